@@ -1,0 +1,39 @@
+# The commands the README gives. Each one first makes sure the build tools are installed.
+BUILD_TYPE ?= Release
+BUILD_DIR  ?= build
+JOBS       ?= 2
+ifeq ($(SANITIZE),1)
+  BUILD_TYPE := Sanitize
+  BUILD_DIR  := build-sanitize
+endif
+
+CMAKE_FLAGS := -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+ifneq ($(shell command -v ccache 2>/dev/null),)
+  CMAKE_FLAGS += -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache
+endif
+
+.PHONY: setup configure build run test bench fuzz clean
+
+setup:
+	@bash scripts/setup
+
+configure: setup
+	@cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS) > /dev/null
+
+build: configure
+	@cmake --build $(BUILD_DIR) -j$(JOBS)
+
+run: build
+	@bash scripts/run-quib $(BUILD_DIR)/src/app/ui/quib $(ARGS)
+
+test: build
+	@cd $(BUILD_DIR) && ctest --output-on-failure -j$(JOBS) --timeout 600
+
+bench: build
+	@bash bench/run $(BUILD_DIR)
+
+fuzz: setup
+	@bash scripts/fuzz
+
+clean:
+	@rm -rf build build-sanitize build-fuzz

@@ -1,0 +1,32 @@
+// quib-cli: the quIb core without a window. It parses the command line and calls the core.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "util/version.h"
+
+namespace {
+
+void printHelp() {
+    std::printf(
+        "usage: quib-cli COMMAND [ARGUMENTS]\n"
+        "\n"
+        "Commands:\n"
+        "  --help            show this text\n"
+        "  --version         show the version\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2 || !std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h")) {
+        printHelp();
+        return argc < 2 ? 1 : 0;
+    }
+    if (!std::strcmp(argv[1], "--version")) {
+        std::printf("quib-cli %s\n", quib::kVersion);
+        return 0;
+    }
+    std::fprintf(stderr, "quib-cli: unknown command \"%s\" (see quib-cli --help)\n", argv[1]);
+    return 1;
+}

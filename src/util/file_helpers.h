@@ -1,0 +1,49 @@
+#pragma once
+#include <string>
+
+namespace quib {
+
+// Paths here are Windows-1252, as the core holds them.
+
+// The folder of the running program, with a trailing '/'. Taken once and cached.
+std::string programFolder();
+
+// The first command-line argument as an absolute path, or empty when there is none or the
+// file does not exist.
+std::string startParameter(int argc, const char* const* argv);
+
+bool fileExists(const std::string& path);
+bool folderExists(const std::string& path);
+// True when the folder lists nothing; false too when it cannot be listed.
+bool folderIsEmpty(const std::string& path);
+
+// True only when the file exists and another holder keeps a FileHold on it: a running
+// instance that has the store open.
+bool isFileInUse(const std::string& path);
+
+// Marks a file as in use for as long as the object lives (an advisory lock that other
+// processes see through isFileInUse). Independent of SQLite's own locks on the same file.
+class FileHold {
+public:
+    FileHold() = default;
+    explicit FileHold(const std::string& path);
+    ~FileHold();
+    FileHold(const FileHold&) = delete;
+    FileHold& operator=(const FileHold&) = delete;
+    FileHold(FileHold&& other) noexcept;
+    FileHold& operator=(FileHold&& other) noexcept;
+
+    bool held() const { return m_fd >= 0; }
+    void release();
+
+private:
+    int m_fd = -1;
+};
+
+// Reads a whole file into `out`; false when it cannot be read.
+bool readWholeFile(const std::string& path, std::string& out);
+// Writes `bytes` to a temporary file beside `path`, syncs it and renames it over `path`, so
+// a crash leaves either the old file or the new one, never half of one.
+bool writeFileAtomically(const std::string& path, const std::string& bytes);
+
+}  // namespace quib

@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+namespace quib {
+
+// Percent-escapes a Windows-1252 web address. `byteMode` escapes the letters 192-255 as
+// single bytes (the encyclopedia address form); otherwise they become their UTF-8 escapes.
+std::string urlEscape(const std::string& text, bool byteMode);
+
+// Decodes percent escapes into Windows-1252, folding UTF-8 forms of letters the code page
+// lacks into their plain letter. `fileMode` is for file addresses ("%2f" becomes "_").
+// With `keepAsIs` the text comes back unchanged.
+std::string urlDecode(const std::string& text, bool fileMode, bool keepAsIs);
+
+// "file:///home/a" becomes the file item text "# /home/a"; other texts are unchanged.
+std::string fileUrlToPath(const std::string& text);
+
+}  // namespace quib
