@@ -1,0 +1,2 @@
+#pragma once
+// HTML production and the text conversions it rests on.

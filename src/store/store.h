@@ -1,0 +1,3 @@
+#pragma once
+// The store: the only code that talks to SQLite. One store file holds the items, the
+// interned strings and the store's own settings rows.
