@@ -14,7 +14,9 @@ int main(int argc, char** argv) {
         }
     QApplication app(argc, argv);
     QApplication::setApplicationName("quib");
+    QApplication::setApplicationDisplayName("quIb");
     quib::ui::MainWindow window;
+    window.start();
     window.show();
     return app.exec();
 }
