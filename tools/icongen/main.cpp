@@ -1,0 +1,63 @@
+// quib-icongen: draws quIb's own item icons from the icon table.
+// Usage: quib-icongen <icon_table.txt> <output folder>
+// Writes <folder>/<size>/txNNN.png and <folder>/<size>/link.png for sizes 16, 20, 32, 40,
+// then <folder>/icons.stamp. Exits with 1 and a list of problems on a bad table.
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <cstdio>
+#include <string>
+
+#include "icon_painter.h"
+#include "icon_table.h"
+
+namespace {
+
+constexpr int kSizes[] = {16, 20, 32, 40};
+
+bool readText(const QString& path, std::string& text) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    text = file.readAll().toStdString();
+    return true;
+}
+
+bool writeIcons(const std::vector<quib::icongen::IconSpec>& specs, const QString& folder) {
+    for (int size : kSizes) {
+        const QString dir = folder + QStringLiteral("/%1").arg(size);
+        if (!QDir().mkpath(dir)) return false;
+        for (const auto& spec : specs) {
+            const QString name =
+                QStringLiteral("%1/tx%2.png").arg(dir).arg(spec.id, 3, 10, QChar('0'));
+            if (!quib::icongen::drawIcon(spec, size).save(name, "PNG")) return false;
+        }
+        if (!quib::icongen::drawLinkOverlay(size).save(dir + "/link.png", "PNG")) return false;
+    }
+    QFile stamp(folder + "/icons.stamp");
+    return stamp.open(QIODevice::WriteOnly) && stamp.write("icons drawn\n") > 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: quib-icongen <icon_table.txt> <output folder>\n");
+        return 2;
+    }
+    std::string text;
+    if (!readText(QString::fromLocal8Bit(argv[1]), text)) {
+        std::fprintf(stderr, "cannot read %s\n", argv[1]);
+        return 1;
+    }
+    std::vector<std::string> errors;
+    const auto specs = quib::icongen::parseIconTable(text, errors);
+    for (const auto& error : errors) std::fprintf(stderr, "%s: %s\n", argv[1], error.c_str());
+    if (!errors.empty()) return 1;
+    if (!writeIcons(specs, QString::fromLocal8Bit(argv[2]))) {
+        std::fprintf(stderr, "cannot write the icons into %s\n", argv[2]);
+        return 1;
+    }
+    return 0;
+}
