@@ -2,7 +2,9 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "cli/commands.h"
 #include "util/version.h"
 
 namespace {
@@ -12,6 +14,7 @@ void printHelp() {
         "usage: quib-cli COMMAND [ARGUMENTS]\n"
         "\n"
         "Commands:\n"
+        "  info STORE        show the item and string counts and the settings rows\n"
         "  --help            show this text\n"
         "  --version         show the version\n");
 }
@@ -27,6 +30,8 @@ int main(int argc, char** argv) {
         std::printf("quib-cli %s\n", quib::kVersion);
         return 0;
     }
+    const std::vector<std::string> args(argv + 2, argv + argc);
+    if (!std::strcmp(argv[1], "info")) return quib::cli::runInfo(args);
     std::fprintf(stderr, "quib-cli: unknown command \"%s\" (see quib-cli --help)\n", argv[1]);
     return 1;
 }

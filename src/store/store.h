@@ -1,3 +1,200 @@
 #pragma once
 // The store: the only code that talks to SQLite. One store file holds the items, the
-// interned strings and the store's own settings rows.
+// interned strings and the store's own settings rows. A Store object owns the connection,
+// its prepared statements and the shared record buffers (ixRec, spaceList, ixeList); every
+// other part reads and writes items through its record operations.
+//
+// Texts are Windows-1252 bytes, stored and read with their full length. Failures are shown
+// through the Ui with the store's fixed messages and reported as false, 0 or -1; with no
+// store open every operation does nothing and reports zero.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/shell.h"
+#include "platform/ui.h"
+#include "store/recent_stores.h"
+#include "store/settings_rows.h"
+#include "store/sqlite_handles.h"
+#include "store/statements.h"
+#include "store/store_hooks.h"
+#include "util/file_helpers.h"
+#include "util/integer_list.h"
+
+namespace quib {
+
+namespace store {
+class Batch;
+}
+
+// The current item record: filled by ix_Read, written by ix_Write, the source of ix_New.
+struct IxRec {
+    int32_t ix = 0;
+    int32_t px = 0;
+    int32_t tx = 0;  // negative for a link
+    int32_t sx = 0;  // 0 for a blank line
+};
+
+// One hit of sx_DB_findWord.
+struct StringHit {
+    std::string text;
+    int sx = 0;
+};
+
+enum class CompactResult { Cancelled, Compacted, Failed };
+
+inline std::string statusItemsText(int count) {
+    return " items = " + std::to_string(count);
+}
+inline std::string statusStringsText(int count) {
+    return " strings = " + std::to_string(count);
+}
+
+class Store {
+public:
+    // `ui` must outlive the store.
+    explicit Store(Ui& ui);
+    ~Store();
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+
+    // The hooks and the recent-stores bookkeeping stay the caller's and must outlive the
+    // store (or be unset first). nullptr: none.
+    void setHooks(StoreHooks* hooks);
+    void setRecentStores(RecentStores* recent) { m_recent = recent; }
+
+    // --- store file (store_open.cpp)
+    // Opens an existing store or creates a new one where no file is. An existing file that
+    // is not a store is refused with a message and left untouched. False too, without a
+    // message, when another instance shows the store.
+    bool DB_open(const std::string& path);
+    // Opens an existing store without changing it: no upgrade, nothing written at close.
+    bool DB_openReadOnly(const std::string& path);
+    // Writes the settings rows (unless read-only) and closes. False when none was open.
+    bool DB_close();
+    bool isOpen() const { return static_cast<bool>(m_db); }
+    bool isReadOnly() const { return m_readOnly; }
+    bool existedBeforeOpen() const { return m_existedBefore; }
+    bool reloading() const { return m_reloading; }
+    const std::string& currentTreeFileName() const { return m_currentTreeFileName; }
+    void setCurrentTreeFileName(const std::string& path) { m_currentTreeFileName = path; }
+    StoreSettingsRows& settingsRows() { return m_rows; }
+    // Updates the recent and open lists through the RecentStores given (if any) and hands
+    // the menus to the hooks.
+    void DB_reLoadMan(const std::string& closing, const std::string& opening);
+
+    // --- settings rows (settings_rows.cpp)
+    bool quIbTab_read(int lfx, int& value, std::string& name);
+    bool quIbTab_write(int lfx, int value, const std::string& name);
+    void DB_upgrade(int storedVersion);
+
+    // --- commands on the store file (store_commands.cpp)
+    // Closes and reopens the store so its data is safe on disk, keeping the window's state.
+    bool save();
+    // Copies the store to `target` and goes on with the current one.
+    bool saveAs(const std::string& target, Shell& shell);
+    // Asks, saves, closes and compacts. Unless Cancelled the store is closed afterwards and
+    // the main window should close.
+    CompactResult compact();
+
+    // --- item records (item_records.cpp)
+    IxRec& ixRec() { return m_ixRec; }
+    int ix_recycle() const { return m_ixRecycle; }
+    void setIxRecycle(int ix) { m_ixRecycle = ix; }
+    // A new row from ixRec's px, tx, sx; its ix, or -1.
+    int ix_New();
+    bool ix_Read(int ix);
+    bool ix_Write();
+    void ix_countGet();
+    void sx_countGet();
+    int pix_Count() const { return m_pixCount; }
+    int psx_Count() const { return m_psxCount; }
+    int tx_tx2ixe(int tx);
+    const TIntegerList& ixeList() const { return m_ixeList; }
+
+    // --- deleting (item_delete.cpp). A sub-tree goes as a whole or not at all.
+    bool ix_delete(int ix, bool updateParent);
+    bool ix_deleteAll(const std::vector<int32_t>& ixs);
+    int lastDeletedSibling() const { return m_lastDeletedSibling; }
+
+    // --- strings (string_records.cpp)
+    // Exact lookup of the text up to its first NUL; 0 when not stored.
+    int sx_string2sx(const std::string& text);
+    int sx_putString(const std::string& text);
+    std::string sx_sx2string(int sx);
+    int sx_replaceString(int sx, const std::string& text, bool keepOld);
+    bool sx_delete(int sx);
+    bool sx_isShared(int sx);
+    int sx_sx2ixe(int sx);
+    // Raised by the first missing string; never lowered while the program runs.
+    bool storeDamaged() const { return m_storeDamaged; }
+
+    // --- child lists (child_lists.cpp)
+    TIntegerList& spaceList() { return m_spaceList; }
+    bool ix_Space_Read(int ix);
+    bool ixSpace_Read2List(int ix, TIntegerList& list);
+    bool ix_Space_Write(int ix);
+
+    // --- string search (find_word.cpp)
+    void sx_DB_findWord(const std::string& word, std::vector<StringHit>& hits, bool noAsk);
+    void setFindAskStep(int step) { m_findAskStep = step; }
+
+private:
+    friend class store::Batch;
+    enum class OpenMode { CreateOrOpen, ExistingOnly, ReadOnly };
+
+    bool openStore(const std::string& path, OpenMode mode);
+    bool openConnection(const std::string& path, OpenMode mode, bool existed);
+    void finishOpen(const std::string& path, bool existed);
+    void closeConnection();
+    void restoreSettingsRows();
+    void writeSettingsRows();
+    void restoreRow(int lfx, int& field, bool (*accept)(int));
+    int maxRowId(store::Stmt which);
+    int collectIx(store::Stmt which, int number, int value);
+    int findString(const std::string& bytes);
+    bool readChildren(int ix, TIntegerList& list, bool& found);
+    bool deleteItem(int ix, bool updateParent, bool& changed);
+    bool removeFromParent(int ix, int px);
+    void noteReportPartner(int ix, int sx);
+    int nonLinkUsers(int sx);
+    bool vacuum(const std::string& path);
+    void setCounts(int items, int strings);
+    int countRows(const char* sql, const char* errorPrefix);
+    store::Statement& statement(store::Stmt which) { return m_statements[which]; }
+
+    // Transactions, driven by store::Batch.
+    void batchBegin();
+    bool batchEnd(bool commit);
+    void afterRollback();
+
+    Ui& m_ui;
+    StoreHooks m_noHooks;
+    StoreHooks* m_hooks = &m_noHooks;
+    RecentStores* m_recent = nullptr;
+
+    store::Database m_db;  // declared before the statements: closed after them
+    store::StatementSet m_statements;
+    FileHold m_hold;  // tells other instances that this store is open
+    bool m_readOnly = false;
+    bool m_existedBefore = false;
+    bool m_reloading = false;
+    std::string m_currentTreeFileName;
+    StoreSettingsRows m_rows;
+
+    IxRec m_ixRec;
+    int m_ixRecycle = 0;
+    TIntegerList m_spaceList;
+    TIntegerList m_ixeList;
+    int m_pixCount = 0;
+    int m_psxCount = 0;
+    bool m_storeDamaged = false;
+    int m_lastDeletedSibling = 0;
+    int m_findAskStep = 5000;
+
+    int m_batchDepth = 0;
+    bool m_batchBegun = false;
+    bool m_batchFailed = false;
+};
+
+}  // namespace quib

@@ -1,1 +1,0 @@
-#include "html/html.h"
