@@ -54,6 +54,7 @@ class Store {
 public:
     // `ui` must outlive the store.
     explicit Store(Ui& ui);
+    // Closes a store left open without writing its settings rows: owners call DB_close.
     ~Store();
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
@@ -64,9 +65,10 @@ public:
     void setRecentStores(RecentStores* recent) { m_recent = recent; }
 
     // --- store file (store_open.cpp)
-    // Opens an existing store or creates a new one where no file is. An existing file that
-    // is not a store is refused with a message and left untouched. False too, without a
-    // message, when another instance shows the store.
+    // Opens an existing store (upgrading an older one) or creates a new, empty one where no
+    // file is; settingsRows() then holds what was restored and the hooks hear of it. An
+    // existing file that is not a store is refused with a message and left untouched. False
+    // too, without a message, when another instance shows the store.
     bool DB_open(const std::string& path);
     // Opens an existing store without changing it: no upgrade, nothing written at close.
     bool DB_openReadOnly(const std::string& path);

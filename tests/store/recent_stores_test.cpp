@@ -1,0 +1,90 @@
+#include "store/recent_stores.h"
+
+#include "store_fixture.h"
+#include "util/file_helpers.h"
+
+namespace quib::test {
+namespace {
+
+class RecentStoresTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* name : {"a.quib", "b.quib", "c.quib"}) writeFile(dir.file(name), "x");
+    }
+    std::vector<std::string> savedSection(const std::string& section) {
+        IniFile saved;
+        EXPECT_TRUE(saved.load(settings));
+        return saved.sectionKeys(section);
+    }
+
+    TempDir dir;
+    std::string settings = dir.file("quIb.ini");
+    IniFile ini;
+    RecentStores recent{ini, settings};
+};
+
+TEST_F(RecentStoresTest, the_opened_store_moves_to_the_front_and_deleted_files_drop_out) {
+    ini.writeSectionKeys("usedDB", {dir.file("a.quib"), dir.file("gone.quib"), dir.file("b.quib")});
+    recent.DB_reLoadMan("", dir.file("b.quib"), dir.file("b.quib"));
+    EXPECT_EQ(savedSection("usedDB"),
+              (std::vector<std::string>{dir.file("b.quib"), dir.file("a.quib")}));
+    recent.DB_reLoadMan(dir.file("c.quib"), "", "");
+    EXPECT_EQ(
+        savedSection("usedDB"),
+        (std::vector<std::string>{dir.file("c.quib"), dir.file("b.quib"), dir.file("a.quib")}));
+}
+
+TEST_F(RecentStoresTest, only_stores_held_by_a_running_instance_stay_in_the_open_list) {
+    FileHold held(dir.file("a.quib"));
+    ini.writeSectionKeys("openDB", {dir.file("a.quib"), dir.file("b.quib"), dir.file("gone.quib")});
+    StoreMenus menus = recent.DB_reLoadMan("", "", "");
+    EXPECT_EQ(savedSection("openDB"), std::vector<std::string>{dir.file("a.quib")});
+    EXPECT_TRUE(recent.isOpenElsewhere(dir.file("a.quib")));
+    EXPECT_FALSE(recent.isOpenElsewhere(dir.file("b.quib")));
+    ASSERT_EQ(menus.instances.size(), 1u);
+    EXPECT_EQ(menus.instances[0].caption, "no more running quIb detected");
+    EXPECT_FALSE(menus.instances[0].enabled);
+}
+
+TEST_F(RecentStoresTest, the_menus_disable_open_stores_and_the_current_instance) {
+    FileHold a(dir.file("a.quib"));
+    FileHold b(dir.file("b.quib"));
+    ini.writeSectionKeys("usedDB", {dir.file("c.quib"), dir.file("a.quib")});
+    ini.writeSectionKeys("openDB", {dir.file("a.quib")});
+    StoreMenus menus = recent.DB_reLoadMan("", dir.file("b.quib"), dir.file("b.quib"));
+    ASSERT_EQ(menus.recent.size(), 3u);
+    EXPECT_EQ(menus.recent[0].caption, dir.file("b.quib"));
+    EXPECT_FALSE(menus.recent[0].enabled);
+    EXPECT_TRUE(menus.recent[1].enabled);  // c is not open anywhere
+    EXPECT_FALSE(menus.recent[2].enabled);
+    ASSERT_EQ(menus.instances.size(), 2u);
+    EXPECT_EQ(menus.instances[0].caption, dir.file("a.quib"));
+    EXPECT_TRUE(menus.instances[0].enabled);
+    EXPECT_FALSE(menus.instances[1].enabled);  // this window's own store
+}
+
+TEST_F(RecentStoresTest, an_empty_recent_list_shows_one_disabled_entry) {
+    StoreMenus menus = recent.DB_reLoadMan("", "", "");
+    ASSERT_EQ(menus.recent.size(), 1u);
+    EXPECT_EQ(menus.recent[0].caption, "empty");
+    EXPECT_FALSE(menus.recent[0].enabled);
+    EXPECT_TRUE(menus.instances.empty());
+}
+
+TEST_F(RecentStoresTest, a_store_closed_and_opened_keeps_its_entries) {
+    TestUi ui;
+    Store store(ui);
+    store.setRecentStores(&recent);
+    const std::string path = dir.file("live.quib");
+    ASSERT_TRUE(store.DB_open(path));
+    store.DB_reLoadMan("", path);
+    EXPECT_EQ(savedSection("openDB"), std::vector<std::string>{path});
+    ASSERT_TRUE(store.save());
+    EXPECT_EQ(savedSection("openDB"), std::vector<std::string>{path});
+    ASSERT_TRUE(store.DB_close());
+    EXPECT_TRUE(savedSection("openDB").empty());
+    EXPECT_EQ(savedSection("usedDB")[0], path);
+}
+
+}  // namespace
+}  // namespace quib::test
