@@ -8,6 +8,7 @@
 // through the Ui with the store's fixed messages and reported as false, 0 or -1; with no
 // store open every operation does nothing and reports zero.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,15 @@ struct IxRec {
     int32_t px = 0;
     int32_t tx = 0;  // negative for a link
     int32_t sx = 0;  // 0 for a blank line
+};
+
+// A whole item row as stored; hasChildren: its child list is not empty.
+struct ItemRow {
+    int32_t ix = 0;
+    int32_t px = 0;
+    int32_t tx = 0;
+    int32_t sx = 0;
+    bool hasChildren = false;
 };
 
 // One hit of sx_DB_findWord.
@@ -112,6 +122,10 @@ public:
     int pix_Count() const { return m_pixCount; }
     int psx_Count() const { return m_psxCount; }
     int tx_tx2ixe(int tx);
+    // The row of ix, or none when there is no such row; shows no message (item_rows.cpp).
+    std::optional<ItemRow> readItemRow(int ix);
+    // The child ix of ix in list order (empty for none), or none when there is no such row.
+    std::optional<std::vector<int32_t>> childrenOf(int ix);
     const TIntegerList& ixeList() const { return m_ixeList; }
 
     // --- deleting (item_delete.cpp). A sub-tree goes as a whole or not at all.

@@ -1,0 +1,57 @@
+#pragma once
+#include <string>
+
+#include "tree/tree_node.h"
+#include "tree/tree_observer.h"
+
+namespace quib {
+
+// Owns the nodes of the main tree, the selection, and the observer that hears of changes.
+class Tree {
+public:
+    Tree();
+    Tree(const Tree&) = delete;
+    Tree& operator=(const Tree&) = delete;
+
+    // The observer must outlive the tree or be unset; null for none.
+    void setObserver(TreeObserver* observer) { m_observer = observer ? observer : &m_none; }
+
+    int topCount() const { return m_top.childCount(); }
+    TreeNode* top(int i) const { return m_top.child(i); }
+    // The invisible parent of the top-level nodes; never shown.
+    TreeNode* invisibleTop() { return &m_top; }
+    bool isEmpty() const { return m_top.childCount() == 0; }
+
+    // Inserts a node at `row` under `parent` (null: top level) and announces it.
+    TreeNode* insertNode(TreeNode* parent, int row, const std::string& text, int32_t data);
+    TreeNode* appendNode(TreeNode* parent, const std::string& text, int32_t data);
+    // Removes the node with its sub-tree. The selection moves off a removed node.
+    void removeNode(TreeNode* node);
+    // Moves `node` (with its sub-tree) to `row` under `newParent` (null: top level).
+    void moveNode(TreeNode* node, TreeNode* newParent, int row);
+    void clear();
+
+    void setText(TreeNode* node, const std::string& text);
+    void setData(TreeNode* node, int32_t data);
+    void setLook(TreeNode* node, int image, int selectedImage, int overlay);
+    void setExpanded(TreeNode* node, bool expanded);
+
+    TreeNode* selected() const { return m_selected; }
+    void select(TreeNode* node);
+    void scrollTo(TreeNode* node) { m_observer->scrollTo(node); }
+    void suspendUpdates(bool suspended) { m_observer->updatesSuspended(suspended); }
+
+    // True when `node` lies in the sub-tree of `ancestor` (or is it).
+    static bool isInside(const TreeNode* node, const TreeNode* ancestor);
+
+private:
+    TreeNode* parentOrTop(TreeNode* parent) { return parent ? parent : &m_top; }
+    TreeNode* announced(TreeNode* holder) { return holder == &m_top ? nullptr : holder; }
+
+    TreeNode m_top;
+    TreeNode* m_selected = nullptr;
+    TreeObserver m_none;
+    TreeObserver* m_observer = &m_none;
+};
+
+}  // namespace quib

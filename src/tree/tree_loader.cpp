@@ -1,0 +1,150 @@
+#include "tree/tree_loader.h"
+
+#include <cstdlib>
+#include <unordered_set>
+#include <vector>
+
+#include "model/file_icon_index.h"
+#include "model/node_look.h"
+#include "model/type_ids.h"
+#include "model/type_table.h"
+#include "store/batch.h"
+#include "store/store.h"
+
+namespace quib {
+
+TreeLoader::TreeLoader(Store& store, Tree& tree, NodeRegistry& registry, const TxCharList& types,
+                       FileIconIndex* icons, Ui& ui)
+    : m_store(store), m_tree(tree), m_registry(registry), m_types(types), m_icons(icons),
+      m_ui(ui) {}
+
+TreeNode* TreeLoader::loadRoot() {
+    TreeNode* root = m_tree.appendNode(nullptr, "", 1);
+    node_init(root);
+    return root;
+}
+
+void TreeLoader::applyLook(TreeNode* node, int tx, const std::string& text) {
+    NodeLook look = nodeLook(tx, tx == txBlankLine || tx == -txBlankLine ? "" : text, m_icons);
+    m_tree.setText(node, look.text);
+    m_tree.setLook(node, look.image, look.selectedImage, look.overlay);
+}
+
+bool TreeLoader::node_init(TreeNode* node) {
+    if (m_store.storeDamaged()) return false;
+    int32_t ix = node->data();
+    m_tree.setText(node, "error by initNode ix = " + std::to_string(ix));
+    if (ix <= 0) {
+        expandChildHolder(node);
+        return false;
+    }
+    if (TreeNode* first = m_registry.find(ix)) {
+        std::string text = "ERROR in initNode: ix already exist = " + std::to_string(ix);
+        m_tree.setText(node, text);
+        m_ui.message(text + "\r\r" + first->text());
+    }
+    m_registry.add(ix, node);
+    std::optional<ItemRow> row = m_store.readItemRow(ix);
+    if (!row) {
+        m_ui.message("ERROR by initNode: sx/tx call by NOT exists ix = " + std::to_string(ix));
+        return false;
+    }
+    std::string text = std::abs(row->tx) == txBlankLine ? " " : m_store.sx_sx2string(row->sx);
+    applyLook(node, row->tx, text);
+    if (!m_store.storeDamaged() && row->hasChildren && node->childCount() == 0)
+        m_tree.appendNode(node, "", childHolderData);
+    return true;
+}
+
+bool TreeLoader::expandChildHolder(TreeNode* holder) {
+    if (!holder->text().empty() && holder->data() != childHolderData) {
+        m_tree.setText(holder, "error by expandChildHolder");
+        m_ui.message("ERROR in expandChildHolder, node.text is not empty or ix not -1; ix = " +
+                     std::to_string(holder->data()));
+        return false;
+    }
+    m_tree.setText(holder, "error by expandChildHolder");
+    TreeNode* parent = holder->parent();
+    if (!parent) return false;
+    std::optional<std::vector<int32_t>> children = m_store.childrenOf(parent->data());
+    if (!children || children->empty()) {
+        m_ui.message("missing parent spaceBlob in expandChildHolder");
+        return false;
+    }
+    m_hooks->setBusy(true);
+    m_tree.setData(holder, (*children)[0]);
+    node_init(holder);
+    for (size_t i = 1; i < children->size(); ++i)
+        node_init(m_tree.appendNode(parent, "", (*children)[i]));
+    m_hooks->setBusy(false);
+    return true;
+}
+
+void TreeLoader::node_loadChildren(TreeNode* node) {
+    if (node->hasChildHolder()) node_init(node->firstChild());
+}
+
+bool TreeLoader::loadFirstChild(TreeNode* node) {
+    if (node->hasChildHolder()) node_init(node->firstChild());
+    return true;
+}
+
+void TreeLoader::node_buildUpTree(int32_t ix, bool noUpdateLock) {
+    std::vector<int32_t> path;  // unregistered ancestors, nearest to ix first
+    std::unordered_set<int32_t> seen{ix};  // a damaged store may hold a loop of parents
+    int32_t anchor = 0;
+    for (int32_t current = ix; !m_registry.contains(current);) {
+        std::optional<ItemRow> row = m_store.readItemRow(current);
+        if (!row) break;
+        if (m_registry.contains(row->px)) {
+            anchor = row->px;
+            break;
+        }
+        if (row->px <= 0 || !seen.insert(row->px).second) break;
+        path.push_back(row->px);
+        current = row->px;
+    }
+    if (anchor) {
+        m_hooks->setBusy(true);
+        if (!noUpdateLock) m_tree.suspendUpdates(true);
+        TreeNode* node = m_registry.find(anchor);
+        for (size_t i = path.size(); i-- > 0 && node;) {
+            if (node->childCount() == 0) {
+                m_ui.message("error in buildNodeTree; case node.count = 0 for i = " +
+                             std::to_string(i));
+                node = nullptr;
+                break;
+            }
+            loadFirstChild(node);
+            node = m_registry.find(path[i]);
+            if (!node) m_ui.message("error in buildNodeTree; case nil node");
+        }
+        if (node) loadFirstChild(node);
+        if (!noUpdateLock) m_tree.suspendUpdates(false);
+        m_hooks->setBusy(false);
+    }
+    if (!m_registry.contains(ix))
+        m_ui.message("error in buildNodeTree; no node for aIX = " + std::to_string(ix));
+}
+
+bool TreeLoader::ix_show(int32_t ix) {
+    if (!m_registry.contains(ix)) node_buildUpTree(ix, true);
+    TreeNode* node = m_registry.find(ix);
+    if (!node) {
+        m_ui.message("ix_show failed for ix = " + std::to_string(ix));
+        return false;
+    }
+    node_setSelectedPos(node, false, false);
+    return true;
+}
+
+void TreeLoader::node_setSelectedPos(TreeNode* node, bool always, bool keepSelection) {
+    if (!node || (node == m_tree.selected() && !always)) return;
+    std::vector<TreeNode*> ancestors;
+    for (TreeNode* p = node->parent(); p; p = p->parent()) ancestors.push_back(p);
+    for (size_t i = ancestors.size(); i-- > 0;) m_tree.setExpanded(ancestors[i], true);
+    m_tree.scrollTo(node);
+    if (!keepSelection) m_tree.select(node);
+}
+
+}  // namespace quib
