@@ -9,4 +9,17 @@ namespace quib::cli {
 // info STORE: the item and string counts and the fifteen settings rows of a store.
 int runInfo(const std::vector<std::string>& args);
 
+// txt2db TEXT [STORE]: a new store from a tree text file; STORE defaults to TEXT with the
+// extension ".quib". Exit code 0 only when every line went in.
+int runTxt2Db(const std::vector<std::string>& args);
+
+// db2txt [--hotnotes] STORE TEXT: the whole store as tree text; --hotnotes also writes the
+// hotNotes companion file beside TEXT.
+int runDb2Txt(const std::vector<std::string>& args);
+
+// check [--repair] STORE: one line per finding on standard output; exit code 0 when clean
+// (or clean after --repair), 1 when something was found (and is left), 2 when the file
+// cannot be read as a store.
+int runCheck(const std::vector<std::string>& args);
+
 }  // namespace quib::cli

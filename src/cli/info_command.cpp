@@ -1,6 +1,7 @@
 // quib-cli info STORE: reads a store without changing it and prints what it holds.
 #include <cstdio>
 
+#include "cli/cli_ui.h"
 #include "cli/commands.h"
 #include "platform/headless_ui.h"
 #include "store/schema.h"
@@ -9,18 +10,6 @@
 #include "util/file_helpers.h"
 
 namespace quib::cli {
-
-namespace {
-
-// Messages are Windows-1252 with "\r" line breaks; the terminal wants UTF-8 lines.
-void printMessage(const std::string& text) {
-    std::string line = cp1252ToUtf8(text);
-    for (char& c : line)
-        if (c == '\r') c = '\n';
-    std::fprintf(stderr, "quib-cli: %s\n", line.c_str());
-}
-
-}  // namespace
 
 int runInfo(const std::vector<std::string>& args) {
     if (args.size() != 1) {

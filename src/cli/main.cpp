@@ -15,6 +15,15 @@ void printHelp() {
         "\n"
         "Commands:\n"
         "  info STORE        show the item and string counts and the settings rows\n"
+        "  check [--repair] STORE\n"
+        "                    check a store (exit 0 clean, 1 findings, 2 unreadable);\n"
+        "                    --repair repairs what it can, deleting no item\n"
+        "  txt2db TEXT [STORE]\n"
+        "                    build a new store from a tree text file (STORE defaults to\n"
+        "                    TEXT with the extension .quib)\n"
+        "  db2txt [--hotnotes] STORE TEXT\n"
+        "                    save a whole store as tree text; --hotnotes also writes\n"
+        "                    TEXT's hotNotes companion file\n"
         "  --help            show this text\n"
         "  --version         show the version\n");
 }
@@ -32,6 +41,9 @@ int main(int argc, char** argv) {
     }
     const std::vector<std::string> args(argv + 2, argv + argc);
     if (!std::strcmp(argv[1], "info")) return quib::cli::runInfo(args);
+    if (!std::strcmp(argv[1], "check")) return quib::cli::runCheck(args);
+    if (!std::strcmp(argv[1], "txt2db")) return quib::cli::runTxt2Db(args);
+    if (!std::strcmp(argv[1], "db2txt")) return quib::cli::runDb2Txt(args);
     std::fprintf(stderr, "quib-cli: unknown command \"%s\" (see quib-cli --help)\n", argv[1]);
     return 1;
 }

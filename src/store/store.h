@@ -8,6 +8,7 @@
 // through the Ui with the store's fixed messages and reported as false, 0 or -1; with no
 // store open every operation does nothing and reports zero.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@ namespace quib {
 
 namespace store {
 class Batch;
+class CheckQueries;
 }
 
 // The current item record: filled by ix_Read, written by ix_Write, the source of ix_New.
@@ -151,12 +153,37 @@ public:
     bool ixSpace_Read2List(int ix, TIntegerList& list);
     bool ix_Space_Write(int ix);
 
+    // --- bulk rows for whole-store text exchange (bulk_rows.cpp). They skip the counters
+    // and the hooks: run them inside a store::Batch, then call ix_countGet and sx_countGet.
+    // A page cache of 64 MB while a bulk import runs (on), back to the engine's default (off).
+    void setBulkCache(bool on);
+    // Runs `work`, whose reads then all see one state of the store (inside a batch: the
+    // batch's). For long read-only walks.
+    void inOneReadSnapshot(const std::function<void()>& work);
+    // The sx of `text`, interned now when new; 0 when the insert fails, after the message
+    // "ERROR by step = " + code + " String = " + text.
+    int internStringBulk(const std::string& text);
+    // A new item row (no child list) with the next ix the engine hands out; that ix, or -1.
+    int insertItemBulk(int px, int tx, int sx);
+    // Writes `children` as the child list of ix, sized to fit (capacity = count + 2 words);
+    // NULL when empty.
+    bool writeChildListBulk(int ix, const std::vector<int32_t>& children);
+    // Hands every item row and its child list to `visit` in ix order; the list is reused
+    // between calls. `visit` returns false to stop. False when stopped or when the scan
+    // failed before its end.
+    using ItemRowVisitor = std::function<bool(const IxRec& row, const std::vector<int32_t>&)>;
+    bool scanItemRows(const ItemRowVisitor& visit);
+    // The stored text of sx into `out`, reusing its capacity; false, without a message, when
+    // there is no such string.
+    bool readStringInto(int sx, std::string& out);
+
     // --- string search (find_word.cpp)
     void sx_DB_findWord(const std::string& word, std::vector<StringHit>& hits, bool noAsk);
     void setFindAskStep(int step) { m_findAskStep = step; }
 
 private:
     friend class store::Batch;
+    friend class store::CheckQueries;  // whole-table reads of the store checks
     enum class OpenMode { CreateOrOpen, ExistingOnly, ReadOnly };
 
     bool openStore(const std::string& path, OpenMode mode);

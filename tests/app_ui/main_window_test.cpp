@@ -1,36 +1,156 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeView>
+#include <filesystem>
 
 #include "app/ui/main_window.h"
+#include "app/ui/tree_model.h"
+#include "store/store.h"
 #include "support/temp_dir.h"
+#include "support/test_ui.h"
+#include "tree/tree_dump.h"
 
 namespace quib {
 namespace {
 
-// Widgets need one application object for the whole test program.
-QApplication& app() {
-    static int argc = 1;
-    static char name[] = "test_app_ui";
-    static char* argv[] = {name, nullptr};
-    static QApplication instance(argc, argv);
-    return instance;
+
+// Answers every message box the window shows with its default button, as a user pressing
+// Enter would, and keeps the texts.
+class BoxAnswerer {
+public:
+    BoxAnswerer() {
+        m_timer.setInterval(20);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                texts.push_back(box->text().toStdString());
+                box->done(box->defaultButton() ? box->standardButton(box->defaultButton())
+                                               : QMessageBox::Ok);
+            }
+        });
+        m_timer.start();
+    }
+    std::vector<std::string> texts;
+
+private:
+    QTimer m_timer;
+};
+
+class MainWindowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        setenv("HOME", home.path().c_str(), 1);
+        unsetenv("XDG_CONFIG_HOME");
+        storePath = home.file("Documents/quIb - db-files/shown.quib");
+        std::filesystem::create_directories(home.file("Documents/quIb - db-files"));
+        test::TestUi ui;
+        Store store(ui);
+        ASSERT_TRUE(store.DB_open(storePath));
+        auto add = [&](int px, int tx, const std::string& text) {
+            store.ixRec() = {0, px, tx, store.sx_putString(text)};
+            int ix = store.ix_New();
+            if (px) {
+                store.ix_Space_Read(px);
+                store.spaceList().add(ix);
+                store.ix_Space_Write(px);
+            }
+            return ix;
+        };
+        int root = add(0, 91, "Root");
+        int a = add(root, 5, "alpha");
+        add(a, 5, "inner one");
+        add(a, 83, "/home/user/plan.txt");
+        add(root, 5, "beta");
+        store.settingsRows().selected = root;
+        store.DB_close();
+    }
+
+    test::TempDir home;
+    std::string storePath;
+};
+
+TEST_F(MainWindowTest, opens_the_store_and_expands_a_node_through_the_model) {
+    ui::MainWindow window;
+    ASSERT_TRUE(window.start(storePath));
+    window.show();
+    QAbstractItemModelTester tester(window.treeModel(),
+                                    QAbstractItemModelTester::FailureReportingMode::Warning);
+    ui::TreeModel* model = window.treeModel();
+    ASSERT_EQ(model->rowCount({}), 1);
+    QModelIndex root = model->index(0, 0, {});
+    EXPECT_EQ(model->data(root, Qt::DisplayRole).toString(), "Root");
+    window.treeView()->expand(root);
+    QModelIndex alpha = model->index(0, 0, root);
+    EXPECT_EQ(model->data(alpha, Qt::DisplayRole).toString(), "alpha");
+    EXPECT_EQ(model->rowCount(alpha), 1);  // the child holder
+    window.treeView()->expand(alpha);
+    EXPECT_EQ(model->rowCount(alpha), 2);
+    EXPECT_EQ(model->data(model->index(1, 0, alpha), Qt::DisplayRole).toString(),
+              "/home/user/plan.txt");
+    EXPECT_FALSE(model->data(alpha, Qt::DecorationRole).value<QIcon>().isNull());
+    EXPECT_EQ(window.statusPanel(0), " items = 5");
+    EXPECT_TRUE(window.windowTitle().endsWith("shown.quib"));
 }
 
-TEST(MainWindow, opens_a_real_window_and_sets_up_the_users_folders) {
-    app();
-    test::TempDir home;
-    setenv("HOME", home.path().c_str(), 1);
-    unsetenv("XDG_CONFIG_HOME");
+TEST_F(MainWindowTest, save_and_reopen_keep_the_selection) {
+    {
+        ui::MainWindow window;
+        ASSERT_TRUE(window.start(storePath));
+        ui::TreeModel* model = window.treeModel();
+        QModelIndex root = model->index(0, 0, {});
+        window.treeView()->expand(root);
+        window.treeView()->setCurrentIndex(model->index(1, 0, root));
+        EXPECT_TRUE(window.core().saveStore());
+        EXPECT_EQ(window.core().tree().selected()->text(), "beta");
+    }
+    ui::MainWindow again;
+    ASSERT_TRUE(again.start(storePath));
+    QModelIndex current = again.treeView()->currentIndex();
+    EXPECT_EQ(again.treeModel()->data(current, Qt::DisplayRole).toString(), "beta");
+}
+
+TEST_F(MainWindowTest, a_second_instance_on_the_same_store_hands_over_and_ends) {
+    ui::MainWindow first;
+    ASSERT_TRUE(first.start(storePath));
+    first.showMinimized();
+    ui::MainWindow second;
+    EXPECT_FALSE(second.start(storePath));
+    for (int i = 0; i < 20 && first.isMinimized(); ++i) QApplication::processEvents();
+    EXPECT_FALSE(first.isMinimized());
+    EXPECT_FALSE(second.core().store().isOpen());
+}
+
+TEST_F(MainWindowTest, the_first_start_lands_in_the_first_store) {
+    std::filesystem::remove_all(home.file("Documents"));
     ui::MainWindow window;
-    window.start();
-    window.show();
-    EXPECT_TRUE(window.isVisible());
-    EXPECT_TRUE(window.windowTitle().startsWith("quIb"));
-    EXPECT_EQ(window.centralText(), "No store is open.");
+    ASSERT_TRUE(window.start(""));
+    EXPECT_TRUE(window.windowTitle().endsWith("myFirstQuIb.quib"));
+    ASSERT_EQ(window.treeModel()->rowCount({}), 1);
+    EXPECT_GT(window.treeModel()->rowCount(window.treeModel()->index(0, 0, {})), 0);
+}
+
+TEST_F(MainWindowTest, without_any_store_the_window_opens_empty) {
+    std::filesystem::remove(storePath);
+    test::TempDir noPatterns;
+    std::filesystem::create_directories(noPatterns.file("db-defaults"));
+    const char* installed = getenv("QUIB_DATA_DIR");
+    std::string keep = installed ? installed : "";
+    setenv("QUIB_DATA_DIR", noPatterns.path().c_str(), 1);
+    BoxAnswerer answerer;
+    ui::MainWindow window;
+    // No pattern to copy and no store to open: the user is told, and the window still runs.
+    bool started = window.start("");
+    setenv("QUIB_DATA_DIR", keep.c_str(), 1);
+    ASSERT_TRUE(started);
+    EXPECT_EQ(window.treeModel()->rowCount({}), 0);
+    EXPECT_EQ(answerer.texts, std::vector<std::string>{
+                                  "No (more) used quib-files noted\n\nOpen or create new file manually"});
     EXPECT_TRUE(QFile::exists(QString::fromStdString(home.path() + "/.config/quib/quIb.ini")));
-    EXPECT_EQ(window.folders().userData, home.path() + "/Documents/quIb - db-files");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "app/ui/main_window.h"
+#include "util/file_helpers.h"
 #include "util/version.h"
 
 int main(int argc, char** argv) {
@@ -16,7 +17,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("quib");
     QApplication::setApplicationDisplayName("quIb");
     quib::ui::MainWindow window;
-    window.start();
+    if (!window.start(quib::startParameter(argc, argv))) return 0;
     window.show();
     return app.exec();
 }

@@ -1,26 +1,209 @@
 #include "app/ui/main_window.h"
 
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QProgressBar>
+#include <QScreen>
+#include <QSplitter>
 #include <QStatusBar>
+#include <QTextEdit>
+#include <QTimer>
+#include <QTreeView>
+#include <QVBoxLayout>
+#include <chrono>
 
-#include "util/version.h"
+#include "app/ui/tree_model.h"
+#include "settings/data_folders.h"
+#include "store/store.h"
+#include "util/cp1252.h"
 
 namespace quib::ui {
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), m_ui(this) {
-    setWindowTitle(QString::fromLatin1(kTitlePrefix).trimmed());
-    m_label = new QLabel(tr("No store is open."), this);
-    m_label->setAlignment(Qt::AlignCenter);
-    setCentralWidget(m_label);
-    resize(800, 550);
+namespace {
+
+QString iconFolder() { return QString::fromStdString(toOsPath(findProgramData())) + "/icons"; }
+
+double steadySeconds() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
-void MainWindow::start() {
-    initDataFolders(m_shell, m_ui, m_folders, m_ini);
-    loadSettings(m_ini, m_settings);
-    statusBar()->showMessage(tr("Stores folder: %1").arg(fromCore(m_folders.userData)));
+}  // namespace
+
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent), m_ui(this), m_icons(iconFolder()),
+      m_core(std::make_unique<Txp1>(Platform{m_ui, m_shell, m_clock, m_instances, nullptr})) {
+    m_model = std::make_unique<TreeModel>(m_core->tree(), m_icons);
+    m_core->setView(this);
+    buildLayout();
+    buildMenus();
+    bindTreeView();
+    m_clock.startTimer(1000, true, [this] { m_core->clockTick(steadySeconds()); });
+    resize(900, 650);
 }
 
-QString MainWindow::centralText() const { return m_label->text(); }
+MainWindow::~MainWindow() {
+    m_core->setView(nullptr);
+    m_core->close();
+}
+
+bool MainWindow::start(const std::string& startPath) {
+    bool run = m_core->start(startPath) == StartResult::Run;
+    if (run && m_core->tree().selected())
+        m_treeView->scrollTo(m_model->indexOf(m_core->tree().selected()));
+    return run;
+}
+
+void MainWindow::buildLayout() {
+    m_treeView = new QTreeView;
+    m_treeView->setModel(m_model.get());
+    m_treeView->setHeaderHidden(true);
+    m_treeView->setUniformRowHeights(true);
+    m_treeView->setMinimumWidth(35);
+    m_treeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+    m_pathBar = new QTreeView;
+    m_pathBar->setHeaderHidden(true);
+    m_pathBar->setMaximumHeight(90);
+    m_contentList = new QListWidget;
+    auto* right = new QSplitter(Qt::Vertical);
+    right->addWidget(m_pathBar);
+    right->addWidget(m_contentList);
+
+    m_workSplitter = new QSplitter(Qt::Horizontal);
+    m_workSplitter->addWidget(m_treeView);
+    m_workSplitter->addWidget(right);
+    m_workSplitter->setStretchFactor(0, 7);
+    m_workSplitter->setStretchFactor(1, 1);
+
+    m_searchBox = new QComboBox;
+    m_searchBox->setEditable(true);
+    m_searchBox->setToolTip(tr("Search (F3)"));
+    m_targetBox = new QComboBox;
+    auto* searchBar = new QWidget;
+    auto* searchLayout = new QHBoxLayout(searchBar);
+    searchLayout->setContentsMargins(0, 0, 0, 0);
+    searchLayout->addWidget(m_searchBox, 3);
+    searchLayout->addWidget(m_targetBox, 1);
+    m_leftResults = new QListWidget;
+    m_rightResults = new QListWidget;
+    m_resultSplitter = new QSplitter(Qt::Horizontal);
+    m_resultSplitter->addWidget(m_leftResults);
+    m_resultSplitter->addWidget(m_rightResults);
+    auto* lower = new QWidget;
+    auto* lowerLayout = new QVBoxLayout(lower);
+    lowerLayout->setContentsMargins(0, 0, 0, 0);
+    lowerLayout->addWidget(searchBar);
+    lowerLayout->addWidget(m_resultSplitter);
+    m_resultSplitter->hide();
+
+    m_textPanel = new QTextEdit;
+    m_textPanel->setReadOnly(true);
+    m_textPanel->hide();
+
+    auto* main = new QSplitter(Qt::Vertical);
+    main->addWidget(m_workSplitter);
+    main->addWidget(lower);
+    main->addWidget(m_textPanel);
+    main->setStretchFactor(0, 1);
+    setCentralWidget(main);
+
+    for (int i = 0; i < 4; ++i) m_panels[i] = new QLabel;
+    m_progress = new QProgressBar;
+    m_progress->setMaximumWidth(160);
+    m_progress->hide();
+    statusBar()->addWidget(m_panels[0]);
+    statusBar()->addWidget(m_panels[1]);
+    statusBar()->addWidget(m_progress);
+    statusBar()->addWidget(m_panels[3], 1);
+    showCounts(0, 0);
+}
+
+void MainWindow::bindTreeView() {
+    connect(m_model.get(), &TreeModel::selectRequested, this, [this](const QModelIndex& i) {
+        if (i.isValid() && m_treeView->currentIndex() != i) m_treeView->setCurrentIndex(i);
+    });
+    connect(m_model.get(), &TreeModel::scrollRequested, this,
+            [this](const QModelIndex& i) { m_treeView->scrollTo(i); });
+    connect(m_model.get(), &TreeModel::expandRequested, this,
+            [this](const QModelIndex& i, bool on) { m_treeView->setExpanded(i, on); });
+    connect(m_treeView, &QTreeView::expanded, this, [this](const QModelIndex& i) {
+        m_core->nodeExpanding(m_model->nodeAt(i));
+    });
+    connect(m_treeView->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                if (TreeNode* node = m_model->nodeAt(current)) m_core->nodeSelected(node);
+            });
+}
+
+QString MainWindow::statusPanel(int i) const { return m_panels[i]->text(); }
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    m_core->close();
+    event->accept();
+}
+
+void MainWindow::setTitle(const std::string& title) {
+    setWindowTitle(fromCore(title));
+    const std::string& path = m_core->store().currentTreeFileName();
+    QString name = path.empty() ? QStringLiteral("[empty]")
+                                : fromCore(path.substr(path.find_last_of('/') + 1));
+    QApplication::setApplicationDisplayName(name);
+}
+
+void MainWindow::showCounts(int items, int strings) {
+    m_panels[0]->setText(fromCore(statusItemsText(items)));
+    m_panels[1]->setText(fromCore(statusStringsText(strings)));
+}
+
+void MainWindow::showStatus(const std::string& text) { m_panels[3]->setText(fromCore(text)); }
+
+void MainWindow::searchResultsCurrent(bool current) {
+    m_searchBox->setStyleSheet(current ? "QComboBox { background: rgb(200, 255, 200); }"
+                                       : "QComboBox { background: silver; }");
+}
+
+void MainWindow::applyPlacement(const StoreSettingsRows& rows) {
+    if (rows.width > 0 && rows.height > 0) {
+        QRect wanted(rows.left, rows.top, rows.width, rows.height);
+        if (QScreen* screen = QApplication::primaryScreen())
+            wanted = wanted.intersected(screen->availableGeometry());
+        if (wanted.width() > 100 && wanted.height() > 100) setGeometry(wanted);
+    }
+    if (rows.maximized) showMaximized();
+    if (rows.split > 0 && rows.split < 100) {
+        int total = m_workSplitter->width();
+        m_workSplitter->setSizes({total * rows.split / 100, total - total * rows.split / 100});
+    }
+}
+
+void MainWindow::collectPlacement(StoreSettingsRows& rows) {
+    QRect normal = normalGeometry();
+    rows.maximized = isMaximized();
+    rows.left = normal.x();
+    rows.top = normal.y();
+    rows.width = normal.width();
+    rows.height = normal.height();
+    QList<int> sizes = m_workSplitter->sizes();
+    int total = sizes.value(0) + sizes.value(1);
+    rows.split = total > 0 ? (sizes.value(0) * 100 + total / 2) / total : 0;
+}
+
+void MainWindow::restoreAndShow() {
+    if (isMinimized()) showNormal();
+    show();
+    raise();
+    activateWindow();
+}
+
+void MainWindow::requestClose() {
+    QTimer::singleShot(0, this, &QWidget::close);
+}
 
 }  // namespace quib::ui

@@ -2,36 +2,96 @@
 #include <QMainWindow>
 #include <memory>
 
+#include "app/main_window_view.h"
+#include "app/txp1.h"
+#include "app/ui/icon_set.h"
+#include "app/ui/qt_instances.h"
 #include "app/ui/qt_platform.h"
 #include "app/ui/qt_ui.h"
-#include "settings/data_folders.h"
-#include "settings/ini_file.h"
-#include "settings/settings.h"
 
 class QLabel;
+class QMenu;
+class QProgressBar;
+class QSplitter;
+class QTreeView;
+class QComboBox;
+class QListWidget;
+class QTextEdit;
+class QAction;
 
 namespace quib::ui {
 
-// The main window of one store.
-class MainWindow : public QMainWindow {
+class TreeModel;
+
+// The main window of one store: the Qt face of the Txp1 core.
+class MainWindow : public QMainWindow, private MainWindowView {
     Q_OBJECT
 public:
     explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
 
-    // Finds the data folders (setting them up on the first start) and loads the settings.
-    void start();
+    // Runs the start-up; false when this instance is to end at once.
+    bool start(const std::string& startPath);
 
-    const DataFolders& folders() const { return m_folders; }
-    const Settings& settings() const { return m_settings; }
-    QString centralText() const;
+    Txp1& core() { return *m_core; }
+    QTreeView* treeView() const { return m_treeView; }
+    TreeModel* treeModel() const { return m_model.get(); }
+    QString statusPanel(int i) const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    // MainWindowView
+    void setTitle(const std::string& title) override;
+    void showCounts(int items, int strings) override;
+    void showStatus(const std::string& text) override;
+    void storeMenusChanged(const StoreMenus& menus) override;
+    void workshopMenuChanged(const std::vector<WorkshopEntry>& entries) override;
+    void storeCommandsEnabled(bool enabled) override;
+    void searchResultsCurrent(bool current) override;
+    void applyPlacement(const StoreSettingsRows& rows) override;
+    void collectPlacement(StoreSettingsRows& rows) override;
+    void restoreAndShow() override;
+    void requestClose() override;
+
+    void buildLayout();
+    void buildMenus();
+    void buildFileMenu();
+    void bindTreeView();
+    QAction* addCommand(QMenu* menu, const QString& caption, int tag,
+                        const QKeySequence& key = {});
+    void runCommand(int tag);
+    void openDialog();
+    void saveAsDialog();
+    void newFromPatternDialog(int tag);
+
     QtUi m_ui;
     QtShell m_shell;
-    DataFolders m_folders;
-    IniFile m_ini;
-    Settings m_settings;
-    QLabel* m_label;
+    QtClock m_clock;
+    QtInstances m_instances;
+    QtClipboard m_clipboard;
+    IconSet m_icons;
+    std::unique_ptr<Txp1> m_core;
+    std::unique_ptr<TreeModel> m_model;
+
+    QTreeView* m_treeView = nullptr;
+    QSplitter* m_workSplitter = nullptr;
+    QSplitter* m_resultSplitter = nullptr;
+    QTreeView* m_pathBar = nullptr;
+    QListWidget* m_contentList = nullptr;
+    QComboBox* m_searchBox = nullptr;
+    QComboBox* m_targetBox = nullptr;
+    QListWidget* m_leftResults = nullptr;
+    QListWidget* m_rightResults = nullptr;
+    QTextEdit* m_textPanel = nullptr;
+    QLabel* m_panels[4] = {};
+    QProgressBar* m_progress = nullptr;
+    QMenu* m_recentMenu = nullptr;
+    QMenu* m_instancesMenu = nullptr;
+    QMenu* m_workshopMenu = nullptr;
+    QList<QAction*> m_storeActions;
+    QString m_lastOpenFolder, m_lastSaveAsFolder, m_lastPatternFolder, m_lastTextFolder;
 };
 
 }  // namespace quib::ui

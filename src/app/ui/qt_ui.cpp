@@ -14,6 +14,14 @@ std::string toCore(const QString& text) { return utf8ToCp1252(text.toStdString()
 
 namespace {
 
+// Message texts break lines with CR, as the stored texts do; Qt breaks them with LF.
+QString boxText(const std::string& text) {
+    QString s = fromCore(text);
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    s.replace(QChar('\r'), QChar('\n'));
+    return s;
+}
+
 QMessageBox::StandardButton toButton(Answer a) {
     switch (a) {
     case Answer::Yes: return QMessageBox::Yes;
@@ -36,14 +44,14 @@ QMessageBox::StandardButtons buttonsFor(Buttons b) {
 }  // namespace
 
 void QtUi::message(const std::string& text) {
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), fromCore(text),
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), boxText(text),
                     QMessageBox::Ok, m_parent);
     box.exec();
 }
 
 Answer QtUi::ask(const std::string& text, const std::string& caption, Buttons buttons,
                  Answer defaultAnswer) {
-    QMessageBox box(QMessageBox::Question, fromCore(caption), fromCore(text), buttonsFor(buttons),
+    QMessageBox box(QMessageBox::Question, fromCore(caption), boxText(text), buttonsFor(buttons),
                     m_parent);
     box.setDefaultButton(toButton(defaultAnswer));
     switch (box.exec()) {

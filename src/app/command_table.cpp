@@ -1,0 +1,25 @@
+// The numbered commands of the main window. Menu items, tool buttons and timers carry a tag
+// and reach their action here; a part adds its entries when it is built.
+#include "app/txp1.h"
+
+namespace quib {
+
+void Txp1::registerCommands() {
+    m_commands[100] = [this] { m_store.DB_reLoadMan("", ""); };
+    m_commands[109] = [this] { m_view->requestClose(); };
+    m_commands[564] = [this] { m_platform.ui.beep(); };
+    m_commands[565] = [this] { m_platform.ui.beep(); };
+    m_commands[631] = [this] { clockTick(secondsNow()); };
+    m_commands[910] = [] {};
+}
+
+void Txp1::dispatchCommand(int tag) {
+    auto it = m_commands.find(tag);
+    if (it == m_commands.end()) {
+        m_platform.ui.message("unkown tag = " + std::to_string(tag));
+        return;
+    }
+    it->second();
+}
+
+}  // namespace quib

@@ -1,0 +1,46 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "store/recent_stores.h"
+#include "store/settings_rows.h"
+
+namespace quib {
+
+class TreeNode;
+
+// One entry of the workshop menu: an item under "Workshop // quIb", up to three levels.
+struct WorkshopEntry {
+    std::string caption;  // cut to 50 characters; "° " in front of a link
+    int image = 0;        // the item's type icon
+    int level = 0;        // 0..2
+    bool separator = false;
+    TreeNode* node = nullptr;
+};
+
+// What the main-window core asks of its window. The Qt window implements it; without a
+// window (tests) every method does nothing. Texts are Windows-1252.
+class MainWindowView {
+public:
+    virtual ~MainWindowView() = default;
+    virtual void setTitle(const std::string& /*title*/) {}
+    // Status panels 0 and 1 show " items = " + items and " strings = " + strings.
+    virtual void showCounts(int /*items*/, int /*strings*/) {}
+    // Status panel 3.
+    virtual void showStatus(const std::string& /*text*/) {}
+    virtual void storeMenusChanged(const StoreMenus& /*menus*/) {}
+    virtual void workshopMenuChanged(const std::vector<WorkshopEntry>& /*entries*/) {}
+    // Save as, db2txt, the settings menu: usable only with a store open.
+    virtual void storeCommandsEnabled(bool /*enabled*/) {}
+    // The search box: silver while the store changed since the last search, light green when
+    // results are current.
+    virtual void searchResultsCurrent(bool /*current*/) {}
+    // Restore the window from the store's rows / put its current placement into them.
+    virtual void applyPlacement(const StoreSettingsRows& /*rows*/) {}
+    virtual void collectPlacement(StoreSettingsRows& /*rows*/) {}
+    // Bring the window to the front (another instance asked: message 1055).
+    virtual void restoreAndShow() {}
+    virtual void requestClose() {}
+};
+
+}  // namespace quib

@@ -1,0 +1,56 @@
+// The store file commands of the main window: open, save, save as, new from pattern,
+// compact. Dialogs belong to the window; these take the chosen paths.
+#include "app/txp1.h"
+#include "store/store_commands.h"
+#include "util/version.h"
+
+namespace quib {
+
+bool Txp1::openStore(const std::string& path) {
+    const std::string old = m_store.currentTreeFileName();
+    m_store.DB_close();
+    m_store.setCurrentTreeFileName(path);
+    resetMainWindow();
+    bool ok = m_store.DB_open(path);
+    if (ok) {
+        m_previousStore = old;
+        m_store.DB_reLoadMan(old, path);
+    } else {
+        m_previousStore.clear();
+        m_store.setCurrentTreeFileName("");
+        m_store.DB_reLoadMan(old, "");
+        resetMainWindow();
+    }
+    setTitleFor(m_store.currentTreeFileName());
+    return ok;
+}
+
+bool Txp1::saveStore() {
+    if (!m_store.isOpen()) return false;
+    bool ok = m_store.save();
+    if (ok) {
+        m_isEdited = false;
+        m_autosave.saved();
+        m_view->showStatus("   SAVED: " + m_store.currentTreeFileName());
+    }
+    return ok;
+}
+
+bool Txp1::saveStoreAs(const std::string& target) {
+    return m_store.saveAs(target, m_platform.shell);
+}
+
+bool Txp1::newFromPattern(int tag, const std::string& target) {
+    // The caller then opens the new store in an instance of its own, as any store file item.
+    return quib::newFromPattern(m_folders.patternFolder(), tag, target, m_platform.shell,
+                                m_platform.ui);
+}
+
+bool Txp1::compactStore() {
+    if (m_store.compact() == CompactResult::Cancelled) return false;
+    resetMainWindow();
+    m_view->requestClose();
+    return true;
+}
+
+}  // namespace quib

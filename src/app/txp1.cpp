@@ -1,0 +1,132 @@
+#include "app/txp1.h"
+
+#include <chrono>
+
+#include "util/version.h"
+
+namespace quib {
+
+Txp1::Txp1(Platform platform)
+    : m_platform(platform), m_store(platform.ui), m_registry(&platform.ui),
+      m_icons(platform.fileIcons),
+      m_loader(m_store, m_tree, m_registry, m_types, &m_icons, platform.ui) {
+    m_store.setHooks(static_cast<StoreHooks*>(this));
+    m_loader.setHooks(static_cast<TreeHooks*>(this));
+    registerCommands();
+}
+
+Txp1::~Txp1() {
+    close();
+    m_store.setHooks(nullptr);
+}
+
+void Txp1::close() {
+    if (m_store.isOpen()) m_store.DB_close();
+    // A closed window no longer answers for its store.
+    if (!m_title.empty()) m_platform.instances.withdraw(m_title);
+}
+
+double Txp1::secondsNow() const {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+void Txp1::setTitleFor(const std::string& path) {
+    std::string title = kTitlePrefix + path;
+    if (!m_title.empty() && m_title != title) m_platform.instances.withdraw(m_title);
+    m_title = title;
+    m_platform.instances.announce(title, [this](int message) {
+        if (message == kMessageRestoreAndShow) m_view->restoreAndShow();
+    });
+    m_view->setTitle(title);
+}
+
+void Txp1::setEdited() {
+    m_isEdited = true;
+    m_autosave.changed(secondsNow());
+    m_view->searchResultsCurrent(false);
+}
+
+void Txp1::countsChanged(int items, int strings) { m_view->showCounts(items, strings); }
+
+void Txp1::storeOpened(bool existedBefore, bool reloading) {
+    m_view->storeCommandsEnabled(true);
+    if (reloading || !existedBefore) return;
+    m_view->applyPlacement(m_store.settingsRows());
+    m_loader.loadRoot();
+    int selected = m_store.settingsRows().selected;
+    if (selected > 0) m_loader.ix_show(selected);
+    rebuildWorkshopMenu();
+}
+
+void Txp1::collectSettingsRows(StoreSettingsRows& rows) {
+    TreeNode* selected = m_tree.selected();
+    if (selected && selected->data() > 0) rows.selected = selected->data();
+    m_view->collectPlacement(rows);
+}
+
+void Txp1::saveSettingsFile() {
+    if (m_tree.isEmpty()) m_settings.lasttree.clear();
+    else m_settings.lasttree = m_store.currentTreeFileName();
+    saveSettings(m_settings, m_ini);
+    if (!m_folders.userSettings.empty()) m_ini.save(m_folders.settingsFile());
+}
+
+void Txp1::storeClosed() {
+    m_view->storeCommandsEnabled(false);
+    m_view->showCounts(0, 0);
+}
+
+void Txp1::menusRebuilt(const StoreMenus& menus) {
+    m_menus = menus;
+    m_view->storeMenusChanged(menus);
+}
+
+std::optional<TakenNode> Txp1::takeNode(int ix) {
+    TreeNode* node = m_registry.find(ix);
+    if (!node) return std::nullopt;
+    TakenNode taken;
+    taken.hasText = ix > 0;
+    taken.text = node->text();
+    TreeNode* previous = node->previousSibling();
+    taken.previousSibling = previous ? previous->data() : 0;
+    m_registry.remove(ix);
+    return taken;
+}
+
+void Txp1::storeRolledBack() {
+    // Nodes loaded since the batch began may show rows that are gone: start over from the
+    // store as it is.
+    int selected = m_tree.selected() ? m_tree.selected()->data() : 1;
+    m_tree.clear();
+    m_registry.clear();
+    if (m_store.isOpen()) {
+        m_loader.loadRoot();
+        m_loader.ix_show(selected > 0 ? selected : 1);
+    }
+}
+
+void Txp1::resetMainWindow() {
+    m_isEdited = false;
+    m_view->searchResultsCurrent(false);
+    m_tree.clear();
+    m_registry.clear();
+    m_icons.clear();
+    m_workshop.clear();
+    m_view->workshopMenuChanged(m_workshop);
+}
+
+void Txp1::nodeExpanding(TreeNode* node) {
+    if (node && node->hasChildHolder()) m_loader.node_loadChildren(node);
+}
+
+void Txp1::nodeSelected(TreeNode* node) {
+    m_tree.select(node);
+    m_autosave.activity();
+}
+
+void Txp1::clockTick(double now) {
+    if (m_store.isOpen() && m_autosave.tick(now)) saveStore();
+}
+
+}  // namespace quib

@@ -1,0 +1,143 @@
+#pragma once
+// The main window without a window: it owns the open store and every long-lived part (type
+// table, tree, node registry, loader, settings), runs the start-up, dispatches the numbered
+// commands and closes the store. The Qt window and headless tests drive the same object.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/autosave.h"
+#include "app/main_window_view.h"
+#include "model/file_icon_index.h"
+#include "model/type_table.h"
+#include "platform/clock.h"
+#include "platform/instances.h"
+#include "platform/shell.h"
+#include "platform/ui.h"
+#include "settings/data_folders.h"
+#include "settings/ini_file.h"
+#include "settings/settings.h"
+#include "store/recent_stores.h"
+#include "store/store.h"
+#include "store/store_hooks.h"
+#include "tree/node_registry.h"
+#include "tree/tree.h"
+#include "tree/tree_hooks.h"
+#include "tree/tree_loader.h"
+
+namespace quib {
+
+// How start-up ended: go on with the window, or close it (an illegal start parameter, or
+// another instance already shows the store and was brought to the front).
+enum class StartResult { Run, Close };
+
+// The platform services a main window needs; all must outlive the Txp1.
+struct Platform {
+    Ui& ui;
+    Shell& shell;
+    Clock& clock;
+    Instances& instances;
+    FileIconSource* fileIcons = nullptr;
+};
+
+class Txp1 : private StoreHooks, private TreeHooks {
+public:
+    explicit Txp1(Platform platform);
+    ~Txp1() override;
+    Txp1(const Txp1&) = delete;
+    Txp1& operator=(const Txp1&) = delete;
+
+    // The view must outlive the Txp1 or be unset; null for none.
+    void setView(MainWindowView* view) { m_view = view ? view : &m_noView; }
+
+    // The start-up sequence; `startPath` is the first command-line argument or empty.
+    StartResult start(const std::string& startPath);
+    // Closes the store (writing its settings rows and the settings file).
+    void close();
+
+    // Runs the command with this tag; a tag without an action shows "unkown tag = " + tag.
+    void dispatchCommand(int tag);
+    bool hasCommand(int tag) const { return m_commands.count(tag) > 0; }
+
+    // Store file commands; the window's dialogs supply the paths.
+    bool openStore(const std::string& path);
+    bool saveStore();
+    bool saveStoreAs(const std::string& target);
+    bool newFromPattern(int tag, const std::string& target);
+    // Asks, then compacts; true when the window should close.
+    bool compactStore();
+    void resetMainWindow();
+
+    // One clock tick (every second; `now` in seconds on a steady clock).
+    void clockTick(double now);
+    // The user moved the selection, resized the tree or edits a label.
+    void userActivity() { m_autosave.activity(); }
+
+    // The node was expanded by the user: load its children when they are still a holder.
+    void nodeExpanding(TreeNode* node);
+    void nodeSelected(TreeNode* node);
+
+    const std::string& title() const { return m_title; }
+    bool isEdited() const { return m_isEdited; }
+    const StoreMenus& storeMenus() const { return m_menus; }
+    const std::vector<WorkshopEntry>& workshopMenu() const { return m_workshop; }
+
+    Store& store() { return m_store; }
+    Tree& tree() { return m_tree; }
+    TreeLoader& loader() { return m_loader; }
+    NodeRegistry& registry() { return m_registry; }
+    const TxCharList& types() const { return m_types; }
+    const DataFolders& folders() const { return m_folders; }
+    Settings& settings() { return m_settings; }
+    IniFile& settingsFile() { return m_ini; }
+    Ui& ui() { return m_platform.ui; }
+
+private:
+    // StoreHooks
+    void setEdited() override;
+    void countsChanged(int items, int strings) override;
+    bool notesWindowExists() override { return false; }
+    void storeOpened(bool existedBefore, bool reloading) override;
+    void collectSettingsRows(StoreSettingsRows& rows) override;
+    void saveSettingsFile() override;
+    void storeClosed() override;
+    void menusRebuilt(const StoreMenus& menus) override;
+    std::optional<TakenNode> takeNode(int ix) override;
+    void storeRolledBack() override;
+    // TreeHooks
+    void setBusy(bool busy) override { m_platform.ui.setBusy(busy); }
+
+    void registerCommands();
+    void setTitleFor(const std::string& path);
+    void openAtStart(const std::string& path, bool& closeAfterStart);
+    void rebuildWorkshopMenu();
+    double secondsNow() const;
+
+    Platform m_platform;
+    MainWindowView m_noView;
+    MainWindowView* m_view = &m_noView;
+
+    DataFolders m_folders;
+    IniFile m_ini;
+    Settings m_settings;
+    TxCharList m_types;
+    Store m_store;
+    std::unique_ptr<RecentStores> m_recent;  // made once the settings file is known
+    Tree m_tree;
+    NodeRegistry m_registry;
+    FileIconIndex m_icons;
+    TreeLoader m_loader;
+    Autosave m_autosave;
+
+    std::map<int, std::function<void()>> m_commands;
+    StoreMenus m_menus;
+    std::vector<WorkshopEntry> m_workshop;
+    std::string m_title;
+    std::string m_previousStore;
+    bool m_isEdited = false;
+    bool m_started = false;
+};
+
+}  // namespace quib

@@ -1,0 +1,178 @@
+// The menus of the main window and the dialogs of its store file commands.
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QProcess>
+#include <QToolBar>
+
+#include "app/ui/main_window.h"
+#include "store/store.h"
+#include "store/store_commands.h"
+#include "util/file_helpers.h"
+#include "util/version.h"
+
+namespace quib::ui {
+
+namespace {
+
+// Tags of the file commands that need a dialog of the window first.
+enum : int {
+    kTagPatternFirst = 1,
+    kTagPatternLast = 4,
+    kTagSave = 101,
+    kTagOpen = 102,
+    kTagCompact = 104,
+    kTagClose = 109,
+    kTagSaveAs = 911,
+};
+
+QString startFolder(const QString& last, const DataFolders& folders) {
+    return last.isEmpty() ? fromCore(folders.userData) : last;
+}
+
+}  // namespace
+
+QAction* MainWindow::addCommand(QMenu* menu, const QString& caption, int tag,
+                                const QKeySequence& key) {
+    QAction* action = menu->addAction(caption);
+    action->setData(tag);
+    if (!key.isEmpty()) action->setShortcut(key);
+    connect(action, &QAction::triggered, this, [this, tag] { runCommand(tag); });
+    return action;
+}
+
+void MainWindow::runCommand(int tag) {
+    if (tag >= kTagPatternFirst && tag <= kTagPatternLast) return newFromPatternDialog(tag);
+    switch (tag) {
+    case kTagSave: m_core->saveStore(); return;
+    case kTagOpen: return openDialog();
+    case kTagSaveAs: return saveAsDialog();
+    case kTagCompact: m_core->compactStore(); return;
+    default: m_core->dispatchCommand(tag);
+    }
+}
+
+void MainWindow::buildMenus() {
+    buildFileMenu();
+    m_workshopMenu = menuBar()->addMenu(tr("&Workshop"));
+    workshopMenuChanged({});
+    QToolBar* tools = addToolBar(tr("Tools"));
+    tools->setObjectName("tools");
+    for (QAction* a : m_storeActions)
+        if (a->data().toInt() == kTagSave) tools->addAction(a);
+}
+
+void MainWindow::buildFileMenu() {
+    QMenu* file = menuBar()->addMenu("&File");
+    connect(file, &QMenu::aboutToShow, this, [this] { m_core->dispatchCommand(100); });
+    addCommand(file, "&openDB ...", kTagOpen);
+    m_storeActions << addCommand(file, "&save", kTagSave, QKeySequence("Ctrl+A"));
+    m_storeActions << addCommand(file, "save &as ...", kTagSaveAs);
+    QMenu* patterns = file->addMenu("&newDB");
+    addCommand(patterns, "Pattern: &standardDB  (minimalDB + Help) ...", 1);
+    addCommand(patterns, "Pattern: &minimalDB  (Structure) ...", 2);
+    addCommand(patterns, "Pattern: st&arterDB  (standardDB + Examples) ...", 3);
+    addCommand(patterns, "Pattern: &fishingDB ...", 4);
+    m_storeActions << addCommand(file, "quibDB Vacuum", kTagCompact);
+    file->addSeparator();
+    m_recentMenu = file->addMenu("&reOpenDB");
+    m_instancesMenu = file->addMenu("&Instances");
+    file->addSeparator();
+    addCommand(file, "&Close", kTagClose, QKeySequence("Alt+F4"));
+    storeCommandsEnabled(false);
+}
+
+void MainWindow::storeCommandsEnabled(bool enabled) {
+    for (QAction* a : m_storeActions) a->setEnabled(enabled);
+}
+
+void MainWindow::storeMenusChanged(const StoreMenus& menus) {
+    m_recentMenu->clear();
+    for (const StoreMenuEntry& e : menus.recent) {
+        QAction* a = m_recentMenu->addAction(fromCore(e.caption));
+        a->setEnabled(e.enabled);
+        QString path = fromCore(e.caption);
+        // A recent store opens in an instance of its own, like any store file item.
+        connect(a, &QAction::triggered, this,
+                [path] { QProcess::startDetached(QApplication::applicationFilePath(), {path}); });
+    }
+    m_instancesMenu->clear();
+    for (const StoreMenuEntry& e : menus.instances) {
+        QAction* a = m_instancesMenu->addAction(fromCore(e.caption));
+        a->setEnabled(e.enabled);
+        std::string title = kTitlePrefix + e.caption;
+        connect(a, &QAction::triggered, this,
+                [this, title] { m_instances.send(title, kMessageRestoreAndShow); });
+    }
+}
+
+void MainWindow::workshopMenuChanged(const std::vector<WorkshopEntry>& entries) {
+    m_workshopMenu->clear();
+    if (entries.empty()) {
+        m_workshopMenu->addAction("Item \"Workshop // quIb\" not found")->setEnabled(false);
+        return;
+    }
+    QMenu* levels[3] = {m_workshopMenu, nullptr, nullptr};
+    for (const WorkshopEntry& e : entries) {
+        QMenu* into = levels[e.level] ? levels[e.level] : m_workshopMenu;
+        if (e.separator) {
+            into->addSeparator();
+            continue;
+        }
+        QAction* a = into->addAction(m_icons.icon(e.image, -1), fromCore(e.caption));
+        if (e.level < 2) levels[e.level + 1] = nullptr;
+        TreeNode* node = e.node;
+        connect(a, &QAction::triggered, this, [this, node] {
+            m_core->loader().node_setSelectedPos(node, true, false);
+        });
+        if (e.level < 2 && node->childCount() > 0) {
+            auto* sub = new QMenu(fromCore(e.caption), into);
+            a->setMenu(sub);
+            levels[e.level + 1] = sub;
+        }
+    }
+}
+
+void MainWindow::openDialog() {
+    QString path = QFileDialog::getOpenFileName(this, "open database",
+                                                startFolder(m_lastOpenFolder, m_core->folders()),
+                                                "database (*.quib)");
+    if (path.isEmpty()) return;
+    m_lastOpenFolder = QFileInfo(path).absolutePath();
+    m_core->openStore(toCore(path));
+}
+
+void MainWindow::saveAsDialog() {
+    const std::string& current = m_core->store().currentTreeFileName();
+    QFileDialog dialog(this, "save database", startFolder(m_lastSaveAsFolder, m_core->folders()),
+                       "quib DB (*.quib)");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setDefaultSuffix("quib");
+    dialog.selectFile(QFileInfo(fromCore(current)).completeBaseName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    QString path = dialog.selectedFiles().first();
+    m_lastSaveAsFolder = QFileInfo(path).absolutePath();
+    m_core->saveStoreAs(toCore(path));
+}
+
+void MainWindow::newFromPatternDialog(int tag) {
+    std::string pattern = patternStorePath(m_core->folders().patternFolder(), tag);
+    if (!fileExists(pattern)) {
+        m_ui.message("source not exists = \r" + pattern);
+        return;
+    }
+    QFileDialog dialog(this, "save new database",
+                       startFolder(m_lastPatternFolder, m_core->folders()), "quib DB (*.quib)");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix("quib");
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    QString path = dialog.selectedFiles().first();
+    m_lastPatternFolder = QFileInfo(path).absolutePath();
+    if (m_core->newFromPattern(tag, toCore(path)))
+        QProcess::startDetached(QApplication::applicationFilePath(), {path});
+}
+
+}  // namespace quib::ui

@@ -1,0 +1,128 @@
+// Bulk rows: the fast path of whole-store text exchange. One prepared statement per row, no
+// MAX() queries and no counter or hook calls per row; the caller recounts at the end.
+#include "store/store.h"
+
+namespace quib {
+
+namespace param = store::param;
+using store::StatementUse;
+using store::Stmt;
+
+namespace {
+
+int32_t littleEndianWord(const unsigned char* p) {
+    return static_cast<int32_t>(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 |
+                                uint32_t(p[3]) << 24);
+}
+
+// The child values of a stored list: word 0 says how many follow, but never more than the
+// BLOB holds.
+void decodeChildList(const void* blob, int size, std::vector<int32_t>& children) {
+    children.clear();
+    if (!blob || size < 8) return;
+    const auto* p = static_cast<const unsigned char*>(blob);
+    const int present = size / 4 - 2;
+    const int promised = littleEndianWord(p) - 2;
+    const int n = promised < 0 ? 0 : (promised > present ? present : promised);
+    children.reserve(n);
+    for (int i = 0; i < n; ++i) children.push_back(littleEndianWord(p + 4 * (2 + i)));
+}
+
+void appendWord(std::string& bytes, int32_t value) {
+    const auto w = static_cast<uint32_t>(value);
+    for (int b = 0; b < 4; ++b) bytes.push_back(static_cast<char>((w >> (8 * b)) & 0xFF));
+}
+
+}  // namespace
+
+void Store::setBulkCache(bool on) {
+    if (!isOpen()) return;
+    // A large import touches index pages all over the file; with the engine's small default
+    // cache it would spill and re-read them again and again.
+    m_db.exec(on ? "PRAGMA cache_size=-65536;" : "PRAGMA cache_size=-2000;");
+}
+
+void Store::inOneReadSnapshot(const std::function<void()>& work) {
+    // One read transaction keeps the shared lock for the whole walk; in autocommit mode the
+    // engine would take it, check the journal and drop it again for every single row.
+    const bool own = isOpen() && m_batchDepth == 0 && m_db.exec("BEGIN DEFERRED;") == SQLITE_OK;
+    work();
+    if (own) m_db.exec("COMMIT;");
+}
+
+int Store::internStringBulk(const std::string& text) {
+    if (!isOpen()) return 0;
+    if (int sx = findString(text)) return sx;
+    StatementUse insert(statement(Stmt::InsertString));
+    insert->bindText(param::kNewString, text);
+    if (int rc = insert->step(); rc != SQLITE_DONE) {
+        m_ui.message("ERROR by step = " + std::to_string(rc) + " String = " + text);
+        return 0;
+    }
+    return static_cast<int>(sqlite3_last_insert_rowid(m_db.get()));
+}
+
+int Store::insertItemBulk(int px, int tx, int sx) {
+    if (!isOpen()) return -1;
+    StatementUse insert(statement(Stmt::InsertItem));
+    insert->bindInt(param::kNewPx, px);
+    insert->bindInt(param::kNewTx, tx);
+    insert->bindInt(param::kNewSx, sx);
+    if (insert->step() != SQLITE_DONE) return -1;
+    return static_cast<int>(sqlite3_last_insert_rowid(m_db.get()));
+}
+
+bool Store::writeChildListBulk(int ix, const std::vector<int32_t>& children) {
+    if (!isOpen()) return false;
+    StatementUse update(statement(Stmt::WriteSpace));
+    if (children.empty()) {
+        update->bindNull(param::kSpaceBlob);
+    } else {
+        // Sized to fit: capacity = count + 2 words. Readers go by word 0 alone.
+        const auto words = static_cast<int32_t>(children.size() + 2);
+        std::string bytes;
+        bytes.reserve(static_cast<size_t>(words) * 4);
+        appendWord(bytes, words);
+        appendWord(bytes, words);
+        for (int32_t child : children) appendWord(bytes, child);
+        update->bindBlob(param::kSpaceBlob, bytes);
+    }
+    update->bindInt(param::kSpaceIx, ix);
+    return update->step() == SQLITE_DONE;
+}
+
+bool Store::scanItemRows(const ItemRowVisitor& visit) {
+    if (!isOpen()) return false;
+    store::Statement scan;
+    if (scan.prepare(m_db.get(), "SELECT ix, px, tx, sx, space FROM itemsTab ORDER BY ix;") !=
+        SQLITE_OK)
+        return false;
+    IxRec row;
+    std::vector<int32_t> children;
+    int rc = SQLITE_ROW;
+    while ((rc = scan.step()) == SQLITE_ROW) {
+        row.ix = scan.columnInt(0);
+        row.px = scan.columnInt(1);
+        row.tx = scan.columnInt(2);
+        row.sx = scan.columnInt(3);
+        int size = 0;
+        const void* blob = scan.columnBlob(4, size);
+        decodeChildList(blob, size, children);
+        if (!visit(row, children)) return false;
+    }
+    return rc == SQLITE_DONE;
+}
+
+bool Store::readStringInto(int sx, std::string& out) {
+    out.clear();
+    if (!isOpen()) return false;
+    StatementUse query(statement(Stmt::StringBySx));
+    query->bindInt(param::kReadSx, sx);
+    if (query->step() != SQLITE_ROW) return false;
+    int size = 0;
+    const void* bytes = query->columnBlob(0, size);
+    if (bytes) out.assign(static_cast<const char*>(bytes), static_cast<size_t>(size));
+    return true;
+}
+
+}  // namespace quib

@@ -1,0 +1,124 @@
+// Whole-table reads for the store checks.
+#include "store/validation_queries.h"
+
+#include "store/store.h"
+
+namespace quib::store {
+
+namespace {
+
+constexpr int kUsersParam = 99;
+
+int32_t wordAt(const unsigned char* p, int index) {
+    p += 4 * index;
+    return static_cast<int32_t>(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 |
+                                uint32_t(p[3]) << 24);
+}
+
+// Reads a child-list BLOB the way every reader of the store does (complete words only, no
+// further than the count word says) and tells whether it is sound.
+bool readChildList(const void* blob, int size, std::vector<int32_t>& children) {
+    children.clear();
+    if (!blob || size <= 0) return true;  // no children
+    const auto* p = static_cast<const unsigned char*>(blob);
+    const int wordsPresent = size / 4;
+    if (wordsPresent < 2) return false;
+    const int promised = wordAt(p, 0) - 2;
+    const int available = wordsPresent - 2;
+    const int n = promised < 0 ? 0 : (promised > available ? available : promised);
+    children.reserve(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) children.push_back(wordAt(p, 2 + i));
+    // A stored list always names at least one child: an empty one would give its item an
+    // expand button that opens onto nothing.
+    return size % 4 == 0 && promised >= 1 && promised <= available;
+}
+
+}  // namespace
+
+int CheckQueries::prepareItems() {
+    return m_items.prepare(m_store.m_db.get(), "SELECT * FROM itemsTab;");
+}
+
+int CheckQueries::prepareStrings() {
+    return m_strings.prepare(m_store.m_db.get(), "SELECT * FROM stringsTab;");
+}
+
+int CheckQueries::prepareUsers() {
+    return m_users.prepare(m_store.m_db.get(), "SELECT ix FROM itemsTab WHERE sx= ?99;");
+}
+
+void CheckQueries::finalize() {
+    m_items.finalize();
+    m_strings.finalize();
+    m_users.finalize();
+}
+
+int CheckQueries::collect(Statement& query, const std::function<void(int32_t)>& add) {
+    StatementUse use(query);
+    int rc = SQLITE_ROW;
+    while ((rc = query.step()) == SQLITE_ROW) add(query.columnInt(0));
+    return rc;
+}
+
+int CheckQueries::collectItemIds(TIntegerList& ids) {
+    return collect(m_items, [&ids](int32_t ix) { ids.add(ix); });
+}
+
+int CheckQueries::collectStringIds(TIntegerList& ids) {
+    return collect(m_strings, [&ids](int32_t sx) { ids.add(sx); });
+}
+
+int CheckQueries::collectStringIds(std::vector<int32_t>& ids) {
+    return collect(m_strings, [&ids](int32_t sx) { ids.push_back(sx); });
+}
+
+int CheckQueries::scanItems(const std::function<void(const ScannedRow&)>& visit) {
+    StatementUse use(m_items);
+    std::vector<int32_t> children;
+    ScannedRow row;
+    row.children = &children;
+    int rc = SQLITE_ROW;
+    while ((rc = m_items.step()) == SQLITE_ROW) {
+        row.ix = m_items.columnInt(0);
+        row.px = m_items.columnInt(1);
+        row.tx = m_items.columnInt(2);
+        row.sx = m_items.columnInt(3);
+        int size = 0;
+        const void* blob = m_items.columnBlob(4, size);
+        row.listDamaged = !readChildList(blob, size, children);
+        visit(row);
+    }
+    return rc;
+}
+
+int32_t CheckQueries::firstUser(int32_t sx) {
+    StatementUse use(m_users);
+    m_users.bindInt(kUsersParam, sx);
+    return m_users.step() == SQLITE_ROW ? m_users.columnInt(0) : 0;
+}
+
+std::optional<std::string> CheckQueries::stringText(int32_t sx) {
+    if (!m_store.isOpen()) return std::nullopt;
+    StatementUse query(m_store.statement(Stmt::StringBySx));
+    query->bindInt(param::kReadSx, sx);
+    if (query->step() != SQLITE_ROW) return std::nullopt;
+    return query->columnText(0);
+}
+
+int CheckQueries::integrityCheck(std::vector<std::string>& problems) {
+    Statement check;
+    if (int rc = check.prepare(m_store.m_db.get(), "PRAGMA integrity_check;"); rc != SQLITE_OK)
+        return rc;
+    int rc = SQLITE_ROW;
+    while ((rc = check.step()) == SQLITE_ROW) {
+        std::string line = check.columnText(0);
+        if (line != "ok") problems.push_back(line);
+    }
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+std::string CheckQueries::errorText() const {
+    return m_store.m_db.errorText();
+}
+
+}  // namespace quib::store

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/txp1.h"
+#include "platform/headless_platform.h"
+#include "store/store_fixture.h"
+#include "support/temp_dir.h"
+#include "support/test_ui.h"
+#include "tree/tree_dump.h"
+#include "util/version.h"
+
+namespace quib {
+namespace {
+
+// A main window without a window, on a home folder of its own.
+struct Window {
+    explicit Window(LocalInstances& instances, const std::string& home)
+        : txp1(Platform{ui, shell, clock, instances}) {
+        shell.setSpecialFolder(SpecialFolder::UserSettings, home + "/.config");
+        shell.setSpecialFolder(SpecialFolder::Documents, home + "/Documents");
+        shell.setSpecialFolder(SpecialFolder::Home, home);
+    }
+    test::TestUi ui;
+    RecordingShell shell;
+    SettableClock clock;
+    Txp1 txp1;
+};
+
+class Txp1Test : public testing::Test {
+protected:
+    void SetUp() override {
+        setenv("QUIB_DATA_DIR", data.path().c_str(), 1);
+        std::filesystem::create_directories(data.file("db-defaults"));
+        makeStore(home.file("Documents/quIb - db-files/mine.quib"));
+    }
+
+    // A store with a root, two children and a grandchild, selection on the grandchild.
+    void makeStore(const std::string& path) {
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        test::TestUi ui;
+        Store store(ui);
+        ASSERT_TRUE(store.DB_open(path));
+        auto add = [&](int px, int tx, const std::string& text) {
+            store.ixRec() = {0, px, tx, store.sx_putString(text)};
+            int ix = store.ix_New();
+            if (px) {
+                store.ix_Space_Read(px);
+                store.spaceList().add(ix);
+                store.ix_Space_Write(px);
+            }
+            return ix;
+        };
+        int root = add(0, 91, "Root");
+        int a = add(root, 5, "alpha");
+        add(root, 5, "beta");
+        grandchild = add(a, 5, "gamma");
+        store.settingsRows().selected = grandchild;
+        store.DB_close();
+    }
+
+    std::string storePath() { return home.file("Documents/quIb - db-files/mine.quib"); }
+
+    test::TempDir data, home;
+    LocalInstances instances;
+    int grandchild = 0;
+};
+
+TEST_F(Txp1Test, starts_on_the_named_store_and_shows_the_stored_selection) {
+    Window w(instances, home.path());
+    ASSERT_EQ(w.txp1.start(storePath()), StartResult::Run);
+    EXPECT_TRUE(w.txp1.store().isOpen());
+    EXPECT_EQ(w.txp1.title(), std::string(kTitlePrefix) + storePath());
+    ASSERT_NE(w.txp1.tree().selected(), nullptr);
+    EXPECT_EQ(w.txp1.tree().selected()->text(), "gamma");
+    EXPECT_EQ(dumpTree(w.txp1.tree().top(0)), "91 Root\n  5 alpha\n    5 gamma\n  5 beta\n");
+    EXPECT_TRUE(w.ui.messages().empty());
+}
+
+TEST_F(Txp1Test, an_illegal_start_parameter_ends_the_program) {
+    test::writeFile(home.file("notes.txt"), "x");
+    Window w(instances, home.path());
+    EXPECT_EQ(w.txp1.start(home.file("notes.txt")), StartResult::Close);
+    EXPECT_EQ(w.ui.messages(),
+              std::vector<std::string>{"illegal start parameter = " + home.file("notes.txt")});
+}
+
+TEST_F(Txp1Test, without_a_parameter_the_most_recent_existing_store_opens) {
+    {
+        Window first(instances, home.path());
+        first.txp1.start(storePath());
+    }
+    makeStore(home.file("Documents/quIb - db-files/second.quib"));
+    {
+        Window w(instances, home.path());
+        w.txp1.start(home.file("Documents/quIb - db-files/second.quib"));
+    }
+    std::filesystem::remove(home.file("Documents/quIb - db-files/second.quib"));
+    Window w(instances, home.path());
+    ASSERT_EQ(w.txp1.start(""), StartResult::Run);
+    EXPECT_EQ(w.txp1.store().currentTreeFileName(), storePath());
+}
+
+TEST_F(Txp1Test, with_no_store_left_the_user_is_told) {
+    std::filesystem::remove(storePath());
+    Window w(instances, home.path());
+    ASSERT_EQ(w.txp1.start(""), StartResult::Run);
+    EXPECT_FALSE(w.txp1.store().isOpen());
+    EXPECT_EQ(w.ui.messages().back(),
+              "No (more) used quib-files noted\r\rOpen or create new file manually");
+}
+
+TEST_F(Txp1Test, a_second_start_on_the_same_store_hands_over_to_the_first) {
+    struct Restored : MainWindowView {
+        void restoreAndShow() override { ++count; }
+        int count = 0;
+    } view;
+    Window first(instances, home.path());
+    first.txp1.setView(&view);
+    ASSERT_EQ(first.txp1.start(storePath()), StartResult::Run);
+    Window second(instances, home.path());
+    EXPECT_EQ(second.txp1.start(storePath()), StartResult::Close);
+    EXPECT_EQ(view.count, 1);
+    EXPECT_FALSE(second.txp1.store().isOpen());
+}
+
+TEST_F(Txp1Test, save_closes_and_reopens_keeping_the_selection) {
+    Window w(instances, home.path());
+    w.txp1.start(storePath());
+    TreeNode* beta = w.txp1.tree().top(0)->child(1);
+    w.txp1.nodeSelected(beta);
+    ASSERT_TRUE(w.txp1.saveStore());
+    EXPECT_TRUE(w.txp1.store().isOpen());
+    EXPECT_EQ(w.txp1.tree().selected(), beta);
+    w.txp1.close();
+    Window again(instances, home.path());
+    ASSERT_EQ(again.txp1.start(storePath()), StartResult::Run);
+    ASSERT_NE(again.txp1.tree().selected(), nullptr);
+    EXPECT_EQ(again.txp1.tree().selected()->text(), "beta");
+}
+
+TEST_F(Txp1Test, an_unknown_command_tag_is_named) {
+    Window w(instances, home.path());
+    w.txp1.dispatchCommand(4711);
+    EXPECT_EQ(w.ui.messages(), std::vector<std::string>{"unkown tag = 4711"});
+}
+
+TEST(Autosave, saves_after_ten_quiet_ticks_past_the_waiting_time) {
+    Autosave autosave;
+    autosave.changed(0);
+    EXPECT_FALSE(autosave.tick(388));  // 0.00449 days: not yet
+    int ticks = 0;
+    double t = 390;
+    while (!autosave.tick(t) && ticks < 100) {
+        ++ticks;
+        t += 1;
+    }
+    EXPECT_EQ(ticks, 10);
+    EXPECT_FALSE(autosave.tick(t + 1));  // stopped until the next change
+}
+
+TEST(Autosave, activity_keeps_it_waiting) {
+    Autosave autosave;
+    autosave.changed(0);
+    for (int i = 0; i < 50; ++i) {
+        EXPECT_FALSE(autosave.tick(400 + i));
+        if (i % 5 == 0) autosave.activity();
+    }
+}
+
+}  // namespace
+}  // namespace quib
