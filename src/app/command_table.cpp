@@ -1,6 +1,7 @@
 // The numbered commands of the main window. Menu items, tool buttons and timers carry a tag
 // and reach their action here; a part adds its entries when it is built.
 #include "app/txp1.h"
+#include "validation/store_validation.h"
 
 namespace quib {
 
@@ -11,6 +12,12 @@ void Txp1::registerCommands() {
     m_commands[565] = [this] { m_platform.ui.beep(); };
     m_commands[631] = [this] { clockTick(secondsNow()); };
     m_commands[910] = [] {};
+    m_commands[589] = [this] {
+        if (!m_store.isOpen()) return;
+        StoreValidation(m_store, m_loader, m_tree, m_platform.ui, m_platform.clock)
+            .runDbTestAndRepair();
+    };
+    m_commands[912] = [this] { m_addHotNotesFile = !m_addHotNotesFile; };
 }
 
 void Txp1::dispatchCommand(int tag) {

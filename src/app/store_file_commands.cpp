@@ -1,7 +1,10 @@
 // The store file commands of the main window: open, save, save as, new from pattern,
 // compact. Dialogs belong to the window; these take the chosen paths.
 #include "app/txp1.h"
+#include "exchange/db2txt.h"
+#include "exchange/txt2db.h"
 #include "store/store_commands.h"
+#include "util/file_helpers.h"
 #include "util/version.h"
 
 namespace quib {
@@ -44,6 +47,40 @@ bool Txp1::newFromPattern(int tag, const std::string& target) {
     // The caller then opens the new store in an instance of its own, as any store file item.
     return quib::newFromPattern(m_folders.patternFolder(), tag, target, m_platform.shell,
                                 m_platform.ui);
+}
+
+bool Txp1::newFromText(const std::string& textPath) {
+    const std::string storePath = storePathForText(textPath);
+    if (fileExists(storePath)) {
+        m_platform.ui.message("Database already exists <!>");
+        return false;
+    }
+    const std::string old = m_store.currentTreeFileName();
+    m_store.DB_close();
+    m_store.setCurrentTreeFileName(storePath);
+    setTitleFor(storePath);
+    resetMainWindow();
+    Txt2DbResult result = txt2db(m_store, m_types, m_platform.ui, textPath, storePath);
+    if (!result.created) {
+        m_store.setCurrentTreeFileName("");
+        setTitleFor("");
+        m_store.DB_reLoadMan(old, "");
+        return false;
+    }
+    m_view->showStatus(result.statusText);
+    m_store.DB_reLoadMan(old, storePath);
+    TreeNode* root = m_loader.loadRoot();
+    m_loader.node_setSelectedPos(root, true, false);
+    m_loader.node_loadChildren(root);
+    m_tree.setExpanded(root, true);
+    rebuildWorkshopMenu();
+    return true;
+}
+
+bool Txp1::saveAsText(const std::string& textPath) {
+    Db2TxtOptions options;
+    options.addHotNotes = m_addHotNotesFile;
+    return db2txtSave(m_store, m_types, m_platform.ui, textPath, options).saved;
 }
 
 bool Txp1::compactStore() {

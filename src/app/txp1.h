@@ -66,6 +66,11 @@ public:
     bool saveStore();
     bool saveStoreAs(const std::string& target);
     bool newFromPattern(int tag, const std::string& target);
+    // Builds a new store from a tree text file (the store: the text's path with ".quib") and
+    // shows it. False when nothing was created.
+    bool newFromText(const std::string& textPath);
+    // Saves the whole store as tree text.
+    bool saveAsText(const std::string& textPath);
     // Asks, then compacts; true when the window should close.
     bool compactStore();
     void resetMainWindow();
@@ -137,6 +142,7 @@ private:
     std::string m_title;
     std::string m_previousStore;
     bool m_isEdited = false;
+    bool m_addHotNotesFile = false;  // option 912 of the text export
     bool m_started = false;
 };
 

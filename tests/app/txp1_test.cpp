@@ -145,6 +145,27 @@ TEST_F(Txp1Test, an_unknown_command_tag_is_named) {
     EXPECT_EQ(w.ui.messages(), std::vector<std::string>{"unkown tag = 4711"});
 }
 
+TEST_F(Txp1Test, a_new_store_from_a_text_file_is_shown_at_once) {
+    Window w(instances, home.path());
+    w.txp1.start(storePath());
+    std::string text = home.file("plan.txt");
+    test::writeFile(text, "Plan\r\n\t. first\r\n\t\t# /tmp/x.txt\r\n\tsecond\r\n");
+    ASSERT_TRUE(w.txp1.newFromText(text));
+    EXPECT_EQ(w.txp1.store().currentTreeFileName(), home.file("plan.quib"));
+    EXPECT_EQ(dumpTree(w.txp1.tree().top(0)), "91 Plan\n  5 first\n    (holder)\n  1 second\n");
+    EXPECT_EQ(w.txp1.title(), std::string(kTitlePrefix) + home.file("plan.quib"));
+    EXPECT_FALSE(w.txp1.newFromText(text));
+    EXPECT_EQ(w.ui.messages().back(), "Database already exists <!>");
+    EXPECT_TRUE(w.txp1.store().isOpen());
+}
+
+TEST_F(Txp1Test, the_store_test_command_finds_nothing_on_a_sound_store) {
+    Window w(instances, home.path());
+    w.txp1.start(storePath());
+    w.txp1.dispatchCommand(589);
+    EXPECT_EQ(w.ui.messages(), std::vector<std::string>{"- Keine Fehler -"});
+}
+
 TEST(Autosave, saves_after_ten_quiet_ticks_past_the_waiting_time) {
     Autosave autosave;
     autosave.changed(0);

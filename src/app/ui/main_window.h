@@ -65,6 +65,8 @@ private:
     void openDialog();
     void saveAsDialog();
     void newFromPatternDialog(int tag);
+    void newFromTextDialog();
+    void saveAsTextDialog();
 
     QtUi m_ui;
     QtShell m_shell;

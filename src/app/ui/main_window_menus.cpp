@@ -23,9 +23,13 @@ enum : int {
     kTagPatternLast = 4,
     kTagSave = 101,
     kTagOpen = 102,
+    kTagNewFromText = 103,
     kTagCompact = 104,
     kTagClose = 109,
     kTagSaveAs = 911,
+    kTagAddHotNotes = 912,
+    kTagDbTest = 589,
+    kTagDb2Txt = 105,
 };
 
 QString startFolder(const QString& last, const DataFolders& folders) {
@@ -49,6 +53,8 @@ void MainWindow::runCommand(int tag) {
     case kTagSave: m_core->saveStore(); return;
     case kTagOpen: return openDialog();
     case kTagSaveAs: return saveAsDialog();
+    case kTagNewFromText: return newFromTextDialog();
+    case kTagDb2Txt: return saveAsTextDialog();
     case kTagCompact: m_core->compactStore(); return;
     default: m_core->dispatchCommand(tag);
     }
@@ -75,12 +81,20 @@ void MainWindow::buildFileMenu() {
     addCommand(patterns, "Pattern: &minimalDB  (Structure) ...", 2);
     addCommand(patterns, "Pattern: st&arterDB  (standardDB + Examples) ...", 3);
     addCommand(patterns, "Pattern: &fishingDB ...", 4);
+    addCommand(file, "&txt2db ...", kTagNewFromText);
+    QMenu* db2txt = file->addMenu("&db2txt");
+    m_storeActions << db2txt->menuAction();
+    addCommand(db2txt, "save ...", kTagDb2Txt);
+    addCommand(db2txt, "add hotNotes file", kTagAddHotNotes)->setCheckable(true);
     m_storeActions << addCommand(file, "quibDB Vacuum", kTagCompact);
     file->addSeparator();
     m_recentMenu = file->addMenu("&reOpenDB");
     m_instancesMenu = file->addMenu("&Instances");
     file->addSeparator();
     addCommand(file, "&Close", kTagClose, QKeySequence("Alt+F4"));
+    QMenu* settings = menuBar()->addMenu("&Settings");
+    m_storeActions << settings->menuAction();
+    addCommand(settings, "DB Test && Repair", kTagDbTest);
     storeCommandsEnabled(false);
 }
 
@@ -156,6 +170,26 @@ void MainWindow::saveAsDialog() {
     QString path = dialog.selectedFiles().first();
     m_lastSaveAsFolder = QFileInfo(path).absolutePath();
     m_core->saveStoreAs(toCore(path));
+}
+
+void MainWindow::newFromTextDialog() {
+    QString path = QFileDialog::getOpenFileName(this, "open text file",
+                                                startFolder(m_lastTextFolder, m_core->folders()),
+                                                "Text (plain) (*.txt)");
+    if (path.isEmpty()) return;
+    m_lastTextFolder = QFileInfo(path).absolutePath();
+    m_core->newFromText(toCore(path));
+}
+
+void MainWindow::saveAsTextDialog() {
+    QFileDialog dialog(this, "Save as text file", fromCore(m_core->folders().userData),
+                       "Plain-Text (*.txt)");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix("txt");
+    const std::string& current = m_core->store().currentTreeFileName();
+    dialog.selectFile(QFileInfo(fromCore(current)).completeBaseName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    m_core->saveAsText(toCore(dialog.selectedFiles().first()));
 }
 
 void MainWindow::newFromPatternDialog(int tag) {
