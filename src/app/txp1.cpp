@@ -53,7 +53,10 @@ void Txp1::storeOpened(bool existedBefore, bool reloading) {
     m_view->storeCommandsEnabled(true);
     if (reloading || !existedBefore) return;
     m_view->applyPlacement(m_store.settingsRows());
-    m_loader.loadRoot();
+    TreeNode* root = m_loader.loadRoot();
+    // The first level is what a user looks for on opening a store.
+    m_loader.node_loadChildren(root);
+    m_tree.setExpanded(root, true);
     int selected = m_store.settingsRows().selected;
     if (selected > 0) m_loader.ix_show(selected);
     rebuildWorkshopMenu();
