@@ -12,6 +12,7 @@ void Txp1::registerCommands() {
     m_commands[565] = [this] { m_platform.ui.beep(); };
     m_commands[631] = [this] { clockTick(secondsNow()); };
     m_commands[910] = [] {};
+    m_commands[541] = [this] { jumpToOrigin(); };
     m_commands[589] = [this] {
         if (!m_store.isOpen()) return;
         StoreValidation(m_store, m_loader, m_tree, m_platform.ui, m_platform.clock)

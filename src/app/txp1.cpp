@@ -112,6 +112,7 @@ void Txp1::storeRolledBack() {
 void Txp1::resetMainWindow() {
     m_isEdited = false;
     m_view->searchResultsCurrent(false);
+    m_pendingClone = 0;
     m_tree.clear();
     m_registry.clear();
     m_icons.clear();
@@ -124,6 +125,7 @@ void Txp1::nodeExpanding(TreeNode* node) {
 }
 
 void Txp1::nodeSelected(TreeNode* node) {
+    if (node && node->data() != m_pendingClone) finishPendingClone();
     m_tree.select(node);
     m_autosave.activity();
 }

@@ -25,6 +25,7 @@
 #include "tree/node_registry.h"
 #include "tree/tree.h"
 #include "tree/tree_hooks.h"
+#include "tree/links.h"
 #include "tree/tree_loader.h"
 
 namespace quib {
@@ -42,7 +43,7 @@ struct Platform {
     FileIconSource* fileIcons = nullptr;
 };
 
-class Txp1 : private StoreHooks, private TreeHooks {
+class Txp1 : private StoreHooks, private TreeHooks, private LinkHooks {
 public:
     explicit Txp1(Platform platform);
     ~Txp1() override;
@@ -83,6 +84,13 @@ public:
     // The node was expanded by the user: load its children when they are still a holder.
     void nodeExpanding(TreeNode* node);
     void nodeSelected(TreeNode* node);
+
+    // Links (link_commands.cpp): clone the selected item before itself or into itself, jump
+    // from the selected link to its origin.
+    bool cloneSelected(bool inside);
+    bool jumpToOrigin();
+    // A fresh clone stays pending (its own overlay) until the user moves on.
+    void finishPendingClone();
 
     const std::string& title() const { return m_title; }
     bool isEdited() const { return m_isEdited; }
@@ -142,6 +150,7 @@ private:
     std::string m_title;
     std::string m_previousStore;
     bool m_isEdited = false;
+    int32_t m_pendingClone = 0;  // ix of the clone not yet finished
     bool m_addHotNotesFile = false;  // option 912 of the text export
     bool m_started = false;
 };

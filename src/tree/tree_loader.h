@@ -41,6 +41,10 @@ public:
     // typeFromText. False when nothing was created.
     bool node_register(TreeNode* prior, TreeNode* node, bool before, int type);
 
+    Tree& tree() { return m_tree; }
+    NodeRegistry& registry() { return m_registry; }
+    TreeHooks& hooks() { return *m_hooks; }
+
     // The node for ix when it is loaded; null otherwise.
     TreeNode* nodeOf(int32_t ix) const { return m_registry.find(ix); }
 

@@ -166,6 +166,24 @@ TEST_F(Txp1Test, the_store_test_command_finds_nothing_on_a_sound_store) {
     EXPECT_EQ(w.ui.messages(), std::vector<std::string>{"- Keine Fehler -"});
 }
 
+TEST_F(Txp1Test, a_clone_stays_pending_until_the_user_moves_on_and_then_jumps_home) {
+    Window w(instances, home.path());
+    w.txp1.start(storePath());
+    TreeNode* gamma = w.txp1.tree().selected();
+    ASSERT_TRUE(w.txp1.cloneSelected(false));
+    TreeNode* clone = w.txp1.tree().selected();
+    EXPECT_EQ(clone->overlay(), 2);
+    EXPECT_EQ(dumpTree(w.txp1.tree().top(0)),
+              "91 Root\n  5 alpha\n    5 L gamma\n    5 gamma\n  5 beta\n");
+    w.txp1.nodeSelected(gamma);
+    EXPECT_EQ(clone->overlay(), 1);
+    w.txp1.nodeSelected(clone);
+    w.txp1.dispatchCommand(541);
+    EXPECT_EQ(w.txp1.tree().selected(), gamma);
+    w.txp1.nodeSelected(w.txp1.tree().top(0));
+    EXPECT_FALSE(w.txp1.cloneSelected(false));  // the root has no place for a sibling
+}
+
 TEST(Autosave, saves_after_ten_quiet_ticks_past_the_waiting_time) {
     Autosave autosave;
     autosave.changed(0);

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 #include <chrono>
 
+#include "app/ui/link_actions.h"
 #include "app/ui/tree_model.h"
 #include "settings/data_folders.h"
 #include "store/store.h"
@@ -44,6 +45,7 @@ MainWindow::MainWindow(QWidget* parent)
     buildLayout();
     buildMenus();
     bindTreeView();
+    bindLinkActions(m_treeView, m_model.get(), *m_core);
     m_clock.startTimer(1000, true, [this] { m_core->clockTick(steadySeconds()); });
     resize(900, 650);
 }

@@ -1,0 +1,17 @@
+#pragma once
+
+class QTreeView;
+
+namespace quib {
+class Txp1;
+}
+
+namespace quib::ui {
+
+class TreeModel;
+
+// The tree's link commands: "Cl&one" and "Clone-&In" in its context menu, and the jump to
+// the origin of a link by Right arrow or double click. All objects must outlive the view.
+void bindLinkActions(QTreeView* view, TreeModel* model, Txp1& core);
+
+}  // namespace quib::ui
