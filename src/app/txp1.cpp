@@ -7,7 +7,7 @@
 namespace quib {
 
 Txp1::Txp1(Platform platform)
-    : m_platform(platform), m_store(platform.ui), m_registry(&platform.ui),
+    : m_platform(platform), m_store(platform.ui),
       m_icons(platform.fileIcons),
       m_loader(m_store, m_tree, m_registry, m_types, &m_icons, platform.ui) {
     m_store.setHooks(static_cast<StoreHooks*>(this));

@@ -111,6 +111,8 @@ bool Store::openConnection(const std::string& path, OpenMode mode, bool existed)
     }
     m_db.exec("PRAGMA cell_size_check=ON;");
     m_db.exec("PRAGMA synchronous=FULL;");
+    // Opening levels reads rows all over a large file: keep more of it in memory.
+    m_db.exec("PRAGMA cache_size=-32000;");
     if (mode == OpenMode::ReadOnly) m_db.exec("PRAGMA query_only=ON;");
     m_readOnly = mode == OpenMode::ReadOnly;
     return true;

@@ -1,31 +1,29 @@
 #pragma once
 #include <cstdint>
-
-#include "util/dipol_list.h"
+#include <unordered_map>
 
 namespace quib {
 
 class TreeNode;
 
-// The loaded items: (ix, node) pairs sorted by ix. Every loaded node with a positive ix is
-// registered once; lookups by ix are binary searches.
+// The loaded items: ix → the node that shows it. Every loaded node with a positive ix is
+// registered once (a damaged store can make an ix appear twice; both entries are kept and a
+// lookup gives the first). Lookups and changes take constant time, so loading a level of
+// many thousand children beside a large loaded tree stays fast.
 class NodeRegistry {
 public:
-    explicit NodeRegistry(MessageSink* sink = nullptr) : m_pairs(100, sink) {}
-
-    void add(int32_t ix, TreeNode* node) { m_pairs.insertSorted(ix, reinterpret_cast<intptr_t>(node)); }
-    TreeNode* find(int32_t ix) const { return reinterpret_cast<TreeNode*>(m_pairs.findY(ix)); }
-    bool contains(int32_t ix) const { return find(ix) != nullptr; }
+    void add(int32_t ix, TreeNode* node) { m_nodes.emplace(ix, node); }
+    TreeNode* find(int32_t ix) const;
+    bool contains(int32_t ix) const { return m_nodes.count(ix) > 0; }
     // Removes the first entry for ix; false when there is none.
     bool remove(int32_t ix);
-    // Removes every entry of `node` and of the nodes below it.
+    // Removes the entries of `node` and of the nodes below it.
     void removeSubtree(const TreeNode* node);
-    void clear() { m_pairs.clear(); }
-    int count() const { return m_pairs.count(); }
-    int indexOfX(int32_t ix) const { return m_pairs.indexOfX(ix); }
+    void clear() { m_nodes.clear(); }
+    int count() const { return static_cast<int>(m_nodes.size()); }
 
 private:
-    TDipolList m_pairs;
+    std::unordered_multimap<int32_t, TreeNode*> m_nodes;
 };
 
 }  // namespace quib

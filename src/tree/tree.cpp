@@ -4,14 +4,6 @@
 
 namespace quib {
 
-int TreeNode::row() const {
-    if (!m_parent) return 0;
-    const auto& siblings = m_parent->m_children;
-    for (size_t i = 0; i < siblings.size(); ++i)
-        if (siblings[i].get() == this) return static_cast<int>(i);
-    return -1;
-}
-
 int TreeNode::depth() const {
     int d = 0;
     for (const TreeNode* p = parent(); p; p = p->parent()) ++d;
@@ -30,6 +22,12 @@ TreeNode* TreeNode::nextSibling() const {
 
 Tree::Tree() : m_top(nullptr, "", 0) {}
 
+void Tree::renumber(TreeNode* holder, int first) {
+    auto& children = holder->m_children;
+    for (size_t i = static_cast<size_t>(std::max(first, 0)); i < children.size(); ++i)
+        children[i]->m_row = static_cast<int>(i);
+}
+
 TreeNode* Tree::insertNode(TreeNode* parent, int row, const std::string& text, int32_t data) {
     TreeNode* holder = parentOrTop(parent);
     row = std::clamp(row, 0, holder->childCount());
@@ -37,6 +35,7 @@ TreeNode* Tree::insertNode(TreeNode* parent, int row, const std::string& text, i
     auto node = std::make_unique<TreeNode>(holder, text, data);
     TreeNode* raw = node.get();
     holder->m_children.insert(holder->m_children.begin() + row, std::move(node));
+    renumber(holder, row);
     m_observer->nodesInserted(announced(holder), row, row);
     return raw;
 }
@@ -51,6 +50,7 @@ void Tree::removeNode(TreeNode* node) {
     if (m_selected && isInside(m_selected, node)) select(nullptr);
     m_observer->nodesAboutToBeRemoved(announced(holder), row, row);
     holder->m_children.erase(holder->m_children.begin() + row);
+    renumber(holder, row);
     m_observer->nodesRemoved(announced(holder), row, row);
 }
 
@@ -60,6 +60,7 @@ void Tree::moveNode(TreeNode* node, TreeNode* newParent, int row) {
     m_observer->nodesAboutToBeRemoved(announced(from), oldRow, oldRow);
     std::unique_ptr<TreeNode> owned = std::move(from->m_children[static_cast<size_t>(oldRow)]);
     from->m_children.erase(from->m_children.begin() + oldRow);
+    renumber(from, oldRow);
     m_observer->nodesRemoved(announced(from), oldRow, oldRow);
 
     TreeNode* to = parentOrTop(newParent);
@@ -67,6 +68,7 @@ void Tree::moveNode(TreeNode* node, TreeNode* newParent, int row) {
     m_observer->nodesAboutToBeInserted(announced(to), row, row);
     owned->m_parent = to;
     to->m_children.insert(to->m_children.begin() + row, std::move(owned));
+    renumber(to, row);
     m_observer->nodesInserted(announced(to), row, row);
 }
 

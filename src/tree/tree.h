@@ -47,6 +47,8 @@ public:
 private:
     TreeNode* parentOrTop(TreeNode* parent) { return parent ? parent : &m_top; }
     TreeNode* announced(TreeNode* holder) { return holder == &m_top ? nullptr : holder; }
+    // Gives the children of `holder` from `first` on their positions again.
+    static void renumber(TreeNode* holder, int first);
 
     TreeNode m_top;
     TreeNode* m_selected = nullptr;

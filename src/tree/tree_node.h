@@ -38,7 +38,7 @@ public:
     TreeNode* child(int i) const { return m_children[static_cast<size_t>(i)].get(); }
     TreeNode* firstChild() const { return m_children.empty() ? nullptr : child(0); }
     // Position among its siblings.
-    int row() const;
+    int row() const { return m_row; }
     int depth() const;
     TreeNode* previousSibling() const;
     TreeNode* nextSibling() const;
@@ -52,6 +52,7 @@ private:
     int m_image = 0;
     int m_selectedImage = 0;
     int m_overlay = -1;
+    int m_row = 0;  // kept up to date by Tree on every insert, removal and move
     bool m_expanded = false;
     std::vector<std::unique_ptr<TreeNode>> m_children;
 };

@@ -37,10 +37,8 @@ void TDipolList::insertSorted(int32_t x, intptr_t y) {
     auto begin = m_x.begin() + 2;
     int pos = static_cast<int>(std::lower_bound(begin, begin + n, x) - begin);
     add(x, y);
-    for (int i = n; i > pos; --i) {
-        m_x[2 + i] = m_x[2 + i - 1];
-        m_y[2 + i] = m_y[2 + i - 1];
-    }
+    std::copy_backward(m_x.begin() + 2 + pos, m_x.begin() + 2 + n, m_x.begin() + 3 + n);
+    std::copy_backward(m_y.begin() + 2 + pos, m_y.begin() + 2 + n, m_y.begin() + 3 + n);
     m_x[2 + pos] = x;
     m_y[2 + pos] = y;
 }
