@@ -13,6 +13,9 @@ void Txp1::registerCommands() {
     m_commands[631] = [this] { clockTick(secondsNow()); };
     m_commands[910] = [] {};
     m_commands[541] = [this] { jumpToOrigin(); };
+    for (int tag : {532, 551, 552, 553, 561, 562, 563, 630, 900, 901})
+        m_commands[tag] = [this, tag] { m_view->windowCommand(tag); };
+    m_commands[903] = [this] { m_view->startNewInstance(); };
     m_commands[589] = [this] {
         if (!m_store.isOpen()) return;
         StoreValidation(m_store, m_loader, m_tree, m_platform.ui, m_platform.clock)

@@ -41,6 +41,11 @@ public:
     // Bring the window to the front (another instance asked: message 1055).
     virtual void restoreAndShow() {}
     virtual void requestClose() {}
+    // The window's own size and layout commands (561-563, 532, 551-553, 900, 901) and the
+    // clock option (630): they change only the window.
+    virtual void windowCommand(int /*tag*/) {}
+    // Command 903: start another instance of the program.
+    virtual void startNewInstance() {}
 };
 
 }  // namespace quib

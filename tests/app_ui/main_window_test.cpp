@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QSplitter>
 #include <QTreeView>
 #include <filesystem>
 
@@ -95,6 +96,23 @@ TEST_F(MainWindowTest, opens_the_store_and_expands_a_node_through_the_model) {
     EXPECT_FALSE(model->data(alpha, Qt::DecorationRole).value<QIcon>().isNull());
     EXPECT_EQ(window.statusPanel(0), " items = 5");
     EXPECT_TRUE(window.windowTitle().endsWith("shown.quib"));
+}
+
+TEST_F(MainWindowTest, the_splitter_commands_centre_and_exchange_the_tree) {
+    ui::MainWindow window;
+    ASSERT_TRUE(window.start(storePath));
+    window.resize(1000, 600);
+    window.show();
+    QApplication::processEvents();
+    auto* splitter = qobject_cast<QSplitter*>(window.treeView()->parentWidget());
+    ASSERT_NE(splitter, nullptr);
+    window.core().dispatchCommand(901);
+    QList<int> sizes = splitter->sizes();
+    EXPECT_LE(std::abs(sizes[0] - sizes[1]), 3);
+    window.core().dispatchCommand(900);  // centred: back to the wide tree
+    EXPECT_GT(splitter->sizes()[0], splitter->sizes()[1]);
+    window.core().dispatchCommand(532);  // the wide tree becomes the narrow side
+    EXPECT_LT(splitter->sizes()[0], splitter->sizes()[1]);
 }
 
 TEST_F(MainWindowTest, save_and_reopen_keep_the_selection) {

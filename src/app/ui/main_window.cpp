@@ -13,6 +13,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTextEdit>
+#include <QTime>
 #include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -46,7 +47,10 @@ MainWindow::MainWindow(QWidget* parent)
     buildMenus();
     bindTreeView();
     bindLinkActions(m_treeView, m_model.get(), *m_core);
-    m_clock.startTimer(1000, true, [this] { m_core->clockTick(steadySeconds()); });
+    m_clock.startTimer(1000, true, [this] {
+        m_core->clockTick(steadySeconds());
+        if (m_showClock) m_fileMenu->setTitle("&F - " + QTime::currentTime().toString("hh:mm"));
+    });
     resize(900, 650);
 }
 

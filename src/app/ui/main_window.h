@@ -54,10 +54,13 @@ private:
     void collectPlacement(StoreSettingsRows& rows) override;
     void restoreAndShow() override;
     void requestClose() override;
+    void windowCommand(int tag) override;
+    void startNewInstance() override;
 
     void buildLayout();
     void buildMenus();
     void buildFileMenu();
+    void buildViewMenu();
     void bindTreeView();
     QAction* addCommand(QMenu* menu, const QString& caption, int tag,
                         const QKeySequence& key = {});
@@ -89,6 +92,8 @@ private:
     QTextEdit* m_textPanel = nullptr;
     QLabel* m_panels[4] = {};
     QProgressBar* m_progress = nullptr;
+    QMenu* m_fileMenu = nullptr;
+    bool m_showClock = false;
     QMenu* m_recentMenu = nullptr;
     QMenu* m_instancesMenu = nullptr;
     QMenu* m_workshopMenu = nullptr;

@@ -5,6 +5,9 @@
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QProcess>
+#include <QListWidget>
+#include <QShortcut>
+#include <QTreeView>
 #include <QToolBar>
 
 #include "app/ui/main_window.h"
@@ -62,6 +65,7 @@ void MainWindow::runCommand(int tag) {
 
 void MainWindow::buildMenus() {
     buildFileMenu();
+    buildViewMenu();
     m_workshopMenu = menuBar()->addMenu(tr("&Workshop"));
     workshopMenuChanged({});
     QToolBar* tools = addToolBar(tr("Tools"));
@@ -72,6 +76,7 @@ void MainWindow::buildMenus() {
 
 void MainWindow::buildFileMenu() {
     QMenu* file = menuBar()->addMenu("&File");
+    m_fileMenu = file;
     connect(file, &QMenu::aboutToShow, this, [this] { m_core->dispatchCommand(100); });
     addCommand(file, "&openDB ...", kTagOpen);
     m_storeActions << addCommand(file, "&save", kTagSave, QKeySequence("Ctrl+A"));
@@ -96,6 +101,25 @@ void MainWindow::buildFileMenu() {
     m_storeActions << settings->menuAction();
     addCommand(settings, "DB Test && Repair", kTagDbTest);
     storeCommandsEnabled(false);
+}
+
+void MainWindow::buildViewMenu() {
+    QMenu* view = menuBar()->addMenu("&Tools && Views");
+    addCommand(view, "maximized / normal window", 561);
+    addCommand(view, "+ hight (window)", 562);
+    addCommand(view, "-  hight (window)", 563);
+    addCommand(view, "centre/normal splitter", 900);
+    addCommand(view, "exchange &size && focus   ==> ESC, OR DClick free background", 532);
+    // Esc only where no editor wants it: on the tree and the list themselves.
+    for (QWidget* w : {static_cast<QWidget*>(m_treeView), static_cast<QWidget*>(m_contentList)})
+        new QShortcut(QKeySequence(Qt::Key_Escape), w, [this] { runCommand(532); }, Qt::WidgetShortcut);
+    addCommand(view, "move view content   ==> Ctrl + Arrows, OR Click && Hold free background", 551);
+    addCommand(view, "move view content right", 552, QKeySequence("Ctrl+Shift+Right"));
+    addCommand(view, "move view content left", 553, QKeySequence("Ctrl+Shift+Left"));
+    addCommand(view, "Show: Time in Menu \"File\"", 630)->setCheckable(true);
+    view->addSeparator();
+    addCommand(view, "new quIb instance  ( Ctrl+J )  OR  local menu  ( Shift+Ctrl+J )", 903,
+               QKeySequence("Ctrl+J"));
 }
 
 void MainWindow::storeCommandsEnabled(bool enabled) {

@@ -1,0 +1,93 @@
+// The main window's own layout commands: window height, maximize, the splitter between tree
+// and list, exchanging size and focus, moving the view content, the clock in the File menu.
+#include <QApplication>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QProcess>
+#include <QScreen>
+#include <QSplitter>
+#include <QTime>
+#include <QTreeView>
+
+#include "app/ui/main_window.h"
+
+namespace quib::ui {
+
+namespace {
+
+constexpr int kHeightStep = 16;
+constexpr int kViewStep = 20;
+constexpr int kTreeMinimum = 35;
+
+bool isCentred(QSplitter* splitter) {
+    QList<int> sizes = splitter->sizes();
+    int total = sizes.value(0) + sizes.value(1);
+    return std::abs(sizes.value(0) - total / 2) <= 3;
+}
+
+void setTreeWidth(QSplitter* splitter, int tree) {
+    QList<int> sizes = splitter->sizes();
+    int total = sizes.value(0) + sizes.value(1);
+    tree = std::clamp(tree, kTreeMinimum, std::max(kTreeMinimum, total - kTreeMinimum));
+    splitter->setSizes({tree, total - tree});
+}
+
+}  // namespace
+
+void MainWindow::windowCommand(int tag) {
+    QList<int> sizes = m_workSplitter->sizes();
+    int total = sizes.value(0) + sizes.value(1);
+    switch (tag) {
+    case 561:
+        isMaximized() ? showNormal() : showMaximized();
+        break;
+    case 562:
+    case 563: {
+        if (isMaximized()) return;
+        QRect work = screen() ? screen()->availableGeometry() : QRect(0, 0, 4000, 4000);
+        QRect g = geometry();
+        int step = tag == 562 ? kHeightStep : -kHeightStep;
+        if (tag == 562 && g.bottom() + step > work.bottom()) g.moveTop(std::max(work.top(), g.top() - step));
+        g.setHeight(std::max(minimumHeight(), g.height() + step));
+        setGeometry(g);
+        break;
+    }
+    case 900:
+        if (!isCentred(m_workSplitter)) return windowCommand(901);
+        setTreeWidth(m_workSplitter, total * 88 / 100);
+        break;
+    case 901:
+        setTreeWidth(m_workSplitter, total / 2);
+        break;
+    case 532: {
+        bool treeFocused = m_treeView->hasFocus();
+        if (!isCentred(m_workSplitter)) {
+            bool treeWide = sizes.value(0) > sizes.value(1);
+            int narrow = total / 12;
+            setTreeWidth(m_workSplitter, treeWide ? narrow : total - narrow - 10);
+        }
+        (treeFocused ? static_cast<QWidget*>(m_contentList) : m_treeView)->setFocus();
+        break;
+    }
+    case 552:
+        setTreeWidth(m_workSplitter, sizes.value(0) + kViewStep);
+        break;
+    case 553:
+        setTreeWidth(m_workSplitter, sizes.value(0) - kViewStep);
+        break;
+    case 551:
+        m_ui.message("Move Tree View Content\r\rUSE => Ctrl + Arrows, OR Click && Hold free background");
+        break;
+    case 630:
+        m_showClock = !m_showClock;
+        m_fileMenu->setTitle(m_showClock ? "&F - " + QTime::currentTime().toString("hh:mm")
+                                         : QStringLiteral("&Database"));
+        break;
+    }
+}
+
+void MainWindow::startNewInstance() {
+    QProcess::startDetached(QApplication::applicationFilePath(), {});
+}
+
+}  // namespace quib::ui
