@@ -6,6 +6,7 @@
 namespace quib {
 
 void Txp1::registerCommands() {
+    registerSearchCommands();
     m_commands[100] = [this] { m_store.DB_reLoadMan("", ""); };
     m_commands[109] = [this] { m_view->requestClose(); };
     m_commands[564] = [this] { m_platform.ui.beep(); };
@@ -16,6 +17,7 @@ void Txp1::registerCommands() {
     for (int tag : {532, 551, 552, 553, 561, 562, 563, 630, 900, 901})
         m_commands[tag] = [this, tag] { m_view->windowCommand(tag); };
     m_commands[903] = [this] { m_view->startNewInstance(); };
+    m_commands[1510] = [this] { markSelected(); };
     m_commands[589] = [this] {
         if (!m_store.isOpen()) return;
         StoreValidation(m_store, m_loader, m_tree, m_platform.ui, m_platform.clock)

@@ -4,6 +4,7 @@
 
 #include "store/recent_stores.h"
 #include "store/settings_rows.h"
+#include "tree/history.h"
 
 namespace quib {
 
@@ -44,6 +45,9 @@ public:
     // The window's own size and layout commands (561-563, 532, 551-553, 900, 901) and the
     // clock option (630): they change only the window.
     virtual void windowCommand(int /*tag*/) {}
+    // The history menu and the mark menu's caption changed.
+    virtual void historyChanged(const std::vector<HistoryEntry>& /*entries*/, int /*position*/) {}
+    virtual void markChanged(const std::string& /*caption*/) {}
     // Command 903: start another instance of the program.
     virtual void startNewInstance() {}
 };

@@ -13,6 +13,8 @@ Txp1::Txp1(Platform platform)
     m_store.setHooks(static_cast<StoreHooks*>(this));
     m_loader.setHooks(static_cast<TreeHooks*>(this));
     registerCommands();
+    m_edit = std::make_unique<EditCommands>(*this);
+    m_edit->registerCommands(m_commands);
 }
 
 Txp1::~Txp1() {
@@ -45,12 +47,14 @@ void Txp1::setEdited() {
     m_isEdited = true;
     m_autosave.changed(secondsNow());
     m_view->searchResultsCurrent(false);
+    m_search.clearLastSearch();
 }
 
 void Txp1::countsChanged(int items, int strings) { m_view->showCounts(items, strings); }
 
 void Txp1::storeOpened(bool existedBefore, bool reloading) {
     m_view->storeCommandsEnabled(true);
+    m_edit->storeOpened(reloading);
     if (reloading || !existedBefore) return;
     m_view->applyPlacement(m_store.settingsRows());
     TreeNode* root = m_loader.loadRoot();
@@ -88,6 +92,9 @@ void Txp1::menusRebuilt(const StoreMenus& menus) {
 std::optional<TakenNode> Txp1::takeNode(int ix) {
     TreeNode* node = m_registry.find(ix);
     if (!node) return std::nullopt;
+    m_history.remove(node);
+    m_mark.remove(node);
+    showHistory();
     TakenNode taken;
     taken.hasText = ix > 0;
     taken.text = node->text();
@@ -101,6 +108,10 @@ void Txp1::storeRolledBack() {
     // Nodes loaded since the batch began may show rows that are gone: start over from the
     // store as it is.
     int selected = m_tree.selected() ? m_tree.selected()->data() : 1;
+    m_edit->editor().treeReset();
+    m_history.clear();  // they hold nodes of the tree that goes now
+    m_mark.clear();
+    m_pendingClone = 0;
     m_tree.clear();
     m_registry.clear();
     if (m_store.isOpen()) {
@@ -113,6 +124,8 @@ void Txp1::resetMainWindow() {
     m_isEdited = false;
     m_view->searchResultsCurrent(false);
     m_pendingClone = 0;
+    resetSearch();
+    m_edit->editor().treeReset();
     m_tree.clear();
     m_registry.clear();
     m_icons.clear();
@@ -131,6 +144,7 @@ void Txp1::nodeSelected(TreeNode* node) {
 }
 
 void Txp1::clockTick(double now) {
+    if (m_edit->editor().busy()) m_autosave.activity();  // no save while an edit is open
     if (m_store.isOpen() && m_autosave.tick(now)) saveStore();
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/autosave.h"
+#include "app/edit_commands.h"
 #include "app/main_window_view.h"
 #include "model/file_icon_index.h"
 #include "model/type_table.h"
@@ -16,6 +17,7 @@
 #include "platform/instances.h"
 #include "platform/shell.h"
 #include "platform/ui.h"
+#include "search/search.h"
 #include "settings/data_folders.h"
 #include "settings/ini_file.h"
 #include "settings/settings.h"
@@ -25,6 +27,7 @@
 #include "tree/node_registry.h"
 #include "tree/tree.h"
 #include "tree/tree_hooks.h"
+#include "tree/history.h"
 #include "tree/links.h"
 #include "tree/tree_loader.h"
 
@@ -92,6 +95,16 @@ public:
     // A fresh clone stays pending (its own overlay) until the user moves on.
     void finishPendingClone();
 
+    // History and mark (history_commands.cpp).
+    void historyBack();
+    void historyForward();
+    void historyGoto(int entry);
+    void markSelected();
+    void gotoMarked();
+    bool cloneMarked(bool inside);
+    const History& history() const { return m_history; }
+    const Mark& mark() const { return m_mark; }
+
     const std::string& title() const { return m_title; }
     bool isEdited() const { return m_isEdited; }
     const StoreMenus& storeMenus() const { return m_menus; }
@@ -101,11 +114,14 @@ public:
     Tree& tree() { return m_tree; }
     TreeLoader& loader() { return m_loader; }
     NodeRegistry& registry() { return m_registry; }
+    Search& search() { return m_search; }
     const TxCharList& types() const { return m_types; }
     const DataFolders& folders() const { return m_folders; }
     Settings& settings() { return m_settings; }
     IniFile& settingsFile() { return m_ini; }
     Ui& ui() { return m_platform.ui; }
+    // Editing, the edit recorder, undo and redo (edit_commands.cpp).
+    EditCommands& editing() { return *m_edit; }
 
 private:
     // StoreHooks
@@ -119,10 +135,15 @@ private:
     void menusRebuilt(const StoreMenus& menus) override;
     std::optional<TakenNode> takeNode(int ix) override;
     void storeRolledBack() override;
+    int editRecordCount() override;                      // edit_commands.cpp
+    void itemDeleted(const DeletedItem& item) override;  // edit_commands.cpp
     // TreeHooks
+    void itemCreated(const NewItem& item) override;  // edit_commands.cpp
     void setBusy(bool busy) override { m_platform.ui.setBusy(busy); }
 
     void registerCommands();
+    void registerSearchCommands();  // search_commands.cpp
+    void resetSearch();
     void setTitleFor(const std::string& path);
     void openAtStart(const std::string& path, bool& closeAfterStart);
     void rebuildWorkshopMenu();
@@ -143,6 +164,7 @@ private:
     FileIconIndex m_icons;
     TreeLoader m_loader;
     Autosave m_autosave;
+    Search m_search{m_store, &m_tree, &m_loader, m_types, m_platform.ui};
 
     std::map<int, std::function<void()>> m_commands;
     StoreMenus m_menus;
@@ -151,8 +173,14 @@ private:
     std::string m_previousStore;
     bool m_isEdited = false;
     int32_t m_pendingClone = 0;  // ix of the clone not yet finished
+    History m_history;
+    Mark m_mark;
+    void historyAdd(TreeNode* node) override;
+    void showHistory();
     bool m_addHotNotesFile = false;  // option 912 of the text export
     bool m_started = false;
+    friend class EditCommands;
+    std::unique_ptr<EditCommands> m_edit;  // last: made after, and gone before, what it uses
 };
 
 }  // namespace quib

@@ -24,6 +24,10 @@ void printHelp() {
         "  db2txt [--hotnotes] STORE TEXT\n"
         "                    save a whole store as tree text; --hotnotes also writes\n"
         "                    TEXT's hotNotes companion file\n"
+        "  search [--case] [--no-links] [--no-reports] [--first N] STORE TEXT\n"
+        "                    search the strings of a store as the search box does; one\n"
+        "                    line per hit: ix, type chars and text, parent's text\n"
+        "                    (exit 0 with hits, 1 without, 2 when unusable)\n"
         "  --help            show this text\n"
         "  --version         show the version\n");
 }
@@ -44,6 +48,7 @@ int main(int argc, char** argv) {
     if (!std::strcmp(argv[1], "check")) return quib::cli::runCheck(args);
     if (!std::strcmp(argv[1], "txt2db")) return quib::cli::runTxt2Db(args);
     if (!std::strcmp(argv[1], "db2txt")) return quib::cli::runDb2Txt(args);
+    if (!std::strcmp(argv[1], "search")) return quib::cli::runSearch(args);
     std::fprintf(stderr, "quib-cli: unknown command \"%s\" (see quib-cli --help)\n", argv[1]);
     return 1;
 }

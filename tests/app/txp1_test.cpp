@@ -184,6 +184,28 @@ TEST_F(Txp1Test, a_clone_stays_pending_until_the_user_moves_on_and_then_jumps_ho
     EXPECT_FALSE(w.txp1.cloneSelected(false));  // the root has no place for a sibling
 }
 
+TEST_F(Txp1Test, history_follows_jumps_and_the_mark_clones) {
+    Window w(instances, home.path());
+    w.txp1.start(storePath());
+    TreeNode* gamma = w.txp1.tree().selected();
+    TreeNode* beta = w.txp1.tree().top(0)->child(1);
+    w.txp1.markSelected();
+    EXPECT_EQ(w.txp1.mark().caption(), "&mark: gamma");
+    w.txp1.nodeSelected(beta);
+    ASSERT_TRUE(w.txp1.cloneMarked(true));  // a link to gamma as beta's first child
+    TreeNode* clone = w.txp1.tree().selected();
+    EXPECT_EQ(clone->parent(), beta);
+    w.txp1.dispatchCommand(541);  // jump home: the clone and gamma enter the history
+    EXPECT_EQ(w.txp1.tree().selected(), gamma);
+    w.txp1.historyBack();
+    EXPECT_EQ(w.txp1.tree().selected(), clone);
+    w.txp1.historyForward();
+    EXPECT_EQ(w.txp1.tree().selected(), gamma);
+    w.txp1.nodeSelected(beta);
+    w.txp1.cloneMarked(false);
+    EXPECT_EQ(w.txp1.tree().selected()->nextSibling(), beta);
+}
+
 TEST(Autosave, saves_after_ten_quiet_ticks_past_the_waiting_time) {
     Autosave autosave;
     autosave.changed(0);

@@ -145,11 +145,13 @@ TEST_F(MainWindowTest, a_second_instance_on_the_same_store_hands_over_and_ends) 
 
 TEST_F(MainWindowTest, the_first_start_lands_in_the_first_store) {
     std::filesystem::remove_all(home.file("Documents"));
+    BoxAnswerer answerer;  // a box would mean the first store is missing: answer, then fail
     ui::MainWindow window;
     ASSERT_TRUE(window.start(""));
     EXPECT_TRUE(window.windowTitle().endsWith("myFirstQuIb.quib"));
     ASSERT_EQ(window.treeModel()->rowCount({}), 1);
     EXPECT_GT(window.treeModel()->rowCount(window.treeModel()->index(0, 0, {})), 0);
+    EXPECT_TRUE(answerer.texts.empty());
 }
 
 TEST_F(MainWindowTest, without_any_store_the_window_opens_empty) {

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListView>
 #include <QListWidget>
 #include <QMenu>
 #include <QProgressBar>
@@ -20,6 +21,8 @@
 #include <chrono>
 
 #include "app/ui/link_actions.h"
+#include "app/ui/tree_editing.h"
+#include "app/ui/search_panel.h"
 #include "app/ui/tree_model.h"
 #include "settings/data_folders.h"
 #include "store/store.h"
@@ -47,6 +50,8 @@ MainWindow::MainWindow(QWidget* parent)
     buildMenus();
     bindTreeView();
     bindLinkActions(m_treeView, m_model.get(), *m_core);
+    m_editing = std::make_unique<TreeEditing>(this, m_treeView, m_model.get(), *m_core);
+    m_editing->buildMenu(menuBar());
     m_clock.startTimer(1000, true, [this] {
         m_core->clockTick(steadySeconds());
         if (m_showClock) m_fileMenu->setTitle("&F - " + QTime::currentTime().toString("hh:mm"));
@@ -97,8 +102,8 @@ void MainWindow::buildLayout() {
     searchLayout->setContentsMargins(0, 0, 0, 0);
     searchLayout->addWidget(m_searchBox, 3);
     searchLayout->addWidget(m_targetBox, 1);
-    m_leftResults = new QListWidget;
-    m_rightResults = new QListWidget;
+    m_leftResults = new QListView;
+    m_rightResults = new QListView;
     m_resultSplitter = new QSplitter(Qt::Horizontal);
     m_resultSplitter->addWidget(m_leftResults);
     m_resultSplitter->addWidget(m_rightResults);
@@ -108,6 +113,11 @@ void MainWindow::buildLayout() {
     lowerLayout->addWidget(searchBar);
     lowerLayout->addWidget(m_resultSplitter);
     m_resultSplitter->hide();
+    m_searchPanel = std::make_unique<SearchPanel>(
+        SearchPanelParts{this, m_searchBox, searchLayout, m_resultSplitter, m_leftResults,
+                         m_rightResults, m_treeView,
+                         [this](const std::string& text) { showStatus(text); }},
+        *m_core, m_icons);
 
     m_textPanel = new QTextEdit;
     m_textPanel->setReadOnly(true);

@@ -16,12 +16,16 @@ class QSplitter;
 class QTreeView;
 class QComboBox;
 class QListWidget;
+class QListView;
 class QTextEdit;
 class QAction;
 
 namespace quib::ui {
 
 class TreeModel;
+class HistoryMenus;
+class SearchPanel;
+class TreeEditing;
 
 // The main window of one store: the Qt face of the Txp1 core.
 class MainWindow : public QMainWindow, private MainWindowView {
@@ -36,6 +40,8 @@ public:
     Txp1& core() { return *m_core; }
     QTreeView* treeView() const { return m_treeView; }
     TreeModel* treeModel() const { return m_model.get(); }
+    SearchPanel* searchPanel() const { return m_searchPanel.get(); }
+    TreeEditing* treeEditing() const { return m_editing.get(); }
     QString statusPanel(int i) const;
 
 protected:
@@ -55,6 +61,8 @@ private:
     void restoreAndShow() override;
     void requestClose() override;
     void windowCommand(int tag) override;
+    void historyChanged(const std::vector<HistoryEntry>& entries, int position) override;
+    void markChanged(const std::string& caption) override;
     void startNewInstance() override;
 
     void buildLayout();
@@ -87,8 +95,8 @@ private:
     QListWidget* m_contentList = nullptr;
     QComboBox* m_searchBox = nullptr;
     QComboBox* m_targetBox = nullptr;
-    QListWidget* m_leftResults = nullptr;
-    QListWidget* m_rightResults = nullptr;
+    QListView* m_leftResults = nullptr;
+    QListView* m_rightResults = nullptr;
     QTextEdit* m_textPanel = nullptr;
     QLabel* m_panels[4] = {};
     QProgressBar* m_progress = nullptr;
@@ -97,8 +105,11 @@ private:
     QMenu* m_recentMenu = nullptr;
     QMenu* m_instancesMenu = nullptr;
     QMenu* m_workshopMenu = nullptr;
+    HistoryMenus* m_historyMenus = nullptr;
     QList<QAction*> m_storeActions;
     QString m_lastOpenFolder, m_lastSaveAsFolder, m_lastPatternFolder, m_lastTextFolder;
+    std::unique_ptr<SearchPanel> m_searchPanel;  // last: gone before the core and the widgets
+    std::unique_ptr<TreeEditing> m_editing;      // likewise
 };
 
 }  // namespace quib::ui

@@ -10,6 +10,7 @@
 #include <QTreeView>
 #include <QToolBar>
 
+#include "app/ui/history_menus.h"
 #include "app/ui/main_window.h"
 #include "store/store.h"
 #include "store/store_commands.h"
@@ -66,6 +67,7 @@ void MainWindow::runCommand(int tag) {
 void MainWindow::buildMenus() {
     buildFileMenu();
     buildViewMenu();
+    m_historyMenus = new HistoryMenus(menuBar(), *m_core, m_icons, this);
     m_workshopMenu = menuBar()->addMenu(tr("&Workshop"));
     workshopMenuChanged({});
     QToolBar* tools = addToolBar(tr("Tools"));
@@ -120,6 +122,14 @@ void MainWindow::buildViewMenu() {
     view->addSeparator();
     addCommand(view, "new quIb instance  ( Ctrl+J )  OR  local menu  ( Shift+Ctrl+J )", 903,
                QKeySequence("Ctrl+J"));
+}
+
+void MainWindow::historyChanged(const std::vector<HistoryEntry>& entries, int position) {
+    if (m_historyMenus) m_historyMenus->showHistory(entries, position);
+}
+
+void MainWindow::markChanged(const std::string& caption) {
+    if (m_historyMenus) m_historyMenus->showMark(caption);
 }
 
 void MainWindow::storeCommandsEnabled(bool enabled) {

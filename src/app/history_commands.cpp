@@ -1,0 +1,78 @@
+// History back and forward, the mark, and the commands on the marked item.
+#include "app/txp1.h"
+#include "model/type_ids.h"
+
+namespace quib {
+
+void Txp1::historyAdd(TreeNode* node) {
+    m_history.add(node);
+    showHistory();
+}
+
+void Txp1::showHistory() {
+    m_view->historyChanged(m_history.entries(), m_history.position());
+    m_view->markChanged(m_mark.caption());
+}
+
+void Txp1::historyBack() {
+    TreeNode* target = m_history.back(m_tree.selected());
+    if (!target) return m_platform.ui.beep();
+    m_loader.node_setSelectedPos(target, true, false);
+    showHistory();
+}
+
+void Txp1::historyForward() {
+    TreeNode* target = m_history.forward(m_tree.selected());
+    if (!target) return m_platform.ui.beep();
+    m_loader.node_setSelectedPos(target, true, false);
+    showHistory();
+}
+
+void Txp1::historyGoto(int entry) {
+    const auto& entries = m_history.entries();
+    if (m_history.position() < 0 || entry < 0 || entry >= static_cast<int>(entries.size()))
+        return m_platform.ui.beep();
+    if (entry == m_history.position() + 1) return historyBack();
+    if (entry == m_history.position() - 1) return historyForward();
+    TreeNode* target = entries[entry].node;
+    historyAdd(m_tree.selected());
+    historyAdd(target);
+    m_loader.node_setSelectedPos(target, true, false);
+}
+
+void Txp1::markSelected() {
+    TreeNode* node = m_tree.selected();
+    if (!node || node->type() == txBlankLine || !m_mark.set(node)) return m_platform.ui.beep();
+    m_platform.ui.sound(Sound::MarkOrFlag);
+    showHistory();
+}
+
+void Txp1::gotoMarked() {
+    TreeNode* marked = m_mark.node();
+    if (!marked) return m_platform.ui.beep();
+    m_loader.node_setSelectedPos(marked, true, false);
+    historyAdd(marked);
+}
+
+bool Txp1::cloneMarked(bool inside) {
+    TreeNode* marked = m_mark.node();
+    TreeNode* selected = m_tree.selected();
+    if (!marked) {
+        m_platform.ui.message("No marker exists");
+        return false;
+    }
+    if (!selected || (!inside && !selected->parent()) ||
+        (inside && (selected->isLink() || selected->type() == txBlankLine ||
+                    isJumpSource(selected)))) {
+        m_platform.ui.beep();
+        return false;
+    }
+    finishPendingClone();
+    TreeNode* clone = node_clone(m_store, m_loader, m_types, *this, marked, selected, inside);
+    if (!clone) return false;
+    if (clone->overlay() == 2) m_pendingClone = clone->data();
+    m_platform.ui.sound(Sound::NewItem);
+    return true;
+}
+
+}  // namespace quib

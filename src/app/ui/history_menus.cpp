@@ -1,0 +1,66 @@
+#include "app/ui/history_menus.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "app/txp1.h"
+#include "app/ui/icon_set.h"
+#include "app/ui/qt_ui.h"
+#include "tree/tree_node.h"
+
+namespace quib::ui {
+
+namespace {
+
+QAction* addAction(QMenu* menu, const QString& caption, const QList<QKeySequence>& keys,
+                   std::function<void()> run) {
+    QAction* action = menu->addAction(caption);
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(action, &QAction::triggered, menu, std::move(run));
+    return action;
+}
+
+}  // namespace
+
+HistoryMenus::HistoryMenus(QMenuBar* bar, Txp1& core, const IconSet& icons, QObject* parent)
+    : QObject(parent), m_core(core), m_icons(icons) {
+    m_history = bar->addMenu("History (&x)");
+    addAction(m_history, "&Forward   ( = Shift+Ctrl+TAB  or => )",
+              {QKeySequence("Ctrl+Shift+Tab"), QKeySequence("Alt+Right")},
+              [this] { m_core.historyForward(); });
+    addAction(m_history, "&Backward   ( = Ctrl+TAB  or => )",
+              {QKeySequence("Ctrl+Tab"), QKeySequence("Alt+Left")},
+              [this] { m_core.historyBack(); });
+    m_history->addSeparator();
+
+    m_mark = bar->addMenu("&mark: no active mark");
+    addAction(m_mark, "Mark Item", {}, [this] { m_core.dispatchCommand(1510); });
+    addAction(m_mark, "Goto Marked", {QKeySequence("Ctrl+G")}, [this] { m_core.gotoMarked(); });
+    addAction(m_mark, "Clone Marked", {QKeySequence("Ctrl+V")},
+              [this] { m_core.cloneMarked(false); });
+    addAction(m_mark, "Clone-In Marked", {QKeySequence("Ctrl+Shift+V")},
+              [this] { m_core.cloneMarked(true); });
+}
+
+void HistoryMenus::showHistory(const std::vector<HistoryEntry>& entries, int position) {
+    for (QAction* a : m_entries) {
+        m_history->removeAction(a);
+        a->deleteLater();
+    }
+    m_entries.clear();
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const TreeNode* node = entries[i].node;
+        QAction* a = m_history->addAction(m_icons.icon(node->type(), -1), fromCore(entries[i].text));
+        a->setCheckable(true);
+        a->setChecked(static_cast<int>(i) == position);
+        int entry = static_cast<int>(i);
+        connect(a, &QAction::triggered, this, [this, entry] { m_core.historyGoto(entry); });
+        m_entries.push_back(a);
+    }
+}
+
+void HistoryMenus::showMark(const std::string& caption) { m_mark->setTitle(fromCore(caption)); }
+
+}  // namespace quib::ui

@@ -1,0 +1,328 @@
+#include "app/ui/tree_editing.h"
+
+#include <QAction>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QStatusBar>
+#include <QTreeView>
+
+#include "app/txp1.h"
+#include "app/ui/edit_recorder_view.h"
+#include "app/ui/qt_ui.h"
+#include "app/ui/tree_model.h"
+#include "editing/edit_cliches.h"
+#include "model/type_ids.h"
+#include "util/date_stamp.h"
+
+namespace quib::ui {
+
+namespace {
+
+constexpr int kTagSave = 101;
+
+bool isEnter(int key) {
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+// Ctrl+1 .. Ctrl+8: the number of a cliché, else 0.
+int clicheNumber(const QKeyEvent* key) {
+    if (!(key->modifiers() & Qt::ControlModifier)) return 0;
+    int n = key->key() - Qt::Key_0;
+    return n >= 1 && n <= editClicheCount ? n : 0;
+}
+
+}  // namespace
+
+TreeEditing::TreeEditing(QMainWindow* window, QTreeView* view, TreeModel* model, Txp1& core)
+    : QObject(window), m_window(window), m_view(view), m_model(model), m_core(core) {
+    m_marker = new QFrame(view->viewport());
+    m_marker->setObjectName("moveMarker");
+    m_marker->setStyleSheet("background: rgb(200, 0, 0);");
+    m_marker->hide();
+    view->installEventFilter(this);
+    window->statusBar()->installEventFilter(this);
+    core.editing().setSaveButton([this](bool enabled) { updateSaveAction(enabled); });
+    // Moves go by the rows the user sees: the core follows the view's open branches.
+    connect(view, &QTreeView::expanded, this, [this](const QModelIndex& i) {
+        if (TreeNode* node = m_model->nodeAt(i)) m_core.tree().setExpanded(node, true);
+    });
+    connect(view, &QTreeView::collapsed, this, [this](const QModelIndex& i) {
+        if (TreeNode* node = m_model->nodeAt(i)) m_core.tree().setExpanded(node, false);
+    });
+}
+
+TreeEditing::~TreeEditing() {
+    m_core.editing().setSaveButton(nullptr);
+}
+
+QAction* TreeEditing::addAction(const QString& caption, const QList<QKeySequence>& keys,
+                                std::function<void()> command) {
+    QAction* action = m_menu->addAction(caption);
+    action->setShortcuts(keys);
+    connect(action, &QAction::triggered, this, [command] { command(); });
+    m_actions << action;
+    m_available << [] { return true; };
+    return action;
+}
+
+void TreeEditing::buildMenu(QMenuBar* bar) {
+    ItemEditor& editor = m_core.editing().editor();
+    m_menu = new QMenu("&Edit", bar);
+    QList<QAction*> top = bar->actions();
+    bar->insertMenu(top.size() > 1 ? top[1] : nullptr, m_menu);
+    auto stamped = [this, &editor](int type, bool inside) {
+        return [this, &editor, type, inside] {
+            run([&editor, type, inside] { editor.newStampedItem(type, inside); });
+        };
+    };
+    auto tag = [this](int number) {
+        return [this, number] { run([this, number] { m_core.dispatchCommand(number); }); };
+    };
+    auto inside = [&editor] { return editor.available(EditCommand::NewItemInside); };
+    auto before = [&editor] { return editor.available(EditCommand::NewItem); };
+
+    addAction("NoteLine  ( . )", {QKeySequence("Ctrl+.")}, stamped(txNote, false));
+    m_available.back() = before;
+    addAction("NoteLine  ( Insert )", {QKeySequence("Ctrl+Shift+."), QKeySequence("Ctrl+:")},
+              stamped(txNote, true));
+    m_available.back() = inside;
+    addAction("Search Item  ( ? )", {QKeySequence("Ctrl+?")}, tag(1015))->setData(1015);
+    m_available.back() = before;
+    addAction("Content Item  ( , )", {QKeySequence("Ctrl+,")}, tag(1017))->setData(1017);
+    m_available.back() = before;
+    addAction("Content Self Item  ( ; )", {QKeySequence("Ctrl+;"), QKeySequence("Ctrl+Shift+,")},
+              tag(1018))
+        ->setData(1018);
+    m_available.back() = before;
+    addAction("Blank Line", {QKeySequence("Ctrl+Space")},
+              [this, &editor] { run([&editor] { editor.newBlankLine(false); }); });
+    m_available.back() = before;
+    addAction("Blank Line  ( Insert )", {QKeySequence("Ctrl+Shift+Space")},
+              [this, &editor] { run([&editor] { editor.newBlankLine(true); }); });
+    m_available.back() = inside;
+    m_menu->addSeparator();
+
+    QAction* edit =
+        addAction("Edit  ( = Shift+Return or 1sec LMouse  or =>)",
+                  {QKeySequence("F2"), QKeySequence("Shift+Return")}, [this] { editCommand(); });
+    m_available.back() = [&editor] { return editor.available(EditCommand::Edit); };
+    addAction("Move &Foreward", {QKeySequence("Ctrl+<")}, [this] { moveCommand(false); });
+    m_available.back() = [&editor] { return editor.available(EditCommand::MoveForward); };
+    addAction("Move &Backward", {QKeySequence("Ctrl+>"), QKeySequence("Ctrl+Shift+<")},
+              [this] { moveCommand(true); });
+    m_available.back() = [&editor] { return editor.available(EditCommand::MoveBackward); };
+    QAction* remove = addAction("Delete", {QKeySequence(QKeySequence::Delete)}, [this, &editor] {
+        if (editor.moveModeActive()) {
+            editor.cancelMoveMode();
+            updateMarker();
+            return;
+        }
+        run([this] { m_core.dispatchCommand(1030); });
+    });
+    remove->setData(1030);
+    m_available.back() = [&editor] { return editor.available(EditCommand::Delete); };
+    m_menu->addSeparator();
+    addAction("un&do", {QKeySequence("Ctrl+Z")},
+              [this, &editor] { run([&editor] { editor.undo(); }); });
+    m_available.back() = [&editor] { return editor.available(EditCommand::Undo); };
+    addAction("&redo", {QKeySequence("Ctrl+Shift+Z")},
+              [this, &editor] { run([&editor] { editor.redo(); }); });
+    m_available.back() = [&editor] { return editor.available(EditCommand::Redo); };
+    addAction("E&dit Recorder ...", {QKeySequence("Ctrl+E")}, [this] { openRecorderView(); });
+
+    // Edit and Delete belong to the tree; the other commands work from anywhere in the window.
+    for (QAction* action : {edit, remove}) {
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        m_view->addAction(action);
+    }
+    auto* separator = new QAction(m_view);
+    separator->setSeparator(true);
+    m_view->addAction(separator);
+    for (QAction* action : m_actions)
+        if (action != edit && action != remove) m_view->addAction(action);
+    connect(m_menu, &QMenu::aboutToShow, this, [this] { enableForSelection(false); });
+    connect(m_menu, &QMenu::aboutToHide, this, [this] { enableForSelection(true); });
+}
+
+void TreeEditing::enableForSelection(bool all) {
+    // Disabled only while the menu is open: a refused shortcut still reaches the core, which
+    // beeps.
+    for (int i = 0; i < m_actions.size(); ++i) m_actions[i]->setEnabled(all || m_available[i]());
+}
+
+void TreeEditing::run(const std::function<void()>& command) {
+    if (m_lineEdit) {
+        m_core.ui().beep();
+        return;
+    }
+    command();
+    ItemEditor& editor = m_core.editing().editor();
+    if (editor.isEditing() && !m_lineEdit) openEditor(editor.editBox());
+    updateMarker();
+}
+
+void TreeEditing::editCommand() {
+    if (m_lineEdit) {
+        commitEdit();
+        return;
+    }
+    run([this] { m_core.editing().editor().run(EditCommand::Edit); });
+}
+
+void TreeEditing::openEditor(const EditBox& box) {
+    ItemEditor& editor = m_core.editing().editor();
+    QModelIndex index = m_model->indexOf(editor.editNode());
+    if (!index.isValid()) {
+        editor.cancelEdit();
+        return;
+    }
+    m_view->scrollTo(index);
+    auto* edit = new QLineEdit;
+    edit->setObjectName("itemEditor");
+    edit->setText(fromCore(box.text));
+    edit->setSelection(static_cast<int>(box.selStart), static_cast<int>(box.selLength));
+    if (box.multiItemFont) {
+        QFont font = edit->font();
+        font.setBold(true);
+        font.setItalic(true);
+        edit->setFont(font);
+    }
+    edit->installEventFilter(this);
+    m_lineEdit = edit;
+    m_editIndex = index;
+    m_view->setIndexWidget(index, edit);
+    edit->setFocus();
+}
+
+void TreeEditing::commitEdit() {
+    if (!m_lineEdit || m_closing) return;
+    std::string text = toCore(m_lineEdit->text());
+    closeEditor();
+    m_core.editing().editor().endEdit(text);
+    updateMarker();
+}
+
+void TreeEditing::cancelEdit() {
+    if (!m_lineEdit || m_closing) return;
+    closeEditor();
+    m_core.editing().editor().cancelEdit();
+}
+
+void TreeEditing::closeEditor() {
+    m_closing = true;
+    QLineEdit* edit = m_lineEdit;
+    m_lineEdit = nullptr;
+    if (edit) {
+        edit->removeEventFilter(this);
+        if (m_editIndex.isValid()) m_view->setIndexWidget(m_editIndex, nullptr);
+        edit->hide();
+        edit->deleteLater();
+    }
+    m_editIndex = QPersistentModelIndex();
+    m_view->setFocus();
+    m_closing = false;
+}
+
+bool TreeEditing::editorKey(QEvent* event) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    const bool ours = isEnter(key->key()) || key->key() == Qt::Key_Escape ||
+                      key->key() == Qt::Key_F2 || clicheNumber(key) > 0;
+    if (!ours) return false;
+    if (event->type() == QEvent::ShortcutOverride) {
+        event->accept();  // the editor takes these keys before any shortcut does
+        return true;
+    }
+    if (event->type() != QEvent::KeyPress) return false;
+    if (int n = clicheNumber(key)) {
+        m_lineEdit->insert(fromCore(editCliche(n, localNow())));
+    } else if (key->key() == Qt::Key_Escape) {
+        cancelEdit();
+    } else {
+        commitEdit();
+    }
+    return true;
+}
+
+bool TreeEditing::eventFilter(QObject* watched, QEvent* event) {
+    if (m_lineEdit && watched == m_lineEdit) {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)
+            return editorKey(event);
+        if (event->type() == QEvent::FocusOut) {
+            auto reason = static_cast<QFocusEvent*>(event)->reason();
+            // Clicking elsewhere ends the edit; another window or a pop-up menu does not.
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                commitEdit();
+        }
+        return false;
+    }
+    if (watched == m_view) {
+        ItemEditor& editor = m_core.editing().editor();
+        if (event->type() == QEvent::KeyRelease &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Control && editor.moveModeActive()) {
+            run([&editor] { editor.finishMoveMode(); });
+        } else if (event->type() == QEvent::FocusOut && editor.moveModeActive()) {
+            editor.cancelMoveMode();
+            updateMarker();
+        }
+        return false;
+    }
+    if (watched == m_window->statusBar() && event->type() == QEvent::MouseButtonDblClick) {
+        QList<QLabel*> panels =
+            m_window->statusBar()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (panels.size() > 1 && mouse->position().x() > panels[1]->geometry().right())
+            openRecorderView();
+    }
+    return false;
+}
+
+void TreeEditing::moveCommand(bool backward) {
+    ItemEditor& editor = m_core.editing().editor();
+    const bool ctrlHeld = QGuiApplication::keyboardModifiers() & Qt::ControlModifier;
+    if (ctrlHeld && m_view->hasFocus() && !m_lineEdit) {
+        editor.moveMarkerStep(backward);
+        updateMarker();
+        return;
+    }
+    run([&editor, backward] {
+        editor.run(backward ? EditCommand::MoveBackward : EditCommand::MoveForward);
+    });
+}
+
+void TreeEditing::updateMarker() {
+    TreeNode* marked = m_core.editing().editor().moveMarker();
+    QModelIndex index = m_model->indexOf(marked);
+    if (!marked || !index.isValid()) {
+        m_marker->hide();
+        return;
+    }
+    QRect row = m_view->visualRect(index);
+    m_marker->setGeometry(0, std::max(0, row.top() - 1), m_view->viewport()->width(), 2);
+    m_marker->show();
+    m_marker->raise();
+}
+
+void TreeEditing::updateSaveAction(bool enabled) {
+    for (QAction* action : m_window->findChildren<QAction*>())
+        if (action->data().toInt() == kTagSave)
+            action->setEnabled(enabled && m_core.store().isOpen());
+}
+
+void TreeEditing::openRecorderView() {
+    TEditRecorder& recorder = m_core.editing().recorder();
+    if (recorder.top() <= 0 && recorder.redoCount() <= 0) {
+        m_core.ui().beep();
+        return;
+    }
+    showEditRecorderView(m_window, recorder.viewLines());
+}
+
+}  // namespace quib::ui

@@ -1,0 +1,72 @@
+#pragma once
+#include <QLineEdit>
+#include <QObject>
+#include <QPersistentModelIndex>
+#include <QPointer>
+#include <functional>
+
+class QAction;
+class QFrame;
+class QMainWindow;
+class QMenu;
+class QMenuBar;
+class QTreeView;
+
+namespace quib {
+class Txp1;
+struct EditBox;
+}  // namespace quib
+
+namespace quib::ui {
+
+class TreeModel;
+
+// Editing in the main tree: the "&Edit" menu with its keys (also in the tree's context menu),
+// the in-place editor (a line edit over the item showing the edit text: Enter commits, Escape
+// cancels, F2 and Shift+Return start and end it), move mode with its marker while Ctrl is
+// held, undo and redo, and the Edit Recorder View. Every object given must outlive this one.
+class TreeEditing : public QObject {
+    Q_OBJECT
+public:
+    TreeEditing(QMainWindow* window, QTreeView* view, TreeModel* model, Txp1& core);
+    ~TreeEditing() override;
+
+    void buildMenu(QMenuBar* bar);
+    // The open in-place editor, or null.
+    QLineEdit* lineEdit() const { return m_lineEdit; }
+    // Starts (or, when one runs, ends) the edit of the selected item.
+    void editCommand();
+    void openRecorderView();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QAction* addAction(const QString& caption, const QList<QKeySequence>& keys,
+                       std::function<void()> command);
+    // Runs a command of the core; opens the editor when the command started an edit.
+    void run(const std::function<void()>& command);
+    void openEditor(const EditBox& box);
+    void commitEdit();
+    void cancelEdit();
+    void closeEditor();
+    bool editorKey(QEvent* event);
+    void moveCommand(bool backward);
+    void updateMarker();
+    void updateSaveAction(bool enabled);
+    void enableForSelection(bool all);
+
+    QMainWindow* m_window;
+    QTreeView* m_view;
+    TreeModel* m_model;
+    Txp1& m_core;
+    QMenu* m_menu = nullptr;
+    QList<QAction*> m_actions;
+    QList<std::function<bool()>> m_available;  // per action: may it run on the selection?
+    QPointer<QLineEdit> m_lineEdit;
+    QPersistentModelIndex m_editIndex;
+    QFrame* m_marker = nullptr;
+    bool m_closing = false;
+};
+
+}  // namespace quib::ui

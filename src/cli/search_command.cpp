@@ -1,0 +1,105 @@
+// quib-cli search [--case] [--no-links] [--no-reports] [--first N] STORE TEXT: the search of
+// the main window without a window, one line per hit.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "cli/cli_ui.h"
+#include "cli/commands.h"
+#include "model/type_table.h"
+#include "search/search.h"
+#include "store/store.h"
+#include "util/cp1252.h"
+#include "util/file_helpers.h"
+
+namespace quib::cli {
+
+namespace {
+
+constexpr int kHits = 0;
+constexpr int kNoHits = 1;
+constexpr int kUnusable = 2;
+
+// Nobody is there to answer: every hit is wanted ("Break search?" gets No) and a fallback's
+// results are shown (OK). The question goes to standard error like a message.
+class SearchUi : public CliUi {
+public:
+    Answer ask(const std::string& text, const std::string& caption, Buttons buttons,
+               Answer defaultAnswer) override {
+        HeadlessUi::answerNext(buttons == Buttons::OkCancel ? Answer::Ok : Answer::No);
+        printMessage(caption + ": " + text);
+        return HeadlessUi::ask(text, caption, buttons, defaultAnswer);
+    }
+};
+
+struct SearchArgs {
+    SearchOptions options;
+    long first = -1;  // print only this many hit lines; -1 for all
+    std::vector<std::string> files;
+    bool valid = true;
+};
+
+SearchArgs parseArgs(const std::vector<std::string>& args) {
+    SearchArgs parsed;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--case") {
+            parsed.options.caseSensitive = true;
+        } else if (arg == "--no-links") {
+            parsed.options.showLinks = false;
+        } else if (arg == "--no-reports") {
+            parsed.options.showReports = false;
+        } else if (arg == "--first" && i + 1 < args.size()) {
+            char* end = nullptr;
+            parsed.first = std::strtol(args[++i].c_str(), &end, 10);
+            if (*end || parsed.first < 0) parsed.valid = false;
+        } else {
+            parsed.files.push_back(arg);
+        }
+    }
+    if (parsed.files.size() != 2) parsed.valid = false;
+    return parsed;
+}
+
+void printHits(Search& search, const TxCharList& types, long first) {
+    const int count = search.hitCount();
+    const long shown = first < 0 ? count : std::min<long>(first, count);
+    for (int row = 0; row < shown; ++row) {
+        SearchHitRow hit = search.hitRow(row);
+        const int id = std::abs(hit.tx);
+        const std::string text = types.tx_tx2TxChars(id, hit.tx < 0, true) + hit.text;
+        std::printf("%d\t%s\t%s\n", hit.ix, cp1252ToUtf8(text).c_str(),
+                    cp1252ToUtf8(hit.parentText).c_str());
+    }
+}
+
+}  // namespace
+
+int runSearch(const std::vector<std::string>& args) {
+    SearchArgs parsed = parseArgs(args);
+    if (!parsed.valid) {
+        std::fprintf(stderr,
+                     "usage: quib-cli search [--case] [--no-links] [--no-reports] [--first N] "
+                     "STORE TEXT\n");
+        return kUnusable;
+    }
+    const std::string path = fromOsPath(parsed.files[0]);
+    if (!fileExists(path)) {
+        std::fprintf(stderr, "quib-cli: no such store file: %s\n", parsed.files[0].c_str());
+        return kUnusable;
+    }
+    SearchUi ui;
+    Store store(ui);
+    if (!store.DB_openReadOnly(path)) return kUnusable;
+    TxCharList types;
+    Search search(store, nullptr, nullptr, types, ui);
+    search.setOptions(parsed.options);
+    // What the search box does with every text typed or pasted into it.
+    const std::string text = normaliseSearchBoxText(utf8ToCp1252(parsed.files[1]));
+    SearchOutcome outcome = search.btn_clk_suche(text);
+    if (outcome != SearchOutcome::Listed && outcome != SearchOutcome::Jumped) return kNoHits;
+    printHits(search, types, parsed.first);
+    return search.hitCount() > 0 ? kHits : kNoHits;
+}
+
+}  // namespace quib::cli

@@ -1,0 +1,27 @@
+#pragma once
+// Finding the strings of a request: the one LIKE query over the string pool (or the exact
+// string, or the strings of every item of a type), the filters in memory, the fallbacks.
+#include <string>
+#include <vector>
+
+#include "search/search_request.h"
+#include "store/store.h"
+
+namespace quib {
+
+struct FoundStrings {
+    std::vector<StringHit> strings;  // sorted by string, each sx once
+    // Case-sensitive search found nothing, but strings in another letter case exist.
+    bool otherCaseOnly = false;
+};
+
+// Asks "Break search?" through the store's Ui every 5000 strings.
+FoundStrings findSearchStrings(Store& store, const SearchRequest& request);
+
+// The box text of the file-name fallback ("/" or "\" + the file name, keeping a typed or
+// untyped form), or empty when the request is no file path.
+std::string fileNameFallbackText(const SearchRequest& request);
+// The box text cut before its first "&" when it is a web address with one; else empty.
+std::string httpFallbackText(const SearchRequest& request);
+
+}  // namespace quib

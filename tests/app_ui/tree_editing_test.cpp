@@ -1,0 +1,175 @@
+// Editing in the window: the in-place editor, the edit keys, undo and the recorder's view.
+#include "app/ui/tree_editing.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QTreeView>
+#include <filesystem>
+
+#include "app/ui/main_window.h"
+#include "app/ui/tree_model.h"
+#include "store/store.h"
+#include "support/temp_dir.h"
+#include "support/test_ui.h"
+
+namespace quib {
+namespace {
+
+// Answers every message box with its default button and closes the recorder's view, keeping
+// what they showed.
+class DialogCloser {
+public:
+    DialogCloser() {
+        m_timer.setInterval(20);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                boxes.push_back(box->text().toStdString());
+                box->done(box->defaultButton() ? box->standardButton(box->defaultButton())
+                                               : QMessageBox::Ok);
+            } else if (auto* dialog = qobject_cast<QDialog*>(modal);
+                       dialog && dialog->objectName() == "editRecorderView") {
+                view = dialog->findChild<QPlainTextEdit*>()->toPlainText().toStdString();
+                dialog->accept();
+            }
+        });
+        m_timer.start();
+    }
+    std::vector<std::string> boxes;
+    std::string view;
+
+private:
+    QTimer m_timer;
+};
+
+class TreeEditingTest : public testing::Test {
+protected:
+    void SetUp() override {
+        setenv("HOME", home.path().c_str(), 1);
+        unsetenv("XDG_CONFIG_HOME");
+        storePath = home.file("Documents/quIb - db-files/editing.quib");
+        std::filesystem::create_directories(home.file("Documents/quIb - db-files"));
+        test::TestUi ui;
+        Store store(ui);
+        ASSERT_TRUE(store.DB_open(storePath));
+        auto add = [&](int px, int tx, const std::string& text) {
+            store.ixRec() = {0, px, tx, store.sx_putString(text)};
+            int ix = store.ix_New();
+            if (px) {
+                store.ix_Space_Read(px);
+                store.spaceList().add(ix);
+                store.ix_Space_Write(px);
+            }
+            return ix;
+        };
+        int root = add(0, 1, "Root");
+        add(root, 5, "alpha");
+        add(root, 5, "beta");
+        store.settingsRows().selected = root;
+        store.DB_close();
+
+        window = std::make_unique<ui::MainWindow>();
+        ASSERT_TRUE(window->start(storePath));
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        tree = window->treeView();
+        model = window->treeModel();
+        rootIndex = model->index(0, 0, {});
+        tree->expand(rootIndex);
+        tree->setFocus();
+    }
+    void TearDown() override { window.reset(); }
+
+    QString textAt(int row) {
+        return model->data(model->index(row, 0, rootIndex), Qt::DisplayRole).toString();
+    }
+    void selectRow(int row) { tree->setCurrentIndex(model->index(row, 0, rootIndex)); }
+    QLineEdit* lineEdit() { return window->treeEditing()->lineEdit(); }
+
+    test::TempDir home;
+    std::string storePath;
+    std::unique_ptr<ui::MainWindow> window;
+    QTreeView* tree = nullptr;
+    ui::TreeModel* model = nullptr;
+    QModelIndex rootIndex;
+};
+
+TEST_F(TreeEditingTest, ctrl_period_makes_a_note_line_enter_commits_and_ctrl_z_undoes_it) {
+    DialogCloser closer;
+    selectRow(1);  // beta
+    QTest::keyClick(tree, Qt::Key_Period, Qt::ControlModifier);
+    ASSERT_NE(lineEdit(), nullptr);
+    EXPECT_TRUE(lineEdit()->hasFocus());
+    EXPECT_TRUE(lineEdit()->text().startsWith(".   ."));
+    EXPECT_TRUE(lineEdit()->text().endsWith(" -"));
+    EXPECT_EQ(lineEdit()->selectedText(), lineEdit()->text().mid(4));
+    ASSERT_EQ(model->rowCount(rootIndex), 3);
+    EXPECT_EQ(textAt(2), "beta");
+
+    QTest::keyClicks(lineEdit(), "call Anna");
+    QTest::keyClick(lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(lineEdit(), nullptr);
+    EXPECT_EQ(textAt(1), "call Anna");
+    EXPECT_EQ(window->statusPanel(3), "(1)(1/0) last edit: NEW: \". call Anna\"");
+
+    QTest::keyClick(tree, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(closer.boxes, std::vector<std::string>{"Delete the item:\n\n. call Anna"});
+    ASSERT_EQ(model->rowCount(rootIndex), 2);
+    EXPECT_EQ(textAt(0), "alpha");
+    EXPECT_EQ(textAt(1), "beta");
+    EXPECT_EQ(window->statusPanel(3), "(0)(0/1) last edit: <none> by undo");
+}
+
+TEST_F(TreeEditingTest, f2_shows_the_edit_text_and_escape_leaves_the_item_as_it_was) {
+    selectRow(0);
+    QTest::keyClick(tree, Qt::Key_F2);
+    ASSERT_NE(lineEdit(), nullptr);
+    EXPECT_EQ(lineEdit()->text(), ".   alpha");
+    EXPECT_EQ(lineEdit()->selectedText(), "alpha");
+    EXPECT_EQ(textAt(0), ".   alpha");  // the node shows the edit text meanwhile
+    QTest::keyClick(lineEdit(), Qt::Key_Escape);
+    EXPECT_EQ(lineEdit(), nullptr);
+    EXPECT_EQ(textAt(0), "alpha");
+    EXPECT_EQ(window->core().editing().recorder().top(), 0);
+}
+
+TEST_F(TreeEditingTest, a_retyped_prefix_changes_the_icon_type_and_the_view_lists_the_change) {
+    DialogCloser closer;
+    selectRow(0);
+    QTest::keyClick(tree, Qt::Key_F2);
+    ASSERT_NE(lineEdit(), nullptr);
+    lineEdit()->setText("!   alpha");
+    QTest::keyClick(lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(model->nodeAt(model->index(0, 0, rootIndex))->type(), 43);
+    QTest::keyClick(tree, Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(closer.view,
+              "----  < unDo >  ---------------------------------------\nCHANGE: \". alpha\"");
+}
+
+TEST_F(TreeEditingTest, the_delete_key_asks_and_ctrl_shift_z_redoes_an_undone_delete) {
+    DialogCloser closer;
+    selectRow(1);
+    QTest::keyClick(tree, Qt::Key_Delete);
+    EXPECT_EQ(closer.boxes, std::vector<std::string>{"Delete the item:\n\nbeta"});
+    ASSERT_EQ(model->rowCount(rootIndex), 1);
+    // The offscreen platform leaves no window active after a message box: activate again.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(tree, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(model->rowCount(rootIndex), 2);
+    EXPECT_EQ(textAt(1), "beta");
+    QTest::keyClick(tree, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(model->rowCount(rootIndex), 1);
+}
+
+}  // namespace
+}  // namespace quib
