@@ -58,22 +58,22 @@ void drawBadge(QPainter& p, const QRectF& rect, const QColor& shapeColour) {
 
 }  // namespace
 
-QImage drawIcon(const IconSpec& spec, int size) {
+QImage drawIcon(const IconSpec& entry, int size) {
     QImage image = blankImage(size);
     QPainter p(&image);
     scaleToUnits(p, size);
-    const QColor colour = paletteColour(spec.colour);
-    GlyphPlace place = drawShape(p, spec.shape, colour, !spec.glyph.empty());
-    if (!spec.glyph.empty()) {
+    const QColor colour = paletteColour(entry.colour);
+    GlyphPlace place = drawShape(p, entry.shape, colour, !entry.glyph.empty());
+    if (!entry.glyph.empty()) {
         QRectF rect = place.rect;
         if (place.badge) {
             drawBadge(p, rect, colour);
             rect = rect.adjusted(1.5, 1.5, -1.5, -1.5);
         }
-        if (spec.glyph.size() == 2) {
+        if (entry.glyph.size() == 2) {
             rect = rect.adjusted(0, rect.height() * 0.1, 0, -rect.height() * 0.1);
         }
-        drawGlyph(p, spec.glyph, rect, place.colour);
+        drawGlyph(p, entry.glyph, rect, place.colour);
     }
     return image;
 }

@@ -20,14 +20,14 @@ bool isCommentOrBlank(const std::string& line) {
     return first == std::string::npos || line[first] == '#';
 }
 
-std::string checkRow(const IconSpec& spec, const std::string& glyphField,
+std::string checkRow(const IconSpec& entry, const std::string& glyphField,
                      const std::string& extra) {
     if (glyphField.empty()) return "malformed row";
-    if (spec.id < kFirstId || spec.id > kLastId) return "type id out of range";
+    if (entry.id < kFirstId || entry.id > kLastId) return "type id out of range";
     if (!extra.empty()) return "too many columns";
-    if (!known(familyNames(), spec.family)) return "unknown family " + spec.family;
-    if (!known(shapeNames(), spec.shape)) return "unknown shape " + spec.shape;
-    if (!known(colourNames(), spec.colour)) return "unknown colour " + spec.colour;
+    if (!known(familyNames(), entry.family)) return "unknown family " + entry.family;
+    if (!known(shapeNames(), entry.shape)) return "unknown shape " + entry.shape;
+    if (!known(colourNames(), entry.colour)) return "unknown colour " + entry.colour;
     if (glyphField != "none" && glyphField.size() > 2) {
         return "glyph must be one or two characters, or none";
     }
@@ -68,19 +68,19 @@ std::vector<IconSpec> parseIconTable(const std::string& text, std::vector<std::s
     for (int number = 1; std::getline(lines, line); ++number) {
         if (isCommentOrBlank(line)) continue;
         std::istringstream fields(line);
-        IconSpec spec;
+        IconSpec entry;
         std::string glyphField;
         std::string extra;
-        fields >> spec.id >> spec.family >> spec.shape >> spec.colour >> glyphField >> extra;
+        fields >> entry.id >> entry.family >> entry.shape >> entry.colour >> glyphField >> extra;
         const std::string where = "line " + std::to_string(number) + ": ";
-        const std::string problem = checkRow(spec, glyphField, extra);
+        const std::string problem = checkRow(entry, glyphField, extra);
         if (!problem.empty()) {
             errors.push_back(where + problem);
-        } else if (!seen.insert(spec.id).second) {
-            errors.push_back(where + "duplicate type id " + std::to_string(spec.id));
+        } else if (!seen.insert(entry.id).second) {
+            errors.push_back(where + "duplicate type id " + std::to_string(entry.id));
         } else {
-            spec.glyph = glyphField == "none" ? std::string() : glyphField;
-            specs.push_back(spec);
+            entry.glyph = glyphField == "none" ? std::string() : glyphField;
+            specs.push_back(entry);
         }
     }
     for (int id = kFirstId; id <= kLastId; ++id) {

@@ -26,10 +26,10 @@ bool writeIcons(const std::vector<quib::icongen::IconSpec>& specs, const QString
     for (int size : kSizes) {
         const QString dir = folder + QStringLiteral("/%1").arg(size);
         if (!QDir().mkpath(dir)) return false;
-        for (const auto& spec : specs) {
+        for (const auto& entry : specs) {
             const QString name =
-                QStringLiteral("%1/tx%2.png").arg(dir).arg(spec.id, 3, 10, QChar('0'));
-            if (!quib::icongen::drawIcon(spec, size).save(name, "PNG")) return false;
+                QStringLiteral("%1/tx%2.png").arg(dir).arg(entry.id, 3, 10, QChar('0'));
+            if (!quib::icongen::drawIcon(entry, size).save(name, "PNG")) return false;
         }
         if (!quib::icongen::drawLinkOverlay(size).save(dir + "/link.png", "PNG")) return false;
     }
