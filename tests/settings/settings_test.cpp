@@ -31,7 +31,8 @@ TEST(IniFile, a_damaged_file_is_read_as_far_as_it_is_valid) {
     IniFile ini;
     std::string text = "garbage before any section\n[StartUp]\nTop=12\nLeft=abc\n=nokey\n"
                        "no equals sign\n[Options\nscheide=30\n[Font]\nsize=9\n";
-    text += std::string("\0\0\0[Options]\nautosave=0\n", 26);
+    const char tail[] = "\0\0\0[Options]\nautosave=0\n";
+    text += std::string(tail, sizeof tail - 1);
     ini.parse(text);
     Settings s;
     loadSettings(ini, s);
