@@ -42,14 +42,7 @@ protected:
         Store store(ui);
         ASSERT_TRUE(store.DB_open(path));
         auto add = [&](int px, int tx, const std::string& text) {
-            store.ixRec() = {0, px, tx, store.sx_putString(text)};
-            int ix = store.ix_New();
-            if (px) {
-                store.ix_Space_Read(px);
-                store.spaceList().add(ix);
-                store.ix_Space_Write(px);
-            }
-            return ix;
+            return test::addItemTo(store, px, tx, text);
         };
         int root = add(0, 91, "Root");
         int a = add(root, 5, "alpha");

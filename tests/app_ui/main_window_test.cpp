@@ -13,6 +13,7 @@
 #include "app/ui/main_window.h"
 #include "app/ui/tree_model.h"
 #include "store/store.h"
+#include "store/store_fixture.h"
 #include "support/temp_dir.h"
 #include "support/test_ui.h"
 #include "tree/tree_dump.h"
@@ -53,14 +54,7 @@ protected:
         Store store(ui);
         ASSERT_TRUE(store.DB_open(storePath));
         auto add = [&](int px, int tx, const std::string& text) {
-            store.ixRec() = {0, px, tx, store.sx_putString(text)};
-            int ix = store.ix_New();
-            if (px) {
-                store.ix_Space_Read(px);
-                store.spaceList().add(ix);
-                store.ix_Space_Write(px);
-            }
-            return ix;
+            return test::addItemTo(store, px, tx, text);
         };
         int root = add(0, 91, "Root");
         int a = add(root, 5, "alpha");

@@ -46,6 +46,10 @@ std::vector<int32_t> blobWords(const std::string& blob) {
 }
 
 int StoreTest::addItem(int px, int tx, const std::string& text) {
+    return addItemTo(store, px, tx, text);
+}
+
+int addItemTo(Store& store, int px, int tx, const std::string& text) {
     IxRec& rec = store.ixRec();
     rec.px = px;
     rec.tx = tx;

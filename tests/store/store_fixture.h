@@ -28,6 +28,10 @@ private:
 // Little-endian words of a BLOB.
 std::vector<int32_t> blobWords(const std::string& blob);
 
+// Interns the text, creates the item and appends it to its parent's child list, the way
+// new items enter the tree. The root (px 0) is added to no list.
+int addItemTo(Store& store, int px, int tx, const std::string& text);
+
 // A fresh store in a temp folder, opened (created) by a Store on a TestUi.
 class StoreTest : public ::testing::Test {
 protected:
