@@ -51,6 +51,14 @@ void EditCommands::userActivity() {
     m_owner.m_autosave.activity();
 }
 
+void EditCommands::contentListRefresh() {
+    m_owner.m_list.test8reListOld(nullptr);
+}
+
+void EditCommands::contentListLeaving(TreeNode* node) {
+    m_owner.m_list.leaving(node);
+}
+
 void EditCommands::historyAdd(TreeNode* node) {
     static_cast<LinkHooks&>(m_owner).historyAdd(node);
 }

@@ -33,6 +33,8 @@ private:
     void setEdited() override;
     bool editSoundsOn() override;
     void userActivity() override;
+    void contentListRefresh() override;
+    void contentListLeaving(TreeNode* node) override;
     void historyAdd(TreeNode* node) override;
     void historyEdited(TreeNode* node) override;
     TreeNode* pendingClone() override;

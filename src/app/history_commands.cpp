@@ -75,4 +75,36 @@ bool Txp1::cloneMarked(bool inside) {
     return true;
 }
 
+namespace {
+
+bool moneyIntoReport(const TreeNode* marked, const TreeNode* target) {
+    const bool money = marked->type() == txMoney || marked->type() == txMoneyDir;
+    return money && !marked->isLink() && target->parent() &&
+           isReportType(target->parent()->type());
+}
+
+}  // namespace
+
+bool Txp1::moveMarked(bool inside) {
+    if (isEditing()) return false;
+    TreeNode* marked = m_mark.node();
+    TreeNode* selected = m_tree.selected();
+    if (!marked) {
+        m_platform.ui.message(inside ? "No maker exists" : "No marker exists");
+        return false;
+    }
+    bool allowed = selected && marked != selected && !Tree::isInside(selected, marked);
+    if (allowed && inside)
+        allowed = !selected->isLink() && selected->type() != txBlankLine;
+    if (allowed && !inside)
+        allowed = selected->parent() && selected->previousSibling() != marked &&
+                  !moneyIntoReport(marked, selected);
+    if (!allowed) {
+        m_platform.ui.beep();
+        m_platform.ui.message("illegal traget");
+        return false;
+    }
+    return m_edit->editor().node_move(marked, selected, inside);
+}
+
 }  // namespace quib

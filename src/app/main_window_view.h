@@ -48,6 +48,12 @@ public:
     // The history menu and the mark menu's caption changed.
     virtual void historyChanged(const std::vector<HistoryEntry>& /*entries*/, int /*position*/) {}
     virtual void markChanged(const std::string& /*caption*/) {}
+    // The content list's rows or selection / the path bar changed; status panel 2.
+    virtual void contentListChanged() {}
+    virtual void pathBarChanged() {}
+    virtual void listStatus(const std::string& /*text*/) {}
+    virtual void focusPathBar() {}
+    virtual void focusTree() {}
     // Command 903: start another instance of the program.
     virtual void startNewInstance() {}
 };

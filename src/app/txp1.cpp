@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "model/type_ids.h"
 #include "util/version.h"
 
 namespace quib {
@@ -63,6 +64,8 @@ void Txp1::storeOpened(bool existedBefore, bool reloading) {
     m_tree.setExpanded(root, true);
     int selected = m_store.settingsRows().selected;
     if (selected > 0) m_loader.ix_show(selected);
+    if (!m_tree.selected()) m_tree.select(root);
+    listAtStart();
     rebuildWorkshopMenu();
 }
 
@@ -111,12 +114,15 @@ void Txp1::storeRolledBack() {
     m_edit->editor().treeReset();
     m_history.clear();  // they hold nodes of the tree that goes now
     m_mark.clear();
+    showHistory();
+    m_list.clear();
     m_pendingClone = 0;
     m_tree.clear();
     m_registry.clear();
     if (m_store.isOpen()) {
         m_loader.loadRoot();
         m_loader.ix_show(selected > 0 ? selected : 1);
+        listAtStart();
     }
 }
 
@@ -126,6 +132,11 @@ void Txp1::resetMainWindow() {
     m_pendingClone = 0;
     resetSearch();
     m_edit->editor().treeReset();
+    // History, mark and list hold nodes of the tree that goes now.
+    m_history.clear();
+    m_mark.clear();
+    showHistory();
+    m_list.clear();
     m_tree.clear();
     m_registry.clear();
     m_icons.clear();
@@ -141,6 +152,8 @@ void Txp1::nodeSelected(TreeNode* node) {
     if (node && node->data() != m_pendingClone) finishPendingClone();
     m_tree.select(node);
     m_autosave.activity();
+    if (node && node != m_list.listedNode() && node->type() != txBlankLine)
+        m_list.showListView(node, false);
 }
 
 void Txp1::clockTick(double now) {

@@ -13,6 +13,7 @@
 #include "app/main_window_view.h"
 #include "model/file_icon_index.h"
 #include "model/type_table.h"
+#include "platform/clipboard.h"
 #include "platform/clock.h"
 #include "platform/instances.h"
 #include "platform/shell.h"
@@ -27,6 +28,7 @@
 #include "tree/node_registry.h"
 #include "tree/tree.h"
 #include "tree/tree_hooks.h"
+#include "tree/content_list.h"
 #include "tree/history.h"
 #include "tree/links.h"
 #include "tree/tree_loader.h"
@@ -44,9 +46,10 @@ struct Platform {
     Clock& clock;
     Instances& instances;
     FileIconSource* fileIcons = nullptr;
+    Clipboard* clipboard = nullptr;  // none: copy commands only beep
 };
 
-class Txp1 : private StoreHooks, private TreeHooks, private LinkHooks {
+class Txp1 : private StoreHooks, private TreeHooks, private LinkHooks, private ContentListHost {
 public:
     explicit Txp1(Platform platform);
     ~Txp1() override;
@@ -102,8 +105,25 @@ public:
     void markSelected();
     void gotoMarked();
     bool cloneMarked(bool inside);
+    // Move the marked item before the selected one / to its first child.
+    bool moveMarked(bool inside);
     const History& history() const { return m_history; }
     const Mark& mark() const { return m_mark; }
+
+    // The content list and path bar (content_list_commands.cpp).
+    ContentList& contentList() { return m_list; }
+    // The list row's item selected in the tree / its origin jumped to.
+    bool listTreeJump(int row);
+    bool listOriginJump(int row);
+    // The navigation step from the tree (list the selection), the list (go into the row) or
+    // the path bar (row 0: go up; row 1: select the listed item in the tree).
+    void ex_auswahl(bool focusPathBar);
+    void listGoInto(int row);
+    void pathBarActivate(int row);
+    // "Copy &List": the rows as lines, typed unless the untyped flag, reversed on request.
+    std::string copyListText() const;
+    bool listUntyped() const { return m_listUntyped; }
+    bool listReversed() const { return m_listReversed; }
 
     const std::string& title() const { return m_title; }
     bool isEdited() const { return m_isEdited; }
@@ -140,6 +160,15 @@ private:
     // TreeHooks
     void itemCreated(const NewItem& item) override;  // edit_commands.cpp
     void setBusy(bool busy) override { m_platform.ui.setBusy(busy); }
+    // ContentListHost
+    void listChanged() override { m_view->contentListChanged(); }
+    void pathBarChanged() override { m_view->pathBarChanged(); }
+    void listStatus(const std::string& text) override { m_view->listStatus(text); }
+    void focusPathBar() override { m_view->focusPathBar(); }
+    void focusTree() override { m_view->focusTree(); }
+    bool isEditing() override;
+    void registerListCommands();
+    void listAtStart();
 
     void registerCommands();
     void registerSearchCommands();  // search_commands.cpp
@@ -163,6 +192,9 @@ private:
     NodeRegistry m_registry;
     FileIconIndex m_icons;
     TreeLoader m_loader;
+    ContentList m_list{m_store, m_loader, m_platform.ui, *this};
+    bool m_listUntyped = false;
+    bool m_listReversed = false;
     Autosave m_autosave;
     Search m_search{m_store, &m_tree, &m_loader, m_types, m_platform.ui};
 

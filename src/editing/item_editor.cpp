@@ -108,6 +108,7 @@ void ItemEditor::removeNode(TreeNode* node) {
     if (TreeNode* pending = pendingClone(); pending && Tree::isInside(pending, node))
         m_hooks.pendingCloneEdited();
     if (m_moveMarker && Tree::isInside(m_moveMarker, node)) m_moveMarker = nullptr;
+    m_hooks.contentListLeaving(node);
     m_registry.removeSubtree(node);
     m_tree.removeNode(node);
 }

@@ -43,7 +43,7 @@ double steadySeconds() {
 
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent), m_ui(this), m_icons(iconFolder()),
-      m_core(std::make_unique<Txp1>(Platform{m_ui, m_shell, m_clock, m_instances, nullptr})) {
+      m_core(std::make_unique<Txp1>(Platform{m_ui, m_shell, m_clock, m_instances, nullptr, &m_clipboard})) {
     m_model = std::make_unique<TreeModel>(m_core->tree(), m_icons);
     m_core->setView(this);
     buildLayout();

@@ -1,0 +1,99 @@
+// Moving and cloning the marked item, and walking a history whose entries were deleted.
+#include "editing/editing_fixture.h"
+
+namespace quib::test {
+namespace {
+
+class MarkCommands : public EditingTest {
+protected:
+    void SetUp() override {
+        EditingTest::SetUp();
+        open({"Root", "\t. A", "\t\t. A1", "\t. B", "\t. C", "\t\t. C1"});
+        start = dump();
+    }
+    void mark(const std::string& text) {
+        select(node(text));
+        core().markSelected();
+    }
+    std::string start;
+};
+
+TEST_F(MarkCommands, move_marked_puts_the_item_before_the_selection_and_undo_takes_it_back) {
+    mark("A");
+    select(node("C1"));
+    ASSERT_TRUE(core().moveMarked(false));
+    EXPECT_EQ(node("A")->parent(), node("C"));
+    EXPECT_EQ(node("C")->child(0), node("A"));
+    EXPECT_EQ(image().rows[node("A")->data()].px, node("C")->data());
+    editor().undo();
+    EXPECT_EQ(dump(), start);
+}
+
+TEST_F(MarkCommands, move_in_marked_makes_the_item_the_first_child) {
+    mark("C1");
+    select(node("B"));
+    ASSERT_TRUE(core().moveMarked(true));
+    EXPECT_EQ(node("B")->child(0), node("C1"));
+    editor().undo();
+    EXPECT_EQ(dump(), start);
+}
+
+TEST_F(MarkCommands, illegal_targets_are_refused_and_change_nothing) {
+    struct Case {
+        std::string marked, selected;
+        bool inside;
+    };
+    const Case cases[] = {
+        {"A", "A1", false},  // inside its own sub-tree
+        {"A", "A1", true},
+        {"A", "A", false},   // onto itself
+        {"A", "B", false},   // already directly before it
+    };
+    for (const Case& c : cases) {
+        mark(c.marked);
+        select(node(c.selected));
+        ui.clear();
+        EXPECT_FALSE(core().moveMarked(c.inside)) << c.marked << " -> " << c.selected;
+        EXPECT_EQ(ui.messages(), std::vector<std::string>{"illegal traget"});
+        EXPECT_EQ(dump(), start);
+    }
+}
+
+TEST_F(MarkCommands, without_a_mark_the_commands_say_so) {
+    select(node("B"));
+    EXPECT_FALSE(core().moveMarked(false));
+    EXPECT_FALSE(core().moveMarked(true));
+    EXPECT_FALSE(core().cloneMarked(false));
+    EXPECT_EQ(ui.messages(),
+              (std::vector<std::string>{"No marker exists", "No maker exists", "No marker exists"}));
+}
+
+TEST_F(MarkCommands, clone_marked_makes_a_link_and_undo_removes_it) {
+    mark("A1");
+    select(node("B"));
+    ASSERT_TRUE(core().cloneMarked(true));
+    ASSERT_EQ(node("B")->childCount(), 1);
+    EXPECT_TRUE(node("B")->child(0)->isLink());
+    ui.answerNext(Answer::Ok);  // undoing a creation asks before it deletes
+    editor().undo();
+    EXPECT_EQ(dump(), start);
+}
+
+TEST_F(MarkCommands, back_and_forward_step_over_a_history_whose_middle_entry_was_deleted) {
+    // Not siblings: a walk along siblings keeps only one entry.
+    for (const char* text : {"A1", "B", "C1"}) {
+        select(node(text));
+        core().contentList().showListView(node(text), true);
+    }
+    ui.answerNext(Answer::Ok);
+    ASSERT_TRUE(editor().node_delete(node("B")));
+    ASSERT_EQ(core().history().entries().size(), 2u);
+    select(node("C1"));
+    core().historyBack();
+    EXPECT_EQ(core().tree().selected(), node("A1"));
+    core().historyForward();
+    EXPECT_EQ(core().tree().selected(), node("C1"));
+}
+
+}  // namespace
+}  // namespace quib::test
