@@ -40,8 +40,9 @@ void Txp1::historyGoto(int entry) {
     m_loader.node_setSelectedPos(target, true, false);
 }
 
-void Txp1::markSelected() {
-    TreeNode* node = m_tree.selected();
+void Txp1::markSelected() { markNode(m_tree.selected()); }
+
+void Txp1::markNode(TreeNode* node) {
     if (!node || node->type() == txBlankLine || !m_mark.set(node)) return m_platform.ui.beep();
     m_platform.ui.sound(Sound::MarkOrFlag);
     showHistory();

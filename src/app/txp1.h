@@ -103,6 +103,8 @@ public:
     void historyForward();
     void historyGoto(int entry);
     void markSelected();
+    // "Mark Item" on a node of the tree, the list or the path bar.
+    void markNode(TreeNode* node);
     void gotoMarked();
     bool cloneMarked(bool inside);
     // Move the marked item before the selected one / to its first child.

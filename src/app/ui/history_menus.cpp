@@ -26,11 +26,11 @@ QAction* addAction(QMenu* menu, const QString& caption, const QList<QKeySequence
 
 HistoryMenus::HistoryMenus(QMenuBar* bar, Txp1& core, const IconSet& icons, QObject* parent)
     : QObject(parent), m_core(core), m_icons(icons) {
-    m_history = bar->addMenu("History (&x)");
-    addAction(m_history, "&Forward   ( = Shift+Ctrl+TAB  or => )",
+    m_history = bar->addMenu("Verlauf (&x)");
+    addAction(m_history, fromCore("&Vorw\xE4rts   ( = Shift+Strg+TAB  or => )"),
               {QKeySequence("Ctrl+Shift+Tab"), QKeySequence("Alt+Right")},
               [this] { m_core.historyForward(); });
-    addAction(m_history, "&Backward   ( = Ctrl+TAB  or => )",
+    addAction(m_history, fromCore("&R\xFC" "ckw\xE4rts   ( = Strg+TAB  or => )"),
               {QKeySequence("Ctrl+Tab"), QKeySequence("Alt+Left")},
               [this] { m_core.historyBack(); });
     m_history->addSeparator();
@@ -38,6 +38,10 @@ HistoryMenus::HistoryMenus(QMenuBar* bar, Txp1& core, const IconSet& icons, QObj
     m_mark = bar->addMenu("&mark: no active mark");
     addAction(m_mark, "Mark Item", {}, [this] { m_core.dispatchCommand(1510); });
     addAction(m_mark, "Goto Marked", {QKeySequence("Ctrl+G")}, [this] { m_core.gotoMarked(); });
+    addAction(m_mark, "Move Marked", {QKeySequence("Ctrl+M")},
+              [this] { m_core.moveMarked(false); });
+    addAction(m_mark, "Move-In Marked", {QKeySequence("Ctrl+Shift+M")},
+              [this] { m_core.moveMarked(true); });
     addAction(m_mark, "Clone Marked", {QKeySequence("Ctrl+V")},
               [this] { m_core.cloneMarked(false); });
     addAction(m_mark, "Clone-In Marked", {QKeySequence("Ctrl+Shift+V")},

@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 #include <chrono>
 
+#include "app/ui/content_list_panel.h"
 #include "app/ui/link_actions.h"
 #include "app/ui/tree_editing.h"
 #include "app/ui/search_panel.h"
@@ -80,12 +81,14 @@ void MainWindow::buildLayout() {
     m_treeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
     m_pathBar = new QTreeView;
-    m_pathBar->setHeaderHidden(true);
-    m_pathBar->setMaximumHeight(90);
-    m_contentList = new QListWidget;
-    auto* right = new QSplitter(Qt::Vertical);
-    right->addWidget(m_pathBar);
-    right->addWidget(m_contentList);
+    m_contentList = new QTreeView;
+    m_listPanel = new ContentListPanel(*m_core, m_icons, m_pathBar, m_contentList, this);
+    auto* right = new QWidget;
+    auto* rightLayout = new QVBoxLayout(right);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    rightLayout->setSpacing(2);
+    rightLayout->addWidget(m_pathBar);
+    rightLayout->addWidget(m_contentList, 1);
 
     m_workSplitter = new QSplitter(Qt::Horizontal);
     m_workSplitter->addWidget(m_treeView);
@@ -136,6 +139,7 @@ void MainWindow::buildLayout() {
     m_progress->hide();
     statusBar()->addWidget(m_panels[0]);
     statusBar()->addWidget(m_panels[1]);
+    statusBar()->addWidget(m_panels[2]);
     statusBar()->addWidget(m_progress);
     statusBar()->addWidget(m_panels[3], 1);
     showCounts(0, 0);
@@ -179,6 +183,24 @@ void MainWindow::showCounts(int items, int strings) {
 }
 
 void MainWindow::showStatus(const std::string& text) { m_panels[3]->setText(fromCore(text)); }
+
+void MainWindow::contentListChanged() {
+    if (m_listPanel) m_listPanel->listChanged();
+}
+
+void MainWindow::pathBarChanged() {
+    if (m_listPanel) m_listPanel->pathBarChanged();
+}
+
+void MainWindow::listStatus(const std::string& text) {
+    if (m_panels[2]) m_panels[2]->setText(fromCore(text));
+}
+
+void MainWindow::focusPathBar() {
+    if (m_listPanel) m_listPanel->focusPathBar();
+}
+
+void MainWindow::focusTree() { m_treeView->setFocus(); }
 
 void MainWindow::searchResultsCurrent(bool current) {
     m_searchBox->setStyleSheet(current ? "QComboBox { background: rgb(200, 255, 200); }"

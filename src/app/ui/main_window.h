@@ -26,6 +26,7 @@ class TreeModel;
 class HistoryMenus;
 class SearchPanel;
 class TreeEditing;
+class ContentListPanel;
 
 // The main window of one store: the Qt face of the Txp1 core.
 class MainWindow : public QMainWindow, private MainWindowView {
@@ -39,6 +40,8 @@ public:
 
     Txp1& core() { return *m_core; }
     QTreeView* treeView() const { return m_treeView; }
+    QTreeView* contentListView() const { return m_contentList; }
+    QTreeView* pathBarView() const { return m_pathBar; }
     TreeModel* treeModel() const { return m_model.get(); }
     SearchPanel* searchPanel() const { return m_searchPanel.get(); }
     TreeEditing* treeEditing() const { return m_editing.get(); }
@@ -64,6 +67,11 @@ private:
     void historyChanged(const std::vector<HistoryEntry>& entries, int position) override;
     void markChanged(const std::string& caption) override;
     void startNewInstance() override;
+    void contentListChanged() override;
+    void pathBarChanged() override;
+    void listStatus(const std::string& text) override;
+    void focusPathBar() override;
+    void focusTree() override;
 
     void buildLayout();
     void buildMenus();
@@ -92,7 +100,7 @@ private:
     QSplitter* m_workSplitter = nullptr;
     QSplitter* m_resultSplitter = nullptr;
     QTreeView* m_pathBar = nullptr;
-    QListWidget* m_contentList = nullptr;
+    QTreeView* m_contentList = nullptr;
     QComboBox* m_searchBox = nullptr;
     QComboBox* m_targetBox = nullptr;
     QListView* m_leftResults = nullptr;
@@ -106,6 +114,7 @@ private:
     QMenu* m_instancesMenu = nullptr;
     QMenu* m_workshopMenu = nullptr;
     HistoryMenus* m_historyMenus = nullptr;
+    ContentListPanel* m_listPanel = nullptr;
     QList<QAction*> m_storeActions;
     QString m_lastOpenFolder, m_lastSaveAsFolder, m_lastPatternFolder, m_lastTextFolder;
     std::unique_ptr<SearchPanel> m_searchPanel;  // last: gone before the core and the widgets

@@ -10,6 +10,7 @@
 #include <QTreeView>
 #include <QToolBar>
 
+#include "app/ui/content_list_panel.h"
 #include "app/ui/history_menus.h"
 #include "app/ui/main_window.h"
 #include "store/store.h"
@@ -68,6 +69,12 @@ void MainWindow::buildMenus() {
     buildFileMenu();
     buildViewMenu();
     m_historyMenus = new HistoryMenus(menuBar(), *m_core, m_icons, this);
+    new QShortcut(QKeySequence(Qt::Key_F4), this, [this] {
+        QMenu* menu = m_historyMenus->historyMenu();
+        menu->popup(mapToGlobal(menuBar()->actionGeometry(menu->menuAction()).bottomLeft()));
+    });
+    new QShortcut(QKeySequence("Ctrl+S"), this, [this] { m_core->contentList().toggleSort(); });
+    m_listPanel->buildMenu(new QMenu(this));
     m_workshopMenu = menuBar()->addMenu(tr("&Workshop"));
     workshopMenuChanged({});
     QToolBar* tools = addToolBar(tr("Tools"));
@@ -112,6 +119,7 @@ void MainWindow::buildViewMenu() {
     addCommand(view, "-  hight (window)", 563);
     addCommand(view, "centre/normal splitter", 900);
     addCommand(view, "exchange &size && focus   ==> ESC, OR DClick free background", 532);
+    addCommand(view, "exchange &view of content  ( treeView <=> listView )", 533);
     // Esc only where no editor wants it: on the tree and the list themselves.
     for (QWidget* w : {static_cast<QWidget*>(m_treeView), static_cast<QWidget*>(m_contentList)})
         new QShortcut(QKeySequence(Qt::Key_Escape), w, [this] { runCommand(532); }, Qt::WidgetShortcut);

@@ -69,6 +69,10 @@ void MainWindow::windowCommand(int tag) {
         (treeFocused ? static_cast<QWidget*>(m_contentList) : m_treeView)->setFocus();
         break;
     }
+    case 533:
+        // The narrow view becomes the wide one: the list takes the tree's width and back.
+        m_workSplitter->setSizes({sizes.value(1), sizes.value(0)});
+        break;
     case 552:
         setTreeWidth(m_workSplitter, sizes.value(0) + kViewStep);
         break;

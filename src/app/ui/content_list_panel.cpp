@@ -1,0 +1,181 @@
+// Keys and clicks of the content list and the path bar.
+#include "app/ui/content_list_panel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QTreeView>
+
+#include "app/txp1.h"
+#include "app/ui/list_rows_model.h"
+
+namespace quib::ui {
+
+ContentListPanel::ContentListPanel(Txp1& core, const IconSet& icons, QTreeView* pathBar,
+                                   QTreeView* list, QObject* parent)
+    : QObject(parent), m_core(core), m_pathBar(pathBar), m_list(list) {
+    ContentList& content = core.contentList();
+    m_listModel = new ListRowsModel([&content]() -> const auto& { return content.rows(); },
+                                    [&content] { return content.columnCaption(); }, icons, this);
+    m_pathModel = new ListRowsModel([&content]() -> const auto& { return content.pathBar(); },
+                                    nullptr, icons, this);
+    m_list->setModel(m_listModel);
+    m_list->setRootIsDecorated(false);
+    m_list->setUniformRowHeights(true);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->header()->setSectionsClickable(true);
+    m_pathBar->setModel(m_pathModel);
+    m_pathBar->setHeaderHidden(true);
+    m_pathBar->setRootIsDecorated(false);
+    m_pathBar->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_pathBar->setFixedHeight(2 * m_pathBar->fontMetrics().height() + 16);
+
+    connect(m_list->header(), &QHeaderView::sectionClicked, this,
+            [this] { m_core.contentList().toggleSort(); });
+    connect(m_list, &QTreeView::clicked, this, [this](const QModelIndex& i) {
+        if (!(QApplication::keyboardModifiers() & Qt::ControlModifier)) m_core.listGoInto(i.row());
+    });
+    connect(m_list, &QTreeView::doubleClicked, this, [this](const QModelIndex& i) {
+        listDoubleClicked(i.row(), QApplication::keyboardModifiers());
+    });
+    connect(m_pathBar, &QTreeView::clicked, this, [this](const QModelIndex& i) {
+        if (!(QApplication::keyboardModifiers() & Qt::ControlModifier))
+            m_core.pathBarActivate(i.row());
+    });
+    connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                if (m_reloading) return;
+                m_core.contentList().selectRow(current.row());
+                m_core.userActivity();
+            });
+    m_list->installEventFilter(this);
+    m_pathBar->installEventFilter(this);
+}
+
+void ContentListPanel::buildMenu(QMenu* menu) {
+    auto add = [this, menu](const QString& caption, int tag, const QKeySequence& key = {}) {
+        QAction* a = menu->addAction(caption);
+        if (!key.isEmpty()) {
+            a->setShortcut(key);
+            a->setShortcutContext(Qt::WidgetShortcut);
+        }
+        connect(a, &QAction::triggered, this, [this, tag] { m_core.dispatchCommand(tag); });
+        m_list->addAction(a);
+        return a;
+    };
+    add("tree&Jump", 2201);
+    add("treeJump &Original", 2202);
+    menu->addSeparator();
+    add("Copy &List", 2420);
+    add("&reverseList copyFlag", 2430)->setCheckable(true);
+    add("&unTyped copyFlag", 2440)->setCheckable(true);
+    menu->addSeparator();
+    add("hideUpLink case included", 2510)->setCheckable(true);
+    QAction* mark = menu->addAction("Mark Item");
+    connect(mark, &QAction::triggered, this,
+            [this] { m_core.markNode(m_core.contentList().nodeAt(currentRow(m_list))); });
+    m_list->addAction(mark);
+    m_list->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void ContentListPanel::listChanged() {
+    m_reloading = true;
+    m_listModel->reload();
+    selectInView(m_list, m_core.contentList().selectedRow());
+    m_reloading = false;
+}
+
+void ContentListPanel::pathBarChanged() {
+    m_pathModel->reload();
+    selectInView(m_pathBar, m_pathModel->rowCount({}) - 1);
+}
+
+void ContentListPanel::focusPathBar() { m_pathBar->setFocus(); }
+
+void ContentListPanel::focusList() {
+    if (currentRow(m_list) < 0 && m_listModel->rowCount({}) > 0) selectInView(m_list, 0);
+    m_list->setFocus();
+}
+
+int ContentListPanel::currentRow(QTreeView* view) const {
+    QModelIndex current = view->currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+void ContentListPanel::selectInView(QTreeView* view, int row) {
+    if (row < 0 || row >= view->model()->rowCount()) return;
+    QModelIndex index = view->model()->index(row, 0);
+    view->setCurrentIndex(index);
+    view->scrollTo(index);
+}
+
+bool ContentListPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (watched == m_list) return listKey(key->key(), key->modifiers());
+    if (watched == m_pathBar) return pathBarKey(key->key(), key->modifiers());
+    return false;
+}
+
+bool ContentListPanel::listKey(int key, Qt::KeyboardModifiers mods) {
+    const int row = currentRow(m_list);
+    const bool ctrl = mods & Qt::ControlModifier;
+    switch (key) {
+    case Qt::Key_Right:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (ctrl && key != Qt::Key_Right) return false;
+        m_core.listGoInto(row);
+        return true;
+    case Qt::Key_Left:
+        if (mods & Qt::ShiftModifier) m_core.listOriginJump(row);
+        else m_core.listTreeJump(row);
+        return true;
+    case Qt::Key_Up:
+    case Qt::Key_PageUp:
+        if (ctrl || row > 0) return false;
+        focusPathBar();
+        return true;
+    case Qt::Key_Delete:
+        m_core.ui().beep();
+        return true;
+    default: return false;
+    }
+}
+
+bool ContentListPanel::pathBarKey(int key, Qt::KeyboardModifiers mods) {
+    const int row = currentRow(m_pathBar);
+    const int listedRow = m_pathModel->rowCount({}) - 1;
+    switch (key) {
+    case Qt::Key_Down:
+    case Qt::Key_PageDown:
+        if (row != listedRow) return false;
+        focusList();
+        return true;
+    case Qt::Key_Left:
+        m_core.pathBarActivate(listedRow);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        m_core.pathBarActivate(row);
+        return true;
+    case Qt::Key_X:
+        if (!(mods & Qt::ControlModifier)) return false;
+        m_core.markNode(m_core.contentList().listedNode());
+        return true;
+    case Qt::Key_Delete:
+        m_core.ui().beep();
+        return true;
+    default: return false;
+    }
+}
+
+void ContentListPanel::listDoubleClicked(int row, Qt::KeyboardModifiers mods) {
+    if (!(mods & Qt::ControlModifier)) return;
+    if (mods & Qt::ShiftModifier) m_core.listOriginJump(row);
+    else m_core.listTreeJump(row);
+}
+
+}  // namespace quib::ui
