@@ -1,5 +1,5 @@
 // Opening a store and showing its root must not grow with the store's size, and a level of
-// 10,000 children must open without a pause the user notices.
+// 10,000 children must open and list without a pause the user notices.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -11,6 +11,7 @@
 #include "platform/headless_ui.h"
 #include "store/batch.h"
 #include "store/store.h"
+#include "tree/content_list.h"
 #include "tree/tree.h"
 #include "tree/tree_loader.h"
 
@@ -101,6 +102,28 @@ void expandTenThousandChildren(benchmark::State& state) {
     store.DB_close();
 }
 BENCHMARK(expandTenThousandChildren)->Unit(benchmark::kMillisecond);
+
+// Listing the item with 10,000 children: its level loads, a thousand rows are built.
+void listTenThousandChildren(benchmark::State& state) {
+    std::string path = storeOf(1000000);
+    TxCharList types;
+    HeadlessUi ui;
+    Store store(ui);
+    store.DB_open(path);
+    ContentListHost host;
+    for (auto _ : state) {
+        Tree tree;
+        NodeRegistry registry;
+        TreeLoader loader(store, tree, registry, types, nullptr, ui);
+        ContentList list(store, loader, ui, host);
+        TreeNode* root = loader.loadRoot();
+        loader.node_loadChildren(root);
+        list.showListView(root->child(0), false);
+        benchmark::DoNotOptimize(list.rows().size());
+    }
+    store.DB_close();
+}
+BENCHMARK(listTenThousandChildren)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quib
