@@ -76,6 +76,24 @@ void Txp1::pathBarActivate(int row) {
     m_list.goUp();
 }
 
+bool Txp1::listEdited(int row, const std::string& text) {
+    TreeNode* node = m_list.nodeAt(row);
+    if (!node || node->type() == txBlankLine) {
+        m_platform.ui.beep();
+        return false;
+    }
+    if (isMoneyType(node->type())) return listOriginJump(row);
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return false;
+    const std::string trimmed = text.substr(first, text.find_last_not_of(' ') - first + 1);
+    ItemEditor& editor = m_edit->editor();
+    std::optional<EditBox> box = editor.beginEdit(node);
+    if (!box) return false;
+    const int tx = node->isLink() ? -node->type() : node->type();
+    editor.endEdit(box->text.substr(0, static_cast<size_t>(m_types.editPrefixLength(tx))) + trimmed);
+    return true;
+}
+
 std::string Txp1::copyListText() const {
     std::vector<std::string> lines;
     for (const ListRow& row : m_list.rows()) {

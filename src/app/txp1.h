@@ -122,6 +122,9 @@ public:
     void ex_auswahl(bool focusPathBar);
     void listGoInto(int row);
     void pathBarActivate(int row);
+    // The user edited the text of a list row: the item keeps its type. A blank line beeps, a
+    // money item is edited at its origin in the tree instead.
+    bool listEdited(int row, const std::string& text);
     // "Copy &List": the rows as lines, typed unless the untyped flag, reversed on request.
     std::string copyListText() const;
     bool listUntyped() const { return m_listUntyped; }

@@ -160,3 +160,20 @@ TEST_F(ContentListTest, a_store_opened_anew_forgets_list_history_and_mark) {
 
 }  // namespace
 }  // namespace quib::test
+
+namespace quib::test {
+namespace {
+
+TEST_F(ContentListTest, a_list_edit_keeps_the_type_and_refreshes_the_row) {
+    open({"Root", "\t. A", "\t\t. old", "\t\t"});
+    ASSERT_TRUE(list().showListView(node("A"), false));
+    ASSERT_TRUE(core().listEdited(0, "# new "));
+    EXPECT_EQ(captions(), (std::vector<std::string>{"# new", " "}));
+    EXPECT_EQ(node("# new")->type(), 5);
+    // A blank line cannot be edited.
+    EXPECT_FALSE(core().listEdited(1, "text"));
+    EXPECT_EQ(captions(), (std::vector<std::string>{"# new", " "}));
+}
+
+}  // namespace
+}  // namespace quib::test

@@ -1,7 +1,9 @@
 // The content list and path bar in the window: they follow the tree's selection and the keys.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QTest>
 #include <QTreeView>
 #include <filesystem>
@@ -93,6 +95,30 @@ TEST_F(ContentListViewTest, enter_on_a_row_lists_its_children_and_the_path_bar_g
     list->setCurrentIndex(list->model()->index(1, 0));
     QTest::keyClick(list, Qt::Key_Left);
     EXPECT_EQ(window.treeModel()->nodeAt(window.treeView()->currentIndex())->text(), "second");
+}
+
+TEST_F(ContentListViewTest, f2_edits_a_row_and_the_item_keeps_its_type) {
+    ui::MainWindow window;
+    ASSERT_TRUE(window.start(storePath));
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTreeView* list = window.contentListView();
+    list->setFocus();
+    list->setCurrentIndex(list->model()->index(1, 0));  // beta
+    QTest::keyClick(list, Qt::Key_F2);
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, list);
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    ASSERT_NE(line, nullptr);
+    line->selectAll();
+    QTest::keyClicks(editor, "# gamma");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTest::qWait(50);  // the view commits the edit queued, the core takes it queued
+    EXPECT_EQ(texts(list), (QStringList{"alpha", "# gamma"}));
+    TreeNode* root = window.core().tree().top(0);
+    EXPECT_EQ(root->child(1)->text(), "# gamma");
+    EXPECT_EQ(root->child(1)->type(), 5);
 }
 
 TEST_F(ContentListViewTest, ctrl_s_sorts_and_the_header_shows_it) {

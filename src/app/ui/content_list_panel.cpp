@@ -6,10 +6,12 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QTimer>
 #include <QTreeView>
 
 #include "app/txp1.h"
 #include "app/ui/list_rows_model.h"
+#include "app/ui/qt_ui.h"
 
 namespace quib::ui {
 
@@ -26,6 +28,9 @@ ContentListPanel::ContentListPanel(Txp1& core, const IconSet& icons, QTreeView* 
     m_list->setUniformRowHeights(true);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->header()->setSectionsClickable(true);
+    m_listModel->setEditor([this](int row, const QString& text) {
+        QTimer::singleShot(0, this, [this, row, text] { m_core.listEdited(row, toCore(text)); });
+    });
     m_pathBar->setModel(m_pathModel);
     m_pathBar->setHeaderHidden(true);
     m_pathBar->setRootIsDecorated(false);
@@ -112,8 +117,18 @@ void ContentListPanel::selectInView(QTreeView* view, int row) {
 }
 
 bool ContentListPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        // The window's F2 edits the tree item; in the list it edits the row.
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (watched == m_list && key->key() == Qt::Key_F2) event->accept();
+        return false;
+    }
     if (event->type() != QEvent::KeyPress) return false;
     auto* key = static_cast<QKeyEvent*>(event);
+    // Keys the row editor leaves unused bubble up to the list; they are the editor's.
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && focus != watched && static_cast<QWidget*>(watched)->isAncestorOf(focus))
+        return false;
     if (watched == m_list) return listKey(key->key(), key->modifiers());
     if (watched == m_pathBar) return pathBarKey(key->key(), key->modifiers());
     return false;
@@ -140,6 +155,9 @@ bool ContentListPanel::listKey(int key, Qt::KeyboardModifiers mods) {
         return true;
     case Qt::Key_Delete:
         m_core.ui().beep();
+        return true;
+    case Qt::Key_F2:
+        if (row >= 0) m_list->edit(m_list->currentIndex());
         return true;
     default: return false;
     }

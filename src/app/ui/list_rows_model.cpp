@@ -24,10 +24,23 @@ QVariant ListRowsModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= static_cast<int>(rows.size())) return {};
     const ListRow& row = rows[static_cast<size_t>(index.row())];
     switch (role) {
-    case Qt::DisplayRole: return fromCore(row.caption);
+    case Qt::DisplayRole:
+    case Qt::EditRole: return fromCore(row.caption);
     case Qt::DecorationRole: return m_icons.icon(row.image, row.overlay);
     default: return {};
     }
+}
+
+Qt::ItemFlags ListRowsModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags flags = QAbstractListModel::flags(index);
+    return m_edited ? flags | Qt::ItemIsEditable : flags;
+}
+
+bool ListRowsModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::EditRole || !m_edited || !index.isValid()) return false;
+    // The core lists anew after the edit; the row must not be touched here.
+    m_edited(index.row(), value.toString());
+    return true;
 }
 
 QVariant ListRowsModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -21,15 +21,20 @@ public:
 
     // The core listed anew.
     void reload();
+    // Rows become editable; `edited` takes the row and the typed text.
+    void setEditor(std::function<void(int, const QString&)> edited) { m_edited = std::move(edited); }
 
     int rowCount(const QModelIndex& parent) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
 private:
     Rows m_rows;
     Caption m_caption;
     const IconSet& m_icons;
+    std::function<void(int, const QString&)> m_edited;
 };
 
 }  // namespace quib::ui
