@@ -60,6 +60,8 @@ bool Txp1::listOriginJump(int row) {
 void Txp1::ex_auswahl(bool focusPathBar) {
     TreeNode* selected = m_tree.selected();
     if (selected && selected != m_list.listedNode()) m_list.showListView(selected, true);
+    // Selecting already listed it; the visit still counts.
+    else if (selected) historyAdd(selected);
     if (focusPathBar) m_view->focusPathBar();
 }
 

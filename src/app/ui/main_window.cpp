@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QScreen>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTextEdit>
@@ -61,6 +62,9 @@ MainWindow::MainWindow(QWidget* parent)
 }
 
 MainWindow::~MainWindow() {
+    // The list's models read the core; the views that ask them go only after the core.
+    delete m_listPanel;
+    m_listPanel = nullptr;
     m_core->setView(nullptr);
     m_core->close();
 }
@@ -156,6 +160,10 @@ void MainWindow::bindTreeView() {
     connect(m_treeView, &QTreeView::expanded, this, [this](const QModelIndex& i) {
         m_core->nodeExpanding(m_model->nodeAt(i));
     });
+    // Enter opens the item's content: it is listed, and remembered in the history.
+    for (int key : {Qt::Key_Return, Qt::Key_Enter})
+        new QShortcut(QKeySequence(key), m_treeView, [this] { m_core->ex_auswahl(false); },
+                      Qt::WidgetShortcut);
     connect(m_treeView->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) {
                 if (TreeNode* node = m_model->nodeAt(current)) m_core->nodeSelected(node);

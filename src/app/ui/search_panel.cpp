@@ -85,7 +85,8 @@ QToolButton* SearchPanel::optionButton(const QString& caption, const QString& hi
     action->setChecked(down);
     action->setShortcut(QKeySequence(key));
     m_parts.window->addAction(action);
-    connect(action, &QAction::toggled, this, [this, toggle] { (m_search.*toggle)(); });
+    Search* search = &m_search;
+    connect(action, &QAction::toggled, this, [search, toggle] { (search->*toggle)(); });
     m_options.push_back(action);
     auto* button = new QToolButton;
     button->setDefaultAction(action);
