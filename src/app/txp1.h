@@ -95,6 +95,9 @@ public:
     // from the selected link to its origin.
     bool cloneSelected(bool inside);
     bool jumpToOrigin();
+    // An item dragged within the tree and dropped before `target` (or into it): moved, or
+    // cloned with `clone` (Ctrl held) and whenever a money item lands among a report's entries.
+    bool dropTreeNode(TreeNode* dragged, TreeNode* target, bool inside, bool clone);
     // A fresh clone stays pending (its own overlay) until the user moves on.
     void finishPendingClone();
 

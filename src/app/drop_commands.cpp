@@ -1,0 +1,39 @@
+// Items dragged within the tree: moved, or cloned with Ctrl held.
+#include "app/txp1.h"
+#include "model/type_ids.h"
+
+namespace quib {
+
+namespace {
+
+// Money items keep their value once; in a report they appear as links.
+bool moneyIntoReport(const TreeNode* dragged, const TreeNode* target, bool inside) {
+    if (!isMoneyType(dragged->type())) return false;
+    const TreeNode* parent = inside ? target : target->parent();
+    return parent && isReportType(parent->type());
+}
+
+}  // namespace
+
+bool Txp1::dropTreeNode(TreeNode* dragged, TreeNode* target, bool inside, bool clone) {
+    if (!dragged || !target || isEditing() || !m_store.isOpen()) return false;
+    bool done = false;
+    if (clone || moneyIntoReport(dragged, target, inside)) {
+        if ((!inside && !target->parent()) ||
+            (inside && (target->isLink() || target->type() == txBlankLine))) {
+            m_platform.ui.beep();
+            return false;
+        }
+        finishPendingClone();
+        TreeNode* made = node_clone(m_store, m_loader, m_types, *this, dragged, target, inside);
+        if (made && made->overlay() == 2) m_pendingClone = made->data();
+        done = made != nullptr;
+    } else {
+        done = m_edit->editor().node_move(dragged, target, inside);
+    }
+    m_list.test8reListOld(nullptr);
+    m_view->focusTree();
+    return done;
+}
+
+}  // namespace quib
