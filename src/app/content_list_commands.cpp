@@ -15,7 +15,7 @@ void Txp1::registerListCommands() {
     m_commands[2420] = [this] {
         std::string text = copyListText();
         if (text.empty()) return m_platform.ui.beep();
-        if (m_platform.clipboard) m_platform.clipboard->setText(text);
+        clipboard().setText(text);
         m_platform.ui.sound(Sound::CopyOrSave);
     };
     m_commands[2430] = [this] { m_listReversed = !m_listReversed; };

@@ -10,10 +10,12 @@ namespace quib {
 EditCommands::EditCommands(Txp1& owner)
     : m_owner(owner),
       m_recorder(owner.ui(), this),
-      m_editor(EditingParts{owner.m_store, owner.m_tree, owner.m_loader, owner.m_registry,
-                            owner.m_types, owner.m_platform.ui, owner.m_platform.shell,
-                            owner.m_platform.clock, &owner.m_icons, static_cast<LinkHooks&>(owner)},
-               m_recorder, *this) {}
+      m_parts{owner.m_store,         owner.m_tree,           owner.m_loader,
+              owner.m_registry,      owner.m_types,          owner.m_platform.ui,
+              owner.m_platform.shell, owner.m_platform.clock, &owner.m_icons,
+              static_cast<LinkHooks&>(owner)},
+      m_editor(m_parts, m_recorder, *this),
+      m_paster(m_parts, m_editor, *this, owner.m_settings, owner.clipboard()) {}
 
 void EditCommands::setSaveButton(std::function<void(bool)> enable) {
     m_saveButton = std::move(enable);
@@ -37,6 +39,7 @@ void EditCommands::registerCommands(std::map<int, std::function<void()>>& comman
     commands[1017] = [this] { m_editor.newStampedItem(txContend, false); };
     commands[1018] = [this] { m_editor.newStampedItem(txContendWrite, false); };
     commands[1030] = [this] { m_editor.run(EditCommand::Delete); };
+    registerPasteCommands(commands);
 }
 
 void EditCommands::setEdited() {

@@ -7,6 +7,7 @@
 #include "editing/edit_recorder.h"
 #include "editing/editing_hooks.h"
 #include "editing/item_editor.h"
+#include "editing/paste/paste_in_proc.h"
 
 namespace quib {
 
@@ -20,6 +21,7 @@ public:
     EditCommands& operator=(const EditCommands&) = delete;
 
     ItemEditor& editor() { return m_editor; }
+    Paster& paster() { return m_paster; }
     TEditRecorder& recorder() { return m_recorder; }
     // The window's save button follows the recorder; none by default.
     void setSaveButton(std::function<void(bool enabled)> enable);
@@ -27,6 +29,12 @@ public:
     void storeOpened(bool reloading);
     // The numbered commands of editing.
     void registerCommands(std::map<int, std::function<void()>>& commands);
+    // Copy and paste (paste_commands.cpp).
+    void registerPasteCommands(std::map<int, std::function<void()>>& commands);
+    bool copyTree();
+    bool pasteAsFile(bool itf);
+    // The clipboard's content as the paste takes it.
+    ClipboardContent clipboardNow() const;
 
 private:
     // EditingHooks
@@ -47,7 +55,9 @@ private:
     Txp1& m_owner;
     std::function<void(bool)> m_saveButton;
     TEditRecorder m_recorder;
+    EditingParts m_parts;
     ItemEditor m_editor;
+    Paster m_paster;
 };
 
 }  // namespace quib

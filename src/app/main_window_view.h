@@ -54,6 +54,8 @@ public:
     virtual void listStatus(const std::string& /*text*/) {}
     virtual void focusPathBar() {}
     virtual void focusTree() {}
+    // "Paste as File" with its minimise option.
+    virtual void minimizeWindow() {}
     // Command 903: start another instance of the program.
     virtual void startNewInstance() {}
 };

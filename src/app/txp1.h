@@ -15,6 +15,7 @@
 #include "model/type_table.h"
 #include "platform/clipboard.h"
 #include "platform/clock.h"
+#include "platform/headless_platform.h"
 #include "platform/instances.h"
 #include "platform/shell.h"
 #include "platform/ui.h"
@@ -148,6 +149,8 @@ public:
     Settings& settings() { return m_settings; }
     IniFile& settingsFile() { return m_ini; }
     Ui& ui() { return m_platform.ui; }
+    // The platform's clipboard, or one of our own when there is none.
+    Clipboard& clipboard() { return m_platform.clipboard ? *m_platform.clipboard : m_ownClipboard; }
     // Editing, the edit recorder, undo and redo (edit_commands.cpp).
     EditCommands& editing() { return *m_edit; }
 
@@ -188,6 +191,7 @@ private:
 
     Platform m_platform;
     MainWindowView m_noView;
+    MemoryClipboard m_ownClipboard;
     MainWindowView* m_view = &m_noView;
 
     DataFolders m_folders;

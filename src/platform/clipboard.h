@@ -14,8 +14,12 @@ public:
     // Paths of files put on the clipboard by a file manager; empty when there are none.
     virtual std::vector<std::string> fileList() const = 0;
     virtual void setFileList(const std::vector<std::string>& paths) = 0;
+    // Text for editors and the same content as files for file managers, in one content.
+    virtual void setTextAndFiles(const std::string& text, const std::vector<std::string>& paths) = 0;
     // A picture as PNG bytes; empty when the clipboard holds none.
     virtual std::string picturePng() const = 0;
+    // The same picture as a BMP file's bytes.
+    virtual std::string pictureBmp() const = 0;
     virtual void setPicturePng(const std::string& png) = 0;
     virtual bool hasFormat(const std::string& name) const = 0;
     virtual std::string format(const std::string& name) const = 0;

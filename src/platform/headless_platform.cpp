@@ -27,6 +27,13 @@ void MemoryClipboard::setFileList(const std::vector<std::string>& paths) {
     m_files = paths;
 }
 
+void MemoryClipboard::setTextAndFiles(const std::string& text,
+                                      const std::vector<std::string>& paths) {
+    clearAll();
+    m_text = text;
+    m_files = paths;
+}
+
 void MemoryClipboard::setPicturePng(const std::string& png) {
     clearAll();
     m_png = png;

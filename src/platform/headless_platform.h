@@ -17,7 +17,10 @@ public:
     void setText(const std::string& text) override;
     std::vector<std::string> fileList() const override { return m_files; }
     void setFileList(const std::vector<std::string>& paths) override;
+    void setTextAndFiles(const std::string& text, const std::vector<std::string>& paths) override;
     std::string picturePng() const override { return m_png; }
+    // No image codec here: the picture is kept as it was put.
+    std::string pictureBmp() const override { return m_png; }
     void setPicturePng(const std::string& png) override;
     bool hasFormat(const std::string& name) const override { return m_formats.count(name) > 0; }
     std::string format(const std::string& name) const override;

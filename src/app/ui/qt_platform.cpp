@@ -49,15 +49,32 @@ void QtClipboard::setFileList(const std::vector<std::string>& paths) {
     clipboard()->setMimeData(data);
 }
 
-std::string QtClipboard::picturePng() const {
+void QtClipboard::setTextAndFiles(const std::string& text, const std::vector<std::string>& paths) {
+    auto* data = new QMimeData;
+    QList<QUrl> urls;
+    for (const std::string& p : paths) urls << QUrl::fromLocalFile(fromCore(p));
+    data->setUrls(urls);
+    data->setText(fromCore(text));
+    clipboard()->setMimeData(data);
+}
+
+namespace {
+
+std::string clipboardPicture(const char* format) {
     QImage image = clipboard()->image();
     if (image.isNull()) return {};
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    image.save(&buffer, format);
     return bytes.toStdString();
 }
+
+}  // namespace
+
+std::string QtClipboard::picturePng() const { return clipboardPicture("PNG"); }
+
+std::string QtClipboard::pictureBmp() const { return clipboardPicture("BMP"); }
 
 void QtClipboard::setPicturePng(const std::string& png) {
     QImage image;

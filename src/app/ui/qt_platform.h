@@ -17,7 +17,9 @@ public:
     void setText(const std::string& text) override;
     std::vector<std::string> fileList() const override;
     void setFileList(const std::vector<std::string>& paths) override;
+    void setTextAndFiles(const std::string& text, const std::vector<std::string>& paths) override;
     std::string picturePng() const override;
+    std::string pictureBmp() const override;
     void setPicturePng(const std::string& png) override;
     bool hasFormat(const std::string& name) const override;
     std::string format(const std::string& name) const override;

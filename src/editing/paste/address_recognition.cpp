@@ -1,0 +1,101 @@
+#include "editing/paste/address_recognition.h"
+
+#include <cctype>
+
+#include "platform/ui.h"
+#include "settings/settings.h"
+#include "util/file_helpers.h"
+#include "util/text_checks.h"
+#include "util/url_codec.h"
+
+namespace quib {
+
+namespace {
+
+bool startsWith(const std::string& text, const std::string& start) {
+    return text.compare(0, start.size(), start) == 0;
+}
+
+bool startsWithIgnoringCase(const std::string& text, const std::string& start) {
+    return text.size() >= start.size() && equalsIgnoreCase(text.substr(0, start.size()), start);
+}
+
+std::string withoutScheme(const std::string& address) {
+    for (const char* scheme : {"https://", "http://"})
+        if (startsWithIgnoringCase(address, scheme))
+            return address.substr(std::string(scheme).size());
+    return address;
+}
+
+bool isThreeDigits(const std::string& text, size_t at) {
+    if (at + 3 > text.size()) return false;
+    for (size_t i = at; i < at + 3; ++i)
+        if (!std::isdigit(static_cast<unsigned char>(text[i]))) return false;
+    return true;
+}
+
+}  // namespace
+
+std::string stripLinkBrackets(const std::string& line) {
+    if (!startsWith(line, "[http")) return line;
+    std::string out = line.substr(1);
+    if (!out.empty() && out.back() == ']') out.pop_back();
+    return out;
+}
+
+std::string recognizeAddress(const std::string& line) {
+    if (startsWith(line, "www.")) return "#http://" + line;
+    if (startsWith(line, "http://")) return "#" + line;
+    if (startsWith(line, "https://")) return "#http://" + line.substr(8);
+    if (startsWithIgnoringCase(line, "mailto:"))
+        return std::string("#").append(urlDecode(line, false, false));
+    if (startsWith(line, "file:///")) return fileUrlToPath(line);
+    if (startsWithIgnoringCase(line, "file://localhost/"))
+        return fileUrlToPath("file:///" + line.substr(17));
+    if (line.size() > 2 && line.compare(1, 2, ":\\") == 0) return "# " + line;
+    // A Linux path is a path only when it names something: "/ bullet" stays a note.
+    if (startsWith(line, "/") && (fileExists(line) || folderExists(line))) return "# " + line;
+    return line;
+}
+
+std::string wikiAddressFor(const std::string& line, const Settings& settings) {
+    for (const std::string* prefix : {&settings.wpWikiLink, &settings.wpWikiLinkHost}) {
+        if (prefix->empty() || !startsWithIgnoringCase(line, *prefix)) continue;
+        return "#http://" + withoutScheme(settings.wpWikiLink2) + line.substr(prefix->size());
+    }
+    return {};
+}
+
+std::string askLinkParameter(const std::string& typed, const std::string& address, Ui& ui) {
+    const size_t amp = typed.find('&');
+    if (!startsWith(typed, "#http://") || amp == std::string::npos) return typed;
+    const size_t shownAmp = address.find('&');
+    const std::string parameter =
+        shownAmp == std::string::npos ? typed.substr(amp, 256) : address.substr(shownAmp, 256);
+    if (ui.ask("Cut \"&\"-parameter => " + parameter + "\r\r" + "in => " + address,
+               "Clear Link Parameter?", Buttons::YesNo, Answer::No) != Answer::Yes)
+        return typed;
+    return typed.substr(0, amp);
+}
+
+std::string recognizeFirstAddress(const std::string& line, const Settings& settings, Ui& ui,
+                                  bool skipLinkParameter) {
+    const std::string wiki = wikiAddressFor(line, settings);
+    if (!wiki.empty() && ui.ask("Convert to Wikipedia-address?\r\r" + line, "Convert?",
+                                Buttons::YesNo, Answer::No) == Answer::Yes)
+        return wiki;
+    std::string typed = recognizeAddress(line);
+    if (!skipLinkParameter) typed = askLinkParameter(typed, line, ui);
+    return typed;
+}
+
+bool isColourSample(const std::string& text) {
+    const size_t p = text.find("cl-");
+    if (p == std::string::npos || text.size() < p + 24) return false;
+    const size_t q = text.find("--", p);
+    if (q == std::string::npos || q < p + 11 || q > p + 13 || q + 13 > text.size()) return false;
+    return text[q + 5] == '-' && text[q + 9] == '-' && isThreeDigits(text, q + 2) &&
+           isThreeDigits(text, q + 6) && isThreeDigits(text, q + 10);
+}
+
+}  // namespace quib
