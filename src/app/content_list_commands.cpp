@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/txp1.h"
+#include "editing/paste/copy_item.h"
 #include "model/type_ids.h"
 
 namespace quib {
@@ -18,6 +19,8 @@ void Txp1::registerListCommands() {
         clipboard().setText(text);
         m_platform.ui.sound(Sound::CopyOrSave);
     };
+    m_commands[2410] = [this] { copyListItem(false); };
+    m_commands[2411] = [this] { copyListItem(true); };
     m_commands[2430] = [this] { m_listReversed = !m_listReversed; };
     m_commands[2440] = [this] { m_listUntyped = !m_listUntyped; };
     m_commands[2510] = [this] {
@@ -93,6 +96,23 @@ bool Txp1::listEdited(int row, const std::string& text) {
     if (!box) return false;
     const int tx = node->isLink() ? -node->type() : node->type();
     editor.endEdit(box->text.substr(0, static_cast<size_t>(m_types.editPrefixLength(tx))) + trimmed);
+    return true;
+}
+
+bool Txp1::copyListItem(bool textOnly) {
+    TreeNode* node = m_list.nodeAt(m_list.selectedRow());
+    if (!node) {
+        m_platform.ui.beep();
+        return false;
+    }
+    const bool clean = m_edit->paster().options().cleanMarks;
+    const std::string text =
+        textOnly ? copyItemTextString(node->type(), node->text(), clean)
+                 : copyItemString(node->type(), node->isLink(), node->text(), !m_listUntyped,
+                                  clean, m_types);
+    if (!textOnly && node->type() == txFile) clipboard().setTextAndFiles(text, {node->text()});
+    else clipboard().setText(text);
+    m_platform.ui.sound(Sound::CopyOrSave);
     return true;
 }
 

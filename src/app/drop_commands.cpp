@@ -1,5 +1,6 @@
 // Items dragged within the tree: moved, or cloned with Ctrl held.
 #include "app/txp1.h"
+#include "editing/paste/copy_item.h"
 #include "model/type_ids.h"
 
 namespace quib {
@@ -34,6 +35,20 @@ bool Txp1::dropTreeNode(TreeNode* dragged, TreeNode* target, bool inside, bool c
     m_list.test8reListOld(nullptr);
     m_view->focusTree();
     return done;
+}
+
+bool Txp1::dropFromOutside(const ClipboardContent& content, TreeNode* target, bool inside) {
+    if (!target || isEditing() || !m_store.isOpen() || content.empty()) return false;
+    m_loader.node_setSelectedPos(target, true, false);
+    const bool pasted = m_edit->paster().pasteCommand(content, inside);
+    m_view->focusTree();
+    return pasted;
+}
+
+std::string Txp1::dragText(const TreeNode* node) const {
+    const PasteOptions& options = m_edit->paster().options();
+    return copyItemString(node->type(), node->isLink(), node->text(), !options.untyped,
+                          options.cleanMarks, m_types);
 }
 
 }  // namespace quib

@@ -99,6 +99,11 @@ public:
     // An item dragged within the tree and dropped before `target` (or into it): moved, or
     // cloned with `clone` (Ctrl held) and whenever a money item lands among a report's entries.
     bool dropTreeNode(TreeNode* dragged, TreeNode* target, bool inside, bool clone);
+    // Text or files from another program dropped on `target`: pasted there as the Paste
+    // command pastes the clipboard.
+    bool dropFromOutside(const ClipboardContent& content, TreeNode* target, bool inside);
+    // The drag text of an item: as Copy Item writes it, with the tree's copy flags.
+    std::string dragText(const TreeNode* node) const;
     // A fresh clone stays pending (its own overlay) until the user moves on.
     void finishPendingClone();
 
@@ -131,6 +136,8 @@ public:
     bool listEdited(int row, const std::string& text);
     // "Copy &List": the rows as lines, typed unless the untyped flag, reversed on request.
     std::string copyListText() const;
+    // "&Copy Item" / "Copy Item-Text" of the list's selected row (the list's own untyped flag).
+    bool copyListItem(bool textOnly);
     bool listUntyped() const { return m_listUntyped; }
     bool listReversed() const { return m_listReversed; }
 

@@ -21,7 +21,9 @@
 #include <QVBoxLayout>
 #include <chrono>
 
+#include "app/ui/clipboard_actions.h"
 #include "app/ui/content_list_panel.h"
+#include "app/ui/tree_drag_drop.h"
 #include "app/ui/link_actions.h"
 #include "app/ui/tree_editing.h"
 #include "app/ui/search_panel.h"
@@ -54,6 +56,8 @@ MainWindow::MainWindow(QWidget* parent)
     bindLinkActions(m_treeView, m_model.get(), *m_core);
     m_editing = std::make_unique<TreeEditing>(this, m_treeView, m_model.get(), *m_core);
     m_editing->buildMenu(menuBar());
+    (new ClipboardActions(*m_core, m_treeView, m_contentList, this))->build(m_editing->menu());
+    m_dragDrop = new TreeDragDrop(*m_core, m_treeView, m_model.get(), this);
     m_clock.startTimer(1000, true, [this] {
         m_core->clockTick(steadySeconds());
         if (m_showClock) m_fileMenu->setTitle("&F - " + QTime::currentTime().toString("hh:mm"));
@@ -209,6 +213,8 @@ void MainWindow::focusPathBar() {
 }
 
 void MainWindow::focusTree() { m_treeView->setFocus(); }
+
+void MainWindow::minimizeWindow() { showMinimized(); }
 
 void MainWindow::searchResultsCurrent(bool current) {
     m_searchBox->setStyleSheet(current ? "QComboBox { background: rgb(200, 255, 200); }"

@@ -27,6 +27,7 @@ class HistoryMenus;
 class SearchPanel;
 class TreeEditing;
 class ContentListPanel;
+class TreeDragDrop;
 
 // The main window of one store: the Qt face of the Txp1 core.
 class MainWindow : public QMainWindow, private MainWindowView {
@@ -42,6 +43,7 @@ public:
     QTreeView* treeView() const { return m_treeView; }
     QTreeView* contentListView() const { return m_contentList; }
     QTreeView* pathBarView() const { return m_pathBar; }
+    TreeDragDrop* dragDrop() const { return m_dragDrop; }
     TreeModel* treeModel() const { return m_model.get(); }
     SearchPanel* searchPanel() const { return m_searchPanel.get(); }
     TreeEditing* treeEditing() const { return m_editing.get(); }
@@ -72,6 +74,7 @@ private:
     void listStatus(const std::string& text) override;
     void focusPathBar() override;
     void focusTree() override;
+    void minimizeWindow() override;
 
     void buildLayout();
     void buildMenus();
@@ -115,6 +118,7 @@ private:
     QMenu* m_workshopMenu = nullptr;
     HistoryMenus* m_historyMenus = nullptr;
     ContentListPanel* m_listPanel = nullptr;
+    TreeDragDrop* m_dragDrop = nullptr;
     QList<QAction*> m_storeActions;
     QString m_lastOpenFolder, m_lastSaveAsFolder, m_lastPatternFolder, m_lastTextFolder;
     std::unique_ptr<SearchPanel> m_searchPanel;  // last: gone before the core and the widgets

@@ -32,6 +32,7 @@ public:
     ~TreeEditing() override;
 
     void buildMenu(QMenuBar* bar);
+    QMenu* menu() const { return m_menu; }
     // The open in-place editor, or null.
     QLineEdit* lineEdit() const { return m_lineEdit; }
     // Starts (or, when one runs, ends) the edit of the selected item.
