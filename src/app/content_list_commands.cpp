@@ -5,6 +5,7 @@
 #include "app/txp1.h"
 #include "editing/paste/copy_item.h"
 #include "model/type_ids.h"
+#include "util/text_checks.h"
 
 namespace quib {
 
@@ -88,14 +89,13 @@ bool Txp1::listEdited(int row, const std::string& text) {
         return false;
     }
     if (isMoneyType(node->type())) return listOriginJump(row);
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return false;
-    const std::string trimmed = text.substr(first, text.find_last_not_of(' ') - first + 1);
+    const std::string typed = trimmed(text);
+    if (typed.empty()) return false;
     ItemEditor& editor = m_edit->editor();
     std::optional<EditBox> box = editor.beginEdit(node);
     if (!box) return false;
     const int tx = node->isLink() ? -node->type() : node->type();
-    editor.endEdit(box->text.substr(0, static_cast<size_t>(m_types.editPrefixLength(tx))) + trimmed);
+    editor.endEdit(box->text.substr(0, static_cast<size_t>(m_types.editPrefixLength(tx))) + typed);
     return true;
 }
 

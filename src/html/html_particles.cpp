@@ -14,7 +14,7 @@ bool isBlankChar(char c) {
     return c == ' ' || c == '\t';
 }
 
-std::string trimmed(const std::string& text) {
+std::string trimmedBlanks(const std::string& text) {
     size_t first = 0;
     while (first < text.size() && isBlankChar(text[first])) ++first;
     size_t last = text.size();
@@ -38,13 +38,13 @@ ParticleResult embedHtmlParticles(const std::vector<std::string>& lines) {
     const std::string typeChars = kFileTypeChars;
     ParticleResult result;
     for (const std::string& line : lines) {
-        std::string text = trimmed(line);
+        std::string text = trimmedBlanks(line);
         if (text.compare(0, typeChars.size(), typeChars) != 0 ||
             lowerAscii(line).find(".html.txt") == std::string::npos) {
             result.lines.push_back(line);
             continue;
         }
-        std::string path = trimmed(text.substr(typeChars.size()));
+        std::string path = trimmedBlanks(text.substr(typeChars.size()));
         std::string content;
         if (!fileExists(path) || !readWholeFile(path, content)) {
             result.messages.push_back("File not found: \r" + path);

@@ -22,14 +22,6 @@ bool startsWithAtIgnoringCase(const std::string& text, size_t pos, std::string_v
     return equalsIgnoreCase(text.substr(pos, start.size()), std::string(start));
 }
 
-std::string trimmed(const std::string& text) {
-    size_t begin = 0;
-    size_t end = text.size();
-    while (begin < end && static_cast<unsigned char>(text[begin]) <= ' ') ++begin;
-    while (end > begin && static_cast<unsigned char>(text[end - 1]) <= ' ') --end;
-    return text.substr(begin, end - begin);
-}
-
 }  // namespace
 
 int TxCharList::idOfPrefix(const std::string& text, size_t body) const {

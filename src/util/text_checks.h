@@ -12,6 +12,9 @@ bool isDigitOrUnderscoreText(const std::string& text);
 // than a quarter of the characters are below 32 or above 128 (the text is likely binary).
 std::string sanitizeControlChars(const std::string& text, bool strict);
 
+// The text without the blanks and control characters at both ends.
+std::string trimmed(const std::string& text);
+
 // Every "&" becomes "&&", so an item text can be a menu caption.
 std::string doubleAmpersands(const std::string& text);
 

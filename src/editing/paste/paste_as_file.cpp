@@ -11,6 +11,7 @@
 #include "tree/tree.h"
 #include "util/date_stamp.h"
 #include "util/file_helpers.h"
+#include "util/text_checks.h"
 
 namespace quib {
 
@@ -24,14 +25,6 @@ std::string fileNameOf(const std::string& path) {
 std::string withoutExtension(const std::string& name) {
     const size_t dot = name.find_last_of('.');
     return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
-}
-
-std::string trimmed(const std::string& text) {
-    size_t begin = 0;
-    size_t end = text.size();
-    while (begin < end && static_cast<unsigned char>(text[begin]) <= ' ') ++begin;
-    while (end > begin && static_cast<unsigned char>(text[end - 1]) <= ' ') --end;
-    return text.substr(begin, end - begin);
 }
 
 // A colour sample text names its file only when it is nothing but the sample: a text that

@@ -12,18 +12,6 @@
 
 namespace quib {
 
-namespace {
-
-std::string trimmed(const std::string& text) {
-    size_t begin = 0;
-    size_t end = text.size();
-    while (begin < end && static_cast<unsigned char>(text[begin]) <= ' ') ++begin;
-    while (end > begin && static_cast<unsigned char>(text[end - 1]) <= ' ') --end;
-    return text.substr(begin, end - begin);
-}
-
-}  // namespace
-
 std::string itemTreeFilePath(const std::string& entry, bool droppedFile) {
     if (lowerAscii(entry).find(".itf.txt") == std::string::npos) return {};
     if (droppedFile) return entry;

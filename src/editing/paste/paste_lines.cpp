@@ -5,18 +5,11 @@
 #include "model/type_ids.h"
 #include "model/type_table.h"
 #include "util/date_stamp.h"
+#include "util/text_checks.h"
 
 namespace quib {
 
 namespace {
-
-std::string trimmed(const std::string& text) {
-    size_t begin = 0;
-    size_t end = text.size();
-    while (begin < end && static_cast<unsigned char>(text[begin]) <= ' ') ++begin;
-    while (end > begin && static_cast<unsigned char>(text[end - 1]) <= ' ') --end;
-    return text.substr(begin, end - begin);
-}
 
 size_t leadingTabs(const std::string& line) {
     size_t n = 0;
