@@ -62,9 +62,7 @@ bool Txp1::cloneMarked(bool inside) {
         m_platform.ui.message("No marker exists");
         return false;
     }
-    if (!selected || (!inside && !selected->parent()) ||
-        (inside && (selected->isLink() || selected->type() == txBlankLine ||
-                    isJumpSource(selected)))) {
+    if (!cloneMarkedAllowed(inside)) {
         m_platform.ui.beep();
         return false;
     }
@@ -86,21 +84,47 @@ bool moneyIntoReport(const TreeNode* marked, const TreeNode* target) {
 
 }  // namespace
 
+bool Txp1::cloneMarkedAllowed(bool inside) const {
+    const TreeNode* selected = m_tree.selected();
+    if (!m_mark.node() || !selected || m_edit->editor().moveModeActive()) return false;
+    if (!inside) return selected->parent() != nullptr;
+    return !selected->isLink() && selected->type() != txBlankLine && !isJumpSource(selected);
+}
+
+bool Txp1::moveMarkedAllowed(bool inside) const {
+    TreeNode* marked = m_mark.node();
+    const TreeNode* selected = m_tree.selected();
+    if (!marked || !selected || marked == selected || Tree::isInside(selected, marked))
+        return false;
+    if (inside) return !selected->isLink() && selected->type() != txBlankLine;
+    return selected->parent() && selected->previousSibling() != marked &&
+           !moneyIntoReport(marked, selected);
+}
+
+bool Txp1::markCommandAvailable(MarkCommand command) const {
+    const TreeNode* selected = m_tree.selected();
+    const TreeNode* marked = m_mark.node();
+    switch (command) {
+    case MarkCommand::Mark:
+        return selected && selected != marked && selected->type() != txBlankLine;
+    case MarkCommand::Goto: return marked && selected != marked;
+    case MarkCommand::Clone: return cloneMarkedAllowed(false);
+    case MarkCommand::CloneIn: return cloneMarkedAllowed(true);
+    case MarkCommand::Move: return moveMarkedAllowed(false);
+    case MarkCommand::MoveIn: return moveMarkedAllowed(true);
+    }
+    return false;
+}
+
 bool Txp1::moveMarked(bool inside) {
     if (isEditing()) return false;
-    TreeNode* marked = m_mark.node();
-    TreeNode* selected = m_tree.selected();
-    if (!marked) {
+    if (!m_mark.node()) {
         m_platform.ui.message(inside ? "No maker exists" : "No marker exists");
         return false;
     }
-    bool allowed = selected && marked != selected && !Tree::isInside(selected, marked);
-    if (allowed && inside)
-        allowed = !selected->isLink() && selected->type() != txBlankLine;
-    if (allowed && !inside)
-        allowed = selected->parent() && selected->previousSibling() != marked &&
-                  !moneyIntoReport(marked, selected);
-    if (!allowed) {
+    TreeNode* marked = m_mark.node();
+    TreeNode* selected = m_tree.selected();
+    if (!moveMarkedAllowed(inside)) {
         m_platform.ui.beep();
         m_platform.ui.message("illegal traget");
         return false;

@@ -118,6 +118,9 @@ public:
     bool cloneMarked(bool inside);
     // Move the marked item before the selected one / to its first child.
     bool moveMarked(bool inside);
+    // Whether the mark menu's command can run on the selection now.
+    enum class MarkCommand { Mark, Goto, Clone, CloneIn, Move, MoveIn };
+    bool markCommandAvailable(MarkCommand command) const;
     const History& history() const { return m_history; }
     const Mark& mark() const { return m_mark; }
 
@@ -186,6 +189,8 @@ private:
     void focusTree() override { m_view->focusTree(); }
     bool isEditing() override;
     void registerListCommands();
+    bool cloneMarkedAllowed(bool inside) const;
+    bool moveMarkedAllowed(bool inside) const;
     void listAtStart();
 
     void registerCommands();

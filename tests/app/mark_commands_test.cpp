@@ -68,6 +68,30 @@ TEST_F(MarkCommands, without_a_mark_the_commands_say_so) {
               (std::vector<std::string>{"No marker exists", "No maker exists", "No marker exists"}));
 }
 
+TEST_F(MarkCommands, the_mark_menu_offers_only_what_can_run_on_the_selection) {
+    using C = Txp1::MarkCommand;
+    select(node("B"));
+    EXPECT_TRUE(core().markCommandAvailable(C::Mark));
+    EXPECT_FALSE(core().markCommandAvailable(C::Goto));
+    EXPECT_FALSE(core().markCommandAvailable(C::Clone));
+    mark("A");
+    EXPECT_FALSE(core().markCommandAvailable(C::Mark));  // the marked item itself
+    struct Case {
+        std::string selected;
+        C command;
+        bool available;
+    };
+    const Case cases[] = {
+        {"B", C::Goto, true},     {"A", C::Goto, false},   {"B", C::Move, false},
+        {"C", C::Move, true},     {"A1", C::Move, false},  {"A1", C::MoveIn, false},
+        {"C1", C::MoveIn, true},  {"B", C::Clone, true},   {"B", C::CloneIn, true},
+    };
+    for (const Case& c : cases) {
+        select(node(c.selected));
+        EXPECT_EQ(core().markCommandAvailable(c.command), c.available) << c.selected;
+    }
+}
+
 TEST_F(MarkCommands, clone_marked_makes_a_link_and_undo_removes_it) {
     mark("A1");
     select(node("B"));

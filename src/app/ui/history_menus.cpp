@@ -36,16 +36,28 @@ HistoryMenus::HistoryMenus(QMenuBar* bar, Txp1& core, const IconSet& icons, QObj
     m_history->addSeparator();
 
     m_mark = bar->addMenu("&mark: no active mark");
-    addAction(m_mark, "Mark Item", {}, [this] { m_core.dispatchCommand(1510); });
-    addAction(m_mark, "Goto Marked", {QKeySequence("Ctrl+G")}, [this] { m_core.gotoMarked(); });
-    addAction(m_mark, "Move Marked", {QKeySequence("Ctrl+M")},
-              [this] { m_core.moveMarked(false); });
-    addAction(m_mark, "Move-In Marked", {QKeySequence("Ctrl+Shift+M")},
-              [this] { m_core.moveMarked(true); });
-    addAction(m_mark, "Clone Marked", {QKeySequence("Ctrl+V")},
-              [this] { m_core.cloneMarked(false); });
-    addAction(m_mark, "Clone-In Marked", {QKeySequence("Ctrl+Shift+V")},
-              [this] { m_core.cloneMarked(true); });
+    using C = Txp1::MarkCommand;
+    auto mark = [this](const QString& caption, const QList<QKeySequence>& keys, C command,
+                       std::function<void()> run) {
+        m_markActions.push_back({addAction(m_mark, caption, keys, std::move(run)), command});
+    };
+    mark("Mark Item", {}, C::Mark, [this] { m_core.dispatchCommand(1510); });
+    mark("Goto Marked", {QKeySequence("Ctrl+G")}, C::Goto, [this] { m_core.gotoMarked(); });
+    mark("Move Marked", {QKeySequence("Ctrl+M")}, C::Move, [this] { m_core.moveMarked(false); });
+    mark("Move-In Marked", {QKeySequence("Ctrl+Shift+M")}, C::MoveIn,
+         [this] { m_core.moveMarked(true); });
+    mark("Clone Marked", {QKeySequence("Ctrl+V")}, C::Clone, [this] { m_core.cloneMarked(false); });
+    mark("Clone-In Marked", {QKeySequence("Ctrl+Shift+V")}, C::CloneIn,
+         [this] { m_core.cloneMarked(true); });
+    // Disabled only while the menu is open: a refused shortcut still reaches the core, which
+    // says why.
+    connect(m_mark, &QMenu::aboutToShow, this, [this] {
+        for (auto [action, command] : m_markActions)
+            action->setEnabled(m_core.markCommandAvailable(command));
+    });
+    connect(m_mark, &QMenu::aboutToHide, this, [this] {
+        for (auto [action, command] : m_markActions) action->setEnabled(true);
+    });
 }
 
 void HistoryMenus::showHistory(const std::vector<HistoryEntry>& entries, int position) {

@@ -3,15 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "app/txp1.h"
 #include "tree/history.h"
 
 class QMenu;
 class QMenuBar;
 class QAction;
-
-namespace quib {
-class Txp1;
-}
 
 namespace quib::ui {
 
@@ -34,6 +31,7 @@ private:
     QMenu* m_history;
     QMenu* m_mark;
     std::vector<QAction*> m_entries;
+    std::vector<std::pair<QAction*, Txp1::MarkCommand>> m_markActions;
 };
 
 }  // namespace quib::ui
