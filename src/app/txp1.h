@@ -112,6 +112,8 @@ public:
     void historyForward();
     void historyGoto(int entry);
     void markSelected();
+    // A visit the window saw (an item dragged from the list and dropped).
+    void historyVisit(TreeNode* node) { historyAdd(node); }
     // "Mark Item" on a node of the tree, the list or the path bar.
     void markNode(TreeNode* node);
     void gotoMarked();

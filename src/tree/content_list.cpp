@@ -103,6 +103,7 @@ bool ContentList::addContextRows(int sx, std::vector<ListRow>& rows) {
         TreeNode* parent = user->parent();
         ListRow row = rowFor(parent);
         row.overlay = user->isLink() && !isReportNode(parent) ? overlayLink : -1;
+        row.context = true;
         if (isReportNode(parent)) rows.insert(rows.begin(), row);
         else rows.push_back(row);
     }

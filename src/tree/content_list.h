@@ -18,6 +18,7 @@ struct ListRow {
     int image = 0;
     int overlay = -1;          // 1: the row stands for a link
     TreeNode* node = nullptr;  // null: the separator row
+    bool context = false;      // a parent of another item with the listed item's string
     bool isSeparator() const { return node == nullptr; }
 };
 

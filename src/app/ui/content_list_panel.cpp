@@ -5,12 +5,14 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QMenu>
 #include <QTimer>
 #include <QTreeView>
 
 #include "app/txp1.h"
 #include "app/ui/list_rows_model.h"
+#include "app/ui/tree_drag_drop.h"
 #include "app/ui/qt_ui.h"
 
 namespace quib::ui {
@@ -56,6 +58,7 @@ ContentListPanel::ContentListPanel(Txp1& core, const IconSet& icons, QTreeView* 
                 m_core.userActivity();
             });
     m_list->installEventFilter(this);
+    m_list->viewport()->installEventFilter(this);
     m_pathBar->installEventFilter(this);
 }
 
@@ -117,6 +120,7 @@ void ContentListPanel::selectInView(QTreeView* view, int row) {
 }
 
 bool ContentListPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_list->viewport()) return listMouse(event);
     if (event->type() == QEvent::ShortcutOverride) {
         // The window's F2 edits the tree item; in the list it edits the row.
         auto* key = static_cast<QKeyEvent*>(event);
@@ -188,6 +192,39 @@ bool ContentListPanel::pathBarKey(int key, Qt::KeyboardModifiers mods) {
         return true;
     default: return false;
     }
+}
+
+bool ContentListPanel::listMouse(QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        m_pressAt = mouse->position().toPoint();
+        m_pressedRow = mouse->button() == Qt::LeftButton ? m_list->indexAt(m_pressAt).row() : -1;
+        return false;
+    }
+    if (event->type() != QEvent::MouseMove || m_pressedRow < 0) return false;
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    if (!(mouse->buttons() & Qt::LeftButton) ||
+        (mouse->position().toPoint() - m_pressAt).manhattanLength() <= 5)
+        return false;
+    const int row = m_pressedRow;
+    m_pressedRow = -1;
+    dragRow(row);
+    return true;
+}
+
+// A row is dragged as its item is; a context row that stands for a link is only copied, and
+// an item dropped somewhere counts as visited.
+void ContentListPanel::dragRow(int row) {
+    const ContentList& list = m_core.contentList();
+    if (row < 0 || row >= static_cast<int>(list.rows().size()) || !m_drags) return;
+    const ListRow& listRow = list.rows()[static_cast<size_t>(row)];
+    if (listRow.isSeparator()) {
+        m_core.ui().beep();
+        return;
+    }
+    TreeNode* node = listRow.node;
+    if (m_drags->startDrag(node, m_list, listRow.context && listRow.overlay == 1))
+        m_core.historyVisit(node);
 }
 
 void ContentListPanel::listDoubleClicked(int row, Qt::KeyboardModifiers mods) {

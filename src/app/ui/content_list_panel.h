@@ -1,5 +1,6 @@
 #pragma once
 #include <QObject>
+#include <QPoint>
 
 class QTreeView;
 class QMenu;
@@ -12,6 +13,7 @@ namespace quib::ui {
 
 class IconSet;
 class ListRowsModel;
+class TreeDragDrop;
 
 // The content list and the path bar above it: Qt views over the core's list, with the keys
 // and clicks that move through it. The core, the icons and the views must outlive it.
@@ -28,6 +30,8 @@ public:
     void focusList();
     // The list's own menu (its context menu too).
     void buildMenu(QMenu* menu);
+    // Rows are dragged by `drags` (which must outlive the panel).
+    void setDragDrop(TreeDragDrop* drags) { m_drags = drags; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -35,6 +39,8 @@ protected:
 private:
     bool listKey(int key, Qt::KeyboardModifiers mods);
     bool pathBarKey(int key, Qt::KeyboardModifiers mods);
+    bool listMouse(QEvent* event);
+    void dragRow(int row);
     void listDoubleClicked(int row, Qt::KeyboardModifiers mods);
     int currentRow(QTreeView* view) const;
     void selectInView(QTreeView* view, int row);
@@ -45,6 +51,9 @@ private:
     ListRowsModel* m_listModel;
     ListRowsModel* m_pathModel;
     bool m_reloading = false;
+    TreeDragDrop* m_drags = nullptr;
+    QPoint m_pressAt;
+    int m_pressedRow = -1;
 };
 
 }  // namespace quib::ui

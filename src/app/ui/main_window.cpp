@@ -58,6 +58,7 @@ MainWindow::MainWindow(QWidget* parent)
     m_editing->buildMenu(menuBar());
     (new ClipboardActions(*m_core, m_treeView, m_contentList, this))->build(m_editing->menu());
     m_dragDrop = new TreeDragDrop(*m_core, m_treeView, m_model.get(), this);
+    m_listPanel->setDragDrop(m_dragDrop);
     m_clock.startTimer(1000, true, [this] {
         m_core->clockTick(steadySeconds());
         if (m_showClock) m_fileMenu->setTitle("&F - " + QTime::currentTime().toString("hh:mm"));

@@ -43,15 +43,16 @@ QMimeData* TreeDragDrop::dragData(const TreeNode* node) const {
     return data;
 }
 
-void TreeDragDrop::startDrag(TreeNode* node) {
-    if (m_core.editing().editor().isEditing()) return;
-    auto* drag = new QDrag(m_view);
+bool TreeDragDrop::startDrag(TreeNode* node, QWidget* source, bool copyOnly) {
+    if (!node || m_core.editing().editor().isEditing()) return false;
+    auto* drag = new QDrag(source);
     drag->setMimeData(dragData(node));
-    Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+    Qt::DropActions actions = copyOnly ? Qt::CopyAction : Qt::CopyAction | Qt::MoveAction;
     if (node->type() == txFile) actions |= Qt::LinkAction;
     m_dragged = node;
-    drag->exec(actions, Qt::MoveAction);
+    const Qt::DropAction done = drag->exec(actions, copyOnly ? Qt::CopyAction : Qt::MoveAction);
     m_dragged = nullptr;
+    return done != Qt::IgnoreAction;
 }
 
 bool TreeDragDrop::drop(const QMimeData* data, TreeNode* target, TreeNode* own,
@@ -79,7 +80,7 @@ bool TreeDragDrop::eventFilter(QObject*, QEvent* event) {
         if ((mouse->position().toPoint() - m_pressAt).manhattanLength() <= 5) return false;
         TreeNode* node = m_pressed;
         m_pressed = nullptr;
-        startDrag(node);
+        startDrag(node, m_view, false);
         return true;
     }
     case QEvent::DragEnter:

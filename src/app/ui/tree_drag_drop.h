@@ -4,6 +4,7 @@
 
 class QTreeView;
 class QMimeData;
+class QWidget;
 
 namespace quib {
 class Txp1;
@@ -24,14 +25,16 @@ public:
 
     // The data a drag of `node` carries.
     QMimeData* dragData(const TreeNode* node) const;
-    // A drop of `data` on `target`; `own` is the node when it was dragged from this tree.
+    // Drags `node` out of `source` (the tree or the content list); `copyOnly` offers no move.
+    // True when it was dropped somewhere.
+    bool startDrag(TreeNode* node, QWidget* source, bool copyOnly);
+    // A drop of `data` on `target`; `own` is the node when it was dragged from this window.
     bool drop(const QMimeData* data, TreeNode* target, TreeNode* own, Qt::KeyboardModifiers mods);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void startDrag(TreeNode* node);
     TreeNode* nodeAt(const QPoint& pos) const;
 
     Txp1& m_core;
