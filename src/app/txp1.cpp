@@ -98,6 +98,9 @@ std::optional<TakenNode> Txp1::takeNode(int ix) {
     m_history.remove(node);
     m_mark.remove(node);
     showHistory();
+    // Its workshop menu entry would name a node that is gone.
+    if (std::erase_if(m_workshop, [node](const WorkshopEntry& e) { return e.node == node; }) > 0)
+        m_view->workshopMenuChanged(m_workshop);
     TakenNode taken;
     taken.hasText = ix > 0;
     taken.text = node->text();

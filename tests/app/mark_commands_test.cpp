@@ -121,3 +121,19 @@ TEST_F(MarkCommands, back_and_forward_step_over_a_history_whose_middle_entry_was
 
 }  // namespace
 }  // namespace quib::test
+
+namespace quib::test {
+namespace {
+
+TEST_F(EditingTest, a_deleted_workshop_item_leaves_the_workshop_menu) {
+    open({"Root", "\t. Workshop // quIb", "\t\t. tool one", "\t\t. tool two"});
+    ASSERT_TRUE(core().openStore(storePath));  // the menu is built when a store opens
+    ASSERT_EQ(core().workshopMenu().size(), 2u);
+    ui.answerNext(Answer::Ok);
+    ASSERT_TRUE(editor().node_delete(node("tool one")));
+    ASSERT_EQ(core().workshopMenu().size(), 1u);
+    EXPECT_EQ(core().workshopMenu()[0].caption, "tool two");
+}
+
+}  // namespace
+}  // namespace quib::test
