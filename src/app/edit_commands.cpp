@@ -68,6 +68,7 @@ void EditCommands::historyAdd(TreeNode* node) {
 
 void EditCommands::historyEdited(TreeNode* node) {
     m_owner.m_history.edited(node);
+    m_owner.m_mark.edited(node);
     m_owner.showHistory();
 }
 

@@ -107,11 +107,16 @@ void History::clear() {
 bool Mark::set(TreeNode* node) {
     if (!node || node->text().empty()) return false;
     m_node = node;
+    m_captionLength = 45;
     return true;
 }
 
+void Mark::edited(const TreeNode* node) {
+    if (m_node == node) m_captionLength = 50;
+}
+
 std::string Mark::caption() const {
-    return m_node ? "&mark: " + cut(m_node->text(), 45) : "&mark: no active mark";
+    return m_node ? "&mark: " + cut(m_node->text(), m_captionLength) : "&mark: no active mark";
 }
 
 void Mark::remove(const TreeNode* node) {

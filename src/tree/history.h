@@ -55,9 +55,12 @@ public:
     std::string caption() const;
     // The marked item was deleted: the mark goes.
     void remove(const TreeNode* node);
+    // The item of `node` changed its text; an edited mark shows up to 50 characters.
+    void edited(const TreeNode* node);
 
 private:
     TreeNode* m_node = nullptr;
+    size_t m_captionLength = 45;
 };
 
 }  // namespace quib

@@ -90,3 +90,19 @@ TEST_F(HistoryTest, entry_texts_mark_links_cut_long_texts_and_double_ampersands)
 
 }  // namespace
 }  // namespace quib
+
+namespace quib {
+namespace {
+
+TEST(MarkCaption, a_long_mark_shows_45_characters_and_after_an_edit_50) {
+    Tree tree;
+    TreeNode* node = tree.appendNode(nullptr, std::string(60, 'm'), 7);
+    Mark mark;
+    ASSERT_TRUE(mark.set(node));
+    EXPECT_EQ(mark.caption(), "&mark: " + std::string(45, 'm') + "...");
+    mark.edited(node);
+    EXPECT_EQ(mark.caption(), "&mark: " + std::string(50, 'm') + "...");
+}
+
+}  // namespace
+}  // namespace quib
