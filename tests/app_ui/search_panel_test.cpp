@@ -4,6 +4,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QMimeData>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -198,6 +199,22 @@ TEST_F(SearchPanelTest, the_link_button_searches_again_and_nothing_found_turns_t
     QTest::keyClick(box->lineEdit(), Qt::Key_F3);
     EXPECT_EQ(answerer.texts, std::vector<std::string>{"[no such words]\n\nNo item found"});
     EXPECT_TRUE(box->styleSheet().contains("255, 192, 203"));
+}
+
+}  // namespace
+}  // namespace quib
+
+namespace quib {
+namespace {
+
+TEST_F(SearchPanelTest, text_dropped_on_the_search_box_is_searched_at_once) {
+    ui::MainWindow window;
+    open(window);
+    QMimeData data;
+    data.setText("garden%20bed 7\r\nignored second line");
+    ASSERT_TRUE(panel->searchDropped(&data));
+    EXPECT_EQ(box->lineEdit()->text(), "garden bed 7");
+    EXPECT_EQ(panel->foundLabel()->text(), "Found: 12 (12)");
 }
 
 }  // namespace

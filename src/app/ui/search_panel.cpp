@@ -4,11 +4,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
@@ -16,6 +18,7 @@
 #include <QToolButton>
 #include <QTreeView>
 
+#include "app/search_drop.h"
 #include "app/txp1.h"
 #include "app/ui/qt_ui.h"
 #include "app/ui/search_dialogs.h"
@@ -202,7 +205,23 @@ void SearchPanel::boxEdited() {
     setSearchBoxState(SearchBoxState::Plain);
 }
 
+bool SearchPanel::searchDropped(const QMimeData* data) {
+    QString text = data->hasText() ? data->text() : QString();
+    if (text.isEmpty() && data->hasUrls()) text = data->urls().value(0).toString();
+    if (text.isEmpty()) return false;
+    m_parts.box->lineEdit()->setText(fromCore(searchTextFromDrop(toCore(text))));
+    find();
+    return true;
+}
+
 bool SearchPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Drop && watched == m_parts.box->lineEdit()) {
+        // A dropped text or item is searched at once, not typed into the box.
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (!searchDropped(drop->mimeData())) return false;
+        drop->acceptProposedAction();
+        return true;
+    }
     if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;

@@ -19,6 +19,8 @@ class QToolButton;
 class QTreeView;
 class QWidget;
 
+class QMimeData;
+
 namespace quib {
 class Search;
 class Txp1;
@@ -65,6 +67,8 @@ class SearchPanel : public QObject, private SearchView {
 public:
     SearchPanel(const SearchPanelParts& parts, Txp1& core, const IconSet& icons);
     ~SearchPanel() override;
+    // Text or an item dropped on the search box: searched at once. False for no text.
+    bool searchDropped(const QMimeData* data);
     SearchPanel(const SearchPanel&) = delete;
     SearchPanel& operator=(const SearchPanel&) = delete;
 

@@ -39,6 +39,8 @@ QMimeData* TreeDragDrop::dragData(const TreeNode* node) const {
     auto* data = new QMimeData;
     data->setText(fromCore(m_core.dragText(node)));
     if (node->type() == txFile) data->setUrls({QUrl::fromLocalFile(fromCore(node->text()))});
+    // A browser takes a web item as its address.
+    if (node->type() == txInternet) data->setUrls({QUrl(fromCore("http://" + node->text()))});
     data->setData(kOwnFormat, QByteArray::number(node->data()));
     return data;
 }
