@@ -133,6 +133,7 @@ TEST_F(SearchPanelTest, f3_in_the_box_shows_the_hits_50_rows_at_a_time_and_esc_c
     EXPECT_EQ(panel->findButton()->text(), "&Find");
     EXPECT_EQ(hits->rowCount({}), 0);
     EXPECT_FALSE(window.core().search().resultsShown());
+    EXPECT_TRUE(window.contentListView()->isVisible());
 }
 
 std::vector<std::string> modelWarnings;
@@ -188,6 +189,7 @@ TEST_F(SearchPanelTest, the_link_button_searches_again_and_nothing_found_turns_t
     type("garden bed 7");
     QTest::keyClick(box->lineEdit(), Qt::Key_F3);
     EXPECT_EQ(panel->foundLabel()->text(), "Found: 12 (12)");
+    EXPECT_FALSE(window.contentListView()->isVisible());  // the hits take the list's place
     QTest::keySequence(&window, QKeySequence("Ctrl+Shift+L"));
     EXPECT_EQ(panel->foundLabel()->text(), "Found: 11 (12)");
     box->setFocus();

@@ -128,7 +128,7 @@ void MainWindow::buildLayout() {
     m_searchPanel = std::make_unique<SearchPanel>(
         SearchPanelParts{this, m_searchBox, searchLayout, m_resultSplitter, m_leftResults,
                          m_rightResults, m_treeView,
-                         [this](const std::string& text) { showStatus(text); }},
+                         [this](const std::string& text) { showStatus(text); }, right},
         *m_core, m_icons);
 
     m_textPanel = new QTextEdit;

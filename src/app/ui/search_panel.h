@@ -57,6 +57,7 @@ struct SearchPanelParts {
     QListView* hits = nullptr;     // right list
     QTreeView* tree = nullptr;
     std::function<void(const std::string&)> showStatus;  // status panel 3
+    QWidget* contentPane = nullptr;  // path bar and content list: hits take their place
 };
 
 // The search in the Qt window: the box with its history, the Find button and the three

@@ -62,6 +62,7 @@ void SearchPanel::showSearchResults(const std::string& label) {
     m_label->show();
     m_hitModel->reload();
     m_parts.results->show();
+    if (m_parts.contentPane) m_parts.contentPane->hide();
     makeRoomForResults();
     m_find->setText("Esc");
     updateEscape();
@@ -86,6 +87,7 @@ void SearchPanel::makeRoomForResults() {
 
 void SearchPanel::closeSearchResults() {
     m_parts.results->hide();
+    if (m_parts.contentPane) m_parts.contentPane->show();
     m_label->hide();
     m_find->setText("&Find");
     m_hitModel->clear();
