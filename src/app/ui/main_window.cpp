@@ -142,7 +142,10 @@ void MainWindow::buildLayout() {
     main->setStretchFactor(0, 1);
     setCentralWidget(main);
 
-    for (int i = 0; i < 4; ++i) m_panels[i] = new QLabel;
+    for (int i = 0; i < 4; ++i) {
+        m_panels[i] = new QLabel;
+        m_panels[i]->setContentsMargins(2, 0, 10, 0);  // the panels' texts must not run together
+    }
     m_progress = new QProgressBar;
     m_progress->setMaximumWidth(160);
     m_progress->hide();
