@@ -39,10 +39,13 @@ protected:
         store.DB_close();
     }
 
-    static QStringList texts(QTreeView* view) {
+    // The rows in order, children after their parent.
+    static QStringList texts(QTreeView* view, const QModelIndex& parent = {}) {
         QStringList out;
-        for (int i = 0; i < view->model()->rowCount(); ++i)
-            out << view->model()->index(i, 0).data().toString();
+        for (int i = 0; i < view->model()->rowCount(parent); ++i) {
+            QModelIndex index = view->model()->index(i, 0, parent);
+            out << index.data().toString() << texts(view, index);
+        }
         return out;
     }
     void selectInTree(ui::MainWindow& window, const std::string& text) {
@@ -68,6 +71,7 @@ TEST_F(ContentListViewTest, selecting_a_tree_item_fills_the_list_and_the_path_ba
     selectInTree(window, "alpha");
     EXPECT_EQ(texts(window.contentListView()), (QStringList{"inner", "second"}));
     EXPECT_EQ(texts(window.pathBarView()), (QStringList{"Root", "alpha"}));
+    EXPECT_EQ(window.pathBarView()->model()->rowCount({}), 1);  // the item under its parent
     EXPECT_EQ(window.statusPanel(2), "  list = 2 (2)");
     EXPECT_EQ(window.contentListView()->model()->headerData(0, Qt::Horizontal).toString(),
               "data (sort: user [Strg+S])");

@@ -6,11 +6,13 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStandardItemModel>
 #include <QMenu>
 #include <QTimer>
 #include <QTreeView>
 
 #include "app/txp1.h"
+#include "app/ui/icon_set.h"
 #include "app/ui/list_rows_model.h"
 #include "app/ui/tree_drag_drop.h"
 #include "app/ui/qt_ui.h"
@@ -19,12 +21,11 @@ namespace quib::ui {
 
 ContentListPanel::ContentListPanel(Txp1& core, const IconSet& icons, QTreeView* pathBar,
                                    QTreeView* list, QObject* parent)
-    : QObject(parent), m_core(core), m_pathBar(pathBar), m_list(list) {
+    : QObject(parent), m_core(core), m_icons(icons), m_pathBar(pathBar), m_list(list) {
     ContentList& content = core.contentList();
     m_listModel = new ListRowsModel([&content]() -> const auto& { return content.rows(); },
                                     [&content] { return content.columnCaption(); }, icons, this);
-    m_pathModel = new ListRowsModel([&content]() -> const auto& { return content.pathBar(); },
-                                    nullptr, icons, this);
+    m_pathModel = new QStandardItemModel(this);
     m_list->setModel(m_listModel);
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
@@ -36,6 +37,7 @@ ContentListPanel::ContentListPanel(Txp1& core, const IconSet& icons, QTreeView* 
     m_pathBar->setModel(m_pathModel);
     m_pathBar->setHeaderHidden(true);
     m_pathBar->setRootIsDecorated(false);
+    m_pathBar->setItemsExpandable(false);  // its two rows never collapse
     m_pathBar->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_pathBar->setFixedHeight(2 * m_pathBar->fontMetrics().height() + 16);
 
@@ -49,7 +51,7 @@ ContentListPanel::ContentListPanel(Txp1& core, const IconSet& icons, QTreeView* 
     });
     connect(m_pathBar, &QTreeView::clicked, this, [this](const QModelIndex& i) {
         if (!(QApplication::keyboardModifiers() & Qt::ControlModifier))
-            m_core.pathBarActivate(i.row());
+            m_core.pathBarActivate(pathRow(i));
     });
     connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) {
@@ -96,8 +98,18 @@ void ContentListPanel::listChanged() {
 }
 
 void ContentListPanel::pathBarChanged() {
-    m_pathModel->reload();
-    selectInView(m_pathBar, m_pathModel->rowCount({}) - 1);
+    // The listed item shows as the child of its parent.
+    m_pathModel->clear();
+    QStandardItem* holder = m_pathModel->invisibleRootItem();
+    for (const ListRow& row : m_core.contentList().pathBar()) {
+        auto* item = new QStandardItem(m_icons.icon(row.image, row.overlay), fromCore(row.caption));
+        item->setEditable(false);
+        holder->appendRow(item);
+        holder = item;
+    }
+    m_pathBar->expandAll();
+    const QModelIndex listed = pathIndex(listedPathRow());
+    if (listed.isValid()) m_pathBar->setCurrentIndex(listed);
 }
 
 void ContentListPanel::focusPathBar() { m_pathBar->setFocus(); }
@@ -105,6 +117,20 @@ void ContentListPanel::focusPathBar() { m_pathBar->setFocus(); }
 void ContentListPanel::focusList() {
     if (currentRow(m_list) < 0 && m_listModel->rowCount({}) > 0) selectInView(m_list, 0);
     m_list->setFocus();
+}
+
+int ContentListPanel::listedPathRow() const {
+    return static_cast<int>(m_core.contentList().pathBar().size()) - 1;
+}
+
+int ContentListPanel::pathRow(const QModelIndex& index) const {
+    if (!index.isValid()) return -1;
+    return index.parent().isValid() ? 1 : 0;
+}
+
+QModelIndex ContentListPanel::pathIndex(int row) const {
+    QModelIndex index = m_pathModel->index(0, 0);
+    return row == 1 ? m_pathModel->index(0, 0, index) : row == 0 ? index : QModelIndex();
 }
 
 int ContentListPanel::currentRow(QTreeView* view) const {
@@ -168,8 +194,8 @@ bool ContentListPanel::listKey(int key, Qt::KeyboardModifiers mods) {
 }
 
 bool ContentListPanel::pathBarKey(int key, Qt::KeyboardModifiers mods) {
-    const int row = currentRow(m_pathBar);
-    const int listedRow = m_pathModel->rowCount({}) - 1;
+    const int row = pathRow(m_pathBar->currentIndex());
+    const int listedRow = listedPathRow();
     switch (key) {
     case Qt::Key_Down:
     case Qt::Key_PageDown:

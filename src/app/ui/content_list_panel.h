@@ -4,6 +4,8 @@
 
 class QTreeView;
 class QMenu;
+class QModelIndex;
+class QStandardItemModel;
 
 namespace quib {
 class Txp1;
@@ -43,13 +45,18 @@ private:
     void dragRow(int row);
     void listDoubleClicked(int row, Qt::KeyboardModifiers mods);
     int currentRow(QTreeView* view) const;
+    // The path bar's rows: 0 the parent, 1 the listed item (0 alone for the root).
+    int listedPathRow() const;
+    int pathRow(const QModelIndex& index) const;
+    QModelIndex pathIndex(int row) const;
     void selectInView(QTreeView* view, int row);
 
     Txp1& m_core;
+    const IconSet& m_icons;
     QTreeView* m_pathBar;
     QTreeView* m_list;
     ListRowsModel* m_listModel;
-    ListRowsModel* m_pathModel;
+    QStandardItemModel* m_pathModel;
     bool m_reloading = false;
     TreeDragDrop* m_drags = nullptr;
     QPoint m_pressAt;
