@@ -46,7 +46,7 @@ TEST_F(PasteCommand, is_refused_where_the_menu_would_not_offer_it) {
     } cases[] = {{nullptr, false}, {" ", true}, {"W", true}};
     for (const Case& c : cases) {
         select(c.selected ? node(c.selected) : root());
-        if (c.selected && std::string(c.selected) == "W") select(root()->child(4));  // the link
+        if (c.selected && std::string(c.selected) == "W") select(root()->child(3));  // the link
         EXPECT_FALSE(paster().pasteAvailable(text("a1"), c.inside));
         EXPECT_FALSE(paster().pasteCommand(text("a1"), c.inside));
     }
