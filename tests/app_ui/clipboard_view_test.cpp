@@ -7,15 +7,14 @@
 #include <QTest>
 #include <QTreeView>
 #include <QUrl>
-#include <filesystem>
 
 #include "app/ui/main_window.h"
 #include "app/ui/tree_drag_drop.h"
 #include "app/ui/tree_model.h"
+#include "app_ui/window_fixture.h"
 #include "store/store.h"
 #include "store/store_fixture.h"
 #include "support/temp_dir.h"
-#include "support/test_ui.h"
 
 namespace quib {
 namespace {
@@ -23,19 +22,12 @@ namespace {
 class ClipboardViewTest : public testing::Test {
 protected:
     void SetUp() override {
-        setenv("HOME", home.path().c_str(), 1);
-        unsetenv("XDG_CONFIG_HOME");
-        storePath = home.file("Documents/quIb - db-files/clip.quib");
-        std::filesystem::create_directories(home.file("Documents/quIb - db-files"));
-        test::TestUi ui;
-        Store store(ui);
-        ASSERT_TRUE(store.DB_open(storePath));
-        int root = test::addItemTo(store, 0, 91, "Root");
-        int alpha = test::addItemTo(store, root, 5, "alpha");
-        test::addItemTo(store, alpha, 5, "alpha child");
-        test::addItemTo(store, root, 5, "beta");
-        store.settingsRows().selected = root;
-        store.DB_close();
+        storePath = test::homeStore(home, "clip.quib", [](Store& store) {
+            int root = test::addItemTo(store, 0, 91, "Root");
+            int alpha = test::addItemTo(store, root, 5, "alpha");
+            test::addItemTo(store, alpha, 5, "alpha child");
+            test::addItemTo(store, root, 5, "beta");
+        });
         ASSERT_TRUE(window.start(storePath));
         window.show();
         window.activateWindow();

@@ -6,14 +6,13 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTreeView>
-#include <filesystem>
 
 #include "app/ui/main_window.h"
 #include "app/ui/tree_model.h"
+#include "app_ui/window_fixture.h"
 #include "store/store.h"
 #include "store/store_fixture.h"
 #include "support/temp_dir.h"
-#include "support/test_ui.h"
 
 namespace quib {
 namespace {
@@ -21,22 +20,15 @@ namespace {
 class ContentListViewTest : public testing::Test {
 protected:
     void SetUp() override {
-        setenv("HOME", home.path().c_str(), 1);
-        unsetenv("XDG_CONFIG_HOME");
-        storePath = home.file("Documents/quIb - db-files/list.quib");
-        std::filesystem::create_directories(home.file("Documents/quIb - db-files"));
-        test::TestUi ui;
-        Store store(ui);
-        ASSERT_TRUE(store.DB_open(storePath));
-        int root = test::addItemTo(store, 0, 91, "Root");
-        int alpha = test::addItemTo(store, root, 5, "alpha");
-        int inner = test::addItemTo(store, alpha, 5, "inner");
-        test::addItemTo(store, inner, 5, "deep one");
-        test::addItemTo(store, inner, 5, "deep two");
-        test::addItemTo(store, alpha, 5, "second");
-        test::addItemTo(store, root, 5, "beta");
-        store.settingsRows().selected = root;
-        store.DB_close();
+        storePath = test::homeStore(home, "list.quib", [](Store& store) {
+            int root = test::addItemTo(store, 0, 91, "Root");
+            int alpha = test::addItemTo(store, root, 5, "alpha");
+            int inner = test::addItemTo(store, alpha, 5, "inner");
+            test::addItemTo(store, inner, 5, "deep one");
+            test::addItemTo(store, inner, 5, "deep two");
+            test::addItemTo(store, alpha, 5, "second");
+            test::addItemTo(store, root, 5, "beta");
+        });
     }
 
     // The rows in order, children after their parent.

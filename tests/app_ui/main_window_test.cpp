@@ -12,6 +12,7 @@
 
 #include "app/ui/main_window.h"
 #include "app/ui/tree_model.h"
+#include "app_ui/window_fixture.h"
 #include "store/store.h"
 #include "store/store_fixture.h"
 #include "support/temp_dir.h"
@@ -22,26 +23,6 @@ namespace quib {
 namespace {
 
 
-// Answers every message box the window shows with its default button, as a user pressing
-// Enter would, and keeps the texts.
-class BoxAnswerer {
-public:
-    BoxAnswerer() {
-        m_timer.setInterval(20);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                texts.push_back(box->text().toStdString());
-                box->done(box->defaultButton() ? box->standardButton(box->defaultButton())
-                                               : QMessageBox::Ok);
-            }
-        });
-        m_timer.start();
-    }
-    std::vector<std::string> texts;
-
-private:
-    QTimer m_timer;
-};
 
 class MainWindowTest : public testing::Test {
 protected:
@@ -139,7 +120,7 @@ TEST_F(MainWindowTest, a_second_instance_on_the_same_store_hands_over_and_ends) 
 
 TEST_F(MainWindowTest, the_first_start_lands_in_the_first_store) {
     std::filesystem::remove_all(home.file("Documents"));
-    BoxAnswerer answerer;  // a box would mean the first store is missing: answer, then fail
+    test::BoxAnswerer answerer;  // a box would mean the first store is missing: answer, then fail
     ui::MainWindow window;
     ASSERT_TRUE(window.start(""));
     EXPECT_TRUE(window.windowTitle().endsWith("myFirstQuIb.quib"));
@@ -155,7 +136,7 @@ TEST_F(MainWindowTest, without_any_store_the_window_opens_empty) {
     const char* installed = getenv("QUIB_DATA_DIR");
     std::string keep = installed ? installed : "";
     setenv("QUIB_DATA_DIR", noPatterns.path().c_str(), 1);
-    BoxAnswerer answerer;
+    test::BoxAnswerer answerer;
     ui::MainWindow window;
     // No pattern to copy and no store to open: the user is told, and the window still runs.
     bool started = window.start("");

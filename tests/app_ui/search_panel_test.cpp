@@ -22,6 +22,7 @@
 #include "app/ui/search_result_model.h"
 #include "model/type_ids.h"
 #include "store/batch.h"
+#include "app_ui/window_fixture.h"
 #include "store/store.h"
 #include "support/temp_dir.h"
 #include "support/test_ui.h"
@@ -29,25 +30,6 @@
 namespace quib {
 namespace {
 
-// Answers every message box with its default button and keeps the texts.
-class SearchBoxAnswerer {
-public:
-    SearchBoxAnswerer() {
-        m_timer.setInterval(20);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                texts.push_back(box->text().toStdString());
-                box->done(box->defaultButton() ? box->standardButton(box->defaultButton())
-                                               : QMessageBox::Ok);
-            }
-        });
-        m_timer.start();
-    }
-    std::vector<std::string> texts;
-
-private:
-    QTimer m_timer;
-};
 
 class SearchPanelTest : public testing::Test {
 protected:
@@ -196,7 +178,7 @@ TEST_F(SearchPanelTest, the_link_button_searches_again_and_nothing_found_turns_t
     QTest::keyClick(box->lineEdit(), Qt::Key_F3);  // the button works as Esc
     EXPECT_FALSE(window.core().search().resultsShown());
 
-    SearchBoxAnswerer answerer;
+    test::BoxAnswerer answerer;
     type("no such words");
     QTest::keyClick(box->lineEdit(), Qt::Key_F3);
     EXPECT_EQ(answerer.texts, std::vector<std::string>{"[no such words]\n\nNo item found"});

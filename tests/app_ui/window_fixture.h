@@ -1,0 +1,34 @@
+#pragma once
+// What the window tests share: a home folder with a store in its documents folder, and an
+// answerer for the message boxes a window shows.
+#include <QTimer>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/temp_dir.h"
+
+namespace quib {
+
+class Store;
+
+namespace test {
+
+// Points HOME at `home` and writes the store "Documents/quIb - db-files/<name>" there with
+// `fill`; the store's selected item is its first row. The store's path.
+std::string homeStore(const TempDir& home, const std::string& name,
+                      const std::function<void(Store&)>& fill);
+
+// Answers every message box the window shows with its default button, as a user pressing
+// Enter would, and keeps the texts.
+class BoxAnswerer {
+public:
+    BoxAnswerer();
+    std::vector<std::string> texts;
+
+private:
+    QTimer m_timer;
+};
+
+}  // namespace test
+}  // namespace quib
