@@ -159,3 +159,22 @@ TEST_F(PasteMoney, a_pasted_money_item_of_an_existing_text_is_told_apart) {
 
 }  // namespace
 }  // namespace quib::test
+
+namespace quib::test {
+namespace {
+
+TEST_F(PasteTest, one_undo_removes_a_long_paste) {
+    openTree({"Root", "\t. W", "\t. X"});
+    const std::string before = dump();
+    std::string text;
+    for (int i = 0; i < 3000; ++i) text += ". line " + std::to_string(i) + "\n";
+    ASSERT_TRUE(pasteText(text, node("X")));
+    ui.answerNext(Answer::Ok);
+    ui.answerNext(Answer::Ok);
+    editor().undo();
+    EXPECT_EQ(recorder().top(), 0);
+    EXPECT_EQ(dump(), before);
+}
+
+}  // namespace
+}  // namespace quib::test
