@@ -5,16 +5,12 @@
 
 namespace quib {
 
-namespace {
-
-// Money items keep their value once; in a report they appear as links.
-bool moneyIntoReport(const TreeNode* dragged, const TreeNode* target, bool inside) {
-    if (!isMoneyType(dragged->type())) return false;
+// Money items keep their value once; among a report's entries they stand as links.
+bool Txp1::moneyIntoReport(const TreeNode* item, const TreeNode* target, bool inside) {
+    if (!isMoneyType(item->type())) return false;
     const TreeNode* parent = inside ? target : target->parent();
     return parent && isReportType(parent->type());
 }
-
-}  // namespace
 
 bool Txp1::dropTreeNode(TreeNode* dragged, TreeNode* target, bool inside, bool clone) {
     if (!dragged || !target || isEditing() || !m_store.isOpen()) return false;

@@ -74,16 +74,6 @@ bool Txp1::cloneMarked(bool inside) {
     return true;
 }
 
-namespace {
-
-bool moneyIntoReport(const TreeNode* marked, const TreeNode* target) {
-    const bool money = marked->type() == txMoney || marked->type() == txMoneyDir;
-    return money && !marked->isLink() && target->parent() &&
-           isReportType(target->parent()->type());
-}
-
-}  // namespace
-
 bool Txp1::cloneMarkedAllowed(bool inside) const {
     const TreeNode* selected = m_tree.selected();
     if (!m_mark.node() || !selected || m_edit->editor().moveModeActive()) return false;
@@ -98,7 +88,7 @@ bool Txp1::moveMarkedAllowed(bool inside) const {
         return false;
     if (inside) return !selected->isLink() && selected->type() != txBlankLine;
     return selected->parent() && selected->previousSibling() != marked &&
-           !moneyIntoReport(marked, selected);
+           !(moneyIntoReport(marked, selected, false) && !marked->isLink());
 }
 
 bool Txp1::markCommandAvailable(MarkCommand command) const {

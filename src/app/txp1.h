@@ -193,6 +193,8 @@ private:
     void registerListCommands();
     bool cloneMarkedAllowed(bool inside) const;
     bool moveMarkedAllowed(bool inside) const;
+    // `item` placed before `target` (or into it) would land among a report's entries.
+    static bool moneyIntoReport(const TreeNode* item, const TreeNode* target, bool inside);
     void listAtStart();
 
     void registerCommands();
