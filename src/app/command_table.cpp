@@ -12,7 +12,7 @@ void Txp1::registerCommands() {
     m_commands[109] = [this] { m_view->requestClose(); };
     m_commands[564] = [this] { m_platform.ui.beep(); };
     m_commands[565] = [this] { m_platform.ui.beep(); };
-    m_commands[631] = [this] { clockTick(secondsNow()); };
+    m_commands[631] = [this] { clockTickNow(secondsNow()); };
     m_commands[910] = [] {};
     m_commands[541] = [this] { jumpToOrigin(); };
     for (int tag : {532, 551, 552, 553, 561, 562, 563, 630, 900, 901})
@@ -28,6 +28,13 @@ void Txp1::registerCommands() {
 }
 
 void Txp1::dispatchCommand(int tag) {
+    // A command started from inside another one's event processing would run under its
+    // open transaction.
+    if (m_busy.active()) {
+        m_platform.ui.beep();
+        return;
+    }
+    BusyState::Scope busy(m_busy);
     auto it = m_commands.find(tag);
     if (it == m_commands.end()) {
         m_platform.ui.message("unkown tag = " + std::to_string(tag));

@@ -39,7 +39,7 @@ void Txp1::setTitleFor(const std::string& path) {
     if (!m_title.empty() && m_title != title) m_platform.instances.withdraw(m_title);
     m_title = title;
     m_platform.instances.announce(title, [this](int message) {
-        if (message == kMessageRestoreAndShow) m_view->restoreAndShow();
+        if (message == kMessageRestoreAndShow && !m_busy.active()) m_view->restoreAndShow();
     });
     m_view->setTitle(title);
 }
@@ -160,6 +160,12 @@ void Txp1::nodeSelected(TreeNode* node) {
 }
 
 void Txp1::clockTick(double now) {
+    if (m_busy.active()) return;
+    BusyState::Scope busy(m_busy);
+    clockTickNow(now);
+}
+
+void Txp1::clockTickNow(double now) {
     if (m_edit->editor().busy()) m_autosave.activity();  // no save while an edit is open
     if (m_store.isOpen() && m_autosave.tick(now)) saveStore();
 }

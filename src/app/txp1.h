@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/autosave.h"
+#include "app/busy_state.h"
 #include "app/edit_commands.h"
 #include "app/main_window_view.h"
 #include "model/file_icon_index.h"
@@ -67,6 +68,9 @@ public:
 
     // Runs the command with this tag; a tag without an action shows "unkown tag = " + tag.
     void dispatchCommand(int tag);
+    // Set while a command or another long operation runs; see BusyState.
+    BusyState& busy() { return m_busy; }
+    const BusyState& busy() const { return m_busy; }
     bool hasCommand(int tag) const { return m_commands.count(tag) > 0; }
 
     // Store file commands; the window's dialogs supply the paths.
@@ -84,7 +88,7 @@ public:
     void resetMainWindow();
 
     // One clock tick (every second; `now` in seconds on a steady clock).
-    void clockTick(double now);
+    void clockTick(double now);  // does nothing while busy
     // The user moved the selection, resized the tree or edits a label.
     void userActivity() { m_autosave.activity(); }
 
@@ -204,8 +208,10 @@ private:
     void openAtStart(const std::string& path, bool& closeAfterStart);
     void rebuildWorkshopMenu();
     double secondsNow() const;
+    void clockTickNow(double now);
 
     Platform m_platform;
+    BusyState m_busy;
     MainWindowView m_noView;
     MemoryClipboard m_ownClipboard;
     MainWindowView* m_view = &m_noView;
