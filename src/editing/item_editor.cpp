@@ -26,6 +26,7 @@ EditStep::EditStep(ItemEditor& editor) : m_editor(editor), m_outer(editor.m_step
     TreeNode* selected = m_editor.m_tree.selected();
     m_selected = selected ? selected->data() : 0;
     m_batch.emplace(m_editor.m_store);
+    if (!m_batch->ok()) m_editor.m_stepFailed = true;
 }
 
 EditStep::~EditStep() {

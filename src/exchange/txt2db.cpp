@@ -214,7 +214,7 @@ Txt2DbResult TextImporter::run(const std::string& textPath, const std::string& s
     m_store.setBulkCache(true);
     {
         store::Batch batch(m_store);
-        m_result.complete = importLines(reader, facts.lines);
+        m_result.complete = batch.ok() && importLines(reader, facts.lines);
         // Whatever stopped the import, the lines read so far keep their child lists.
         if (!m_levels.closeDeeperThan(0)) m_result.complete = false;
         if (std::optional<std::string> notes = readHotNotesFile(textPath, m_ui)) {

@@ -26,10 +26,16 @@ int Search::replaceInHits() {
     int changed = 0;
     int updated = 0;
     store::Batch batch(m_store);
-    for (int row = 0; row < m_results.hitCount(); ++row)
-        replaceRow(row, original, replacement, renamed, changed, updated);
-    // A failed write is rolled back whole; the store has said why.
-    if (!batch.commit()) return 0;
+    bool failed = !batch.ok();
+    for (int row = 0; row < m_results.hitCount() && !failed; ++row)
+        failed = !replaceRow(row, original, replacement, renamed, changed, updated) &&
+                 m_replaceFailed;
+    // A failed write takes the whole replace back; the store has said why.
+    if (failed || !batch.commit()) {
+        m_replaceFailed = false;
+        m_ui.message("Nothing was replaced: a string could not be written.");
+        return 0;
+    }
     m_ui.message("changed strings == " + std::to_string(changed) + "\r" + "updated nodes  == " +
                  std::to_string(updated) + "\r" + "See list count; remember case-sensitivity");
     if (changed > 0 && m_stringsChanged) m_stringsChanged();
@@ -59,7 +65,10 @@ bool Search::replaceRow(int row, const std::string& original, const std::string&
     const int sx = m_store.sx_string2sx(text);
     if (sx == 0) return false;
     renamed.insert(sx);
-    m_store.sx_replaceString(sx, renamedText, false);
+    if (m_store.sx_replaceString(sx, renamedText, false) <= 0) {
+        m_replaceFailed = true;
+        return false;
+    }
     updated += m_store.sx_sx2ixe(sx);
     if (!m_loader || !m_tree) return true;
     for (int32_t ix : m_store.ixeList().values())

@@ -134,6 +134,7 @@ private:
     void rerunAfterToggle();
     bool replaceRow(int row, const std::string& original, const std::string& replacement,
                     std::set<int>& renamed, int& changed, int& updated);
+    bool m_replaceFailed = false;  // a replace run met a write that failed
 
     Store& m_store;
     Tree* m_tree;

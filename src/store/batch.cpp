@@ -5,7 +5,7 @@
 namespace quib::store {
 
 Batch::Batch(Store& store) : m_store(store) {
-    m_store.batchBegin();
+    m_ok = m_store.batchBegin();
 }
 
 Batch::~Batch() {
@@ -22,17 +22,50 @@ bool Batch::commit() {
 
 namespace quib {
 
-void Store::batchBegin() {
-    if (m_batchDepth++ > 0) return;
+bool Store::batchBegin() {
+    if (m_batchDepth++ > 0) return m_batchBegun;
     m_batchFailed = false;
-    m_batchBegun = isOpen() && m_db.exec("BEGIN IMMEDIATE;") == SQLITE_OK;
+    m_batchBegun = false;
+    if (!isOpen()) return false;
+    int rc = m_db.exec("BEGIN IMMEDIATE;");
+    if (rc == SQLITE_OK) {
+        m_batchBegun = true;
+        return true;
+    }
+    m_batchFailed = true;
+    m_ui.message("ERROR by begin = " + std::to_string(rc) +
+                 "\rThe store cannot be written now (another program may be writing it); "
+                 "nothing was changed.");
+    return false;
+}
+
+bool Store::isWrite(store::Stmt which) {
+    using store::Stmt;
+    switch (which) {
+        case Stmt::InsertItem:
+        case Stmt::InsertItemAt:
+        case Stmt::InsertString:
+        case Stmt::WriteSpace:
+        case Stmt::ReplaceString:
+        case Stmt::WriteItem:
+        case Stmt::DeleteString:
+        case Stmt::DeleteItem:
+        case Stmt::WriteSetting:
+            return true;
+        default:
+            return false;
+    }
 }
 
 bool Store::batchEnd(bool commit) {
     if (m_batchDepth <= 0) return false;
     if (!commit) m_batchFailed = true;
     if (--m_batchDepth > 0) return true;
-    if (!m_batchBegun) return !m_batchFailed && isOpen();
+    if (!m_batchBegun) {
+        // Nothing was written, but the callers may have changed the tree in memory.
+        if (m_batchFailed && isOpen()) afterRollback();
+        return false;
+    }
     m_batchBegun = false;
     if (!m_batchFailed) {
         int rc = m_db.exec("COMMIT;");

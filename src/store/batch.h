@@ -21,10 +21,15 @@ public:
     // or the engine refused, and everything was rolled back. Nested: true (the outcome is
     // decided by the outermost).
     bool commit();
+    // False when the transaction could not begin (the store is busy, locked by another
+    // writer, or not open): the store then refuses every write until the batch ends, a
+    // message has been shown, and commit() gives false.
+    bool ok() const { return m_ok; }
 
 private:
     Store& m_store;
     bool m_done = false;
+    bool m_ok = false;
 };
 
 }  // namespace quib::store

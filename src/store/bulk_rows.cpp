@@ -59,7 +59,8 @@ int Store::internStringBulk(const std::string& text) {
         m_ui.message("ERROR by step = " + std::to_string(rc) + " String = " + text);
         return 0;
     }
-    return static_cast<int>(sqlite3_last_insert_rowid(m_db.get()));
+    int sx = newRowId("stringsTab", "sx");
+    return sx > 0 ? sx : 0;
 }
 
 int Store::insertItemBulk(int px, int tx, int sx) {
@@ -69,7 +70,7 @@ int Store::insertItemBulk(int px, int tx, int sx) {
     insert->bindInt(param::kNewTx, tx);
     insert->bindInt(param::kNewSx, sx);
     if (insert->step() != SQLITE_DONE) return -1;
-    return static_cast<int>(sqlite3_last_insert_rowid(m_db.get()));
+    return newRowId("itemsTab", "ix");
 }
 
 bool Store::writeChildListBulk(int ix, const std::vector<int32_t>& children) {

@@ -1,5 +1,9 @@
 // Deleting an item with its whole sub-tree, as one transaction.
+#include <unordered_set>
+#include <vector>
+
 #include "store/batch.h"
+#include "store/damage_report.h"
 #include "store/store.h"
 
 namespace quib {
@@ -31,53 +35,99 @@ bool Store::ix_deleteAll(const std::vector<int32_t>& ixs) {
     return true;
 }
 
+// One item on the way down a delete: its row, and the children still to go before it.
+struct Store::DeleteFrame {
+    int ix = 0;
+    int px = 0;
+    int tx = 0;
+    int sx = 0;
+    std::vector<int32_t> children;
+    size_t next = 0;
+    int firstChildRecord = -1;
+    int savedSibling = 0;
+};
+
+// Children go before their parent, depth first, as the undo records expect. The walk keeps
+// its own stack: a tree tens of thousands of levels deep must not overflow the call stack,
+// and an entry naming an item already on the path (a damaged, looping list) is skipped.
 bool Store::deleteItem(int ix, bool updateParent, bool& changed) {
+    std::vector<DeleteFrame> stack;
+    std::unordered_set<int32_t> onPath;
+    bool damageReported = false;
+    if (!enterDelete(ix, stack, changed)) return false;
+    onPath.insert(ix);
+    while (!stack.empty()) {
+        DeleteFrame& frame = stack.back();
+        if (frame.next < frame.children.size()) {
+            int32_t child = frame.children[frame.next++];
+            if (child <= 0 || onPath.count(child)) {
+                if (!damageReported) m_ui.message(damagedChildListText(frame.ix, child));
+                damageReported = true;
+                continue;
+            }
+            // An unknown child is reported and passed over, as its parent still goes.
+            if (enterDelete(child, stack, changed)) onPath.insert(child);
+            continue;
+        }
+        DeleteFrame done = std::move(frame);
+        stack.pop_back();
+        onPath.erase(done.ix);
+        if (done.firstChildRecord >= 0) m_lastDeletedSibling = done.savedSibling;
+        bool top = stack.empty();
+        if (!finishDelete(done, top && updateParent, changed)) return false;
+    }
+    return true;
+}
+
+bool Store::enterDelete(int ix, std::vector<DeleteFrame>& stack, bool& changed) {
     if (!ix_Read(ix)) {
         m_ui.message("ERROR ix_delete, unknown ix = " + std::to_string(ix));
         return false;
     }
-    const int px = m_ixRec.px;
-    const int tx = m_ixRec.tx;
-    const int sx = m_ixRec.sx;
-    noteReportPartner(ix, sx);
-
+    DeleteFrame frame;
+    frame.ix = ix;
+    frame.px = m_ixRec.px;
+    frame.tx = m_ixRec.tx;
+    frame.sx = m_ixRec.sx;
+    noteReportPartner(ix, frame.sx);
     TIntegerList children(50, &m_ui);
-    int firstChildRecord = -1;
     if (ixSpace_Read2List(ix, children) && children.count() > 0) {
-        firstChildRecord = m_hooks->editRecordCount();
-        int sibling = m_lastDeletedSibling;
+        frame.children = children.values();
+        frame.firstChildRecord = m_hooks->editRecordCount();
+        frame.savedSibling = m_lastDeletedSibling;
         m_lastDeletedSibling = 0;
         changed = true;
-        ix_deleteAll(children.values());
-        m_lastDeletedSibling = sibling;
-        if (m_batchFailed) return false;
     }
+    stack.push_back(std::move(frame));
+    return true;
+}
 
-    std::optional<TakenNode> node = m_hooks->takeNode(ix);
+bool Store::finishDelete(const DeleteFrame& frame, bool updateParent, bool& changed) {
+    std::optional<TakenNode> node = m_hooks->takeNode(frame.ix);
     std::string text;
-    if (tx != kBlankLine) {
-        text = node && node->hasText ? node->text : sx_sx2string(sx);
-        if (tx == kAccount && nonLinkUsers(sx) <= 1) m_hooks->accountNameDeleted(text);
-        if (!sx_isShared(sx)) {
+    if (frame.tx != kBlankLine) {
+        text = node && node->hasText ? node->text : sx_sx2string(frame.sx);
+        if (frame.tx == kAccount && nonLinkUsers(frame.sx) <= 1) m_hooks->accountNameDeleted(text);
+        if (!sx_isShared(frame.sx)) {
             changed = true;
-            if (!sx_delete(sx)) return false;
+            if (!sx_delete(frame.sx)) return false;
         }
     }
 
     setCounts(m_pixCount - 1, m_psxCount);
     StatementUse remove(statement(Stmt::DeleteItem));
-    remove->bindInt(param::kDeleteIx, ix);
+    remove->bindInt(param::kDeleteIx, frame.ix);
     changed = true;
     if (int rc = remove->step(); rc != SQLITE_DONE) {
         m_ui.message("ERROR in ix_delete, ERROR by step = " + std::to_string(rc));
         return false;
     }
-    if (updateParent && !removeFromParent(ix, px)) return false;
+    if (updateParent && !removeFromParent(frame.ix, frame.px)) return false;
 
     m_hooks->setEdited();
     int previous = node ? node->previousSibling : m_lastDeletedSibling;
-    m_hooks->itemDeleted({ix, px, tx, previous, text, firstChildRecord});
-    m_lastDeletedSibling = ix;
+    m_hooks->itemDeleted({frame.ix, frame.px, frame.tx, previous, text, frame.firstChildRecord});
+    m_lastDeletedSibling = frame.ix;
     return true;
 }
 

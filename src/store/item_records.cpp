@@ -30,7 +30,7 @@ int Store::ix_New() {
     insert->bindInt(param::kNewTx, m_ixRec.tx);
     insert->bindInt(param::kNewSx, m_ixRec.sx);
     // A failed insert must not hand out the ix of an existing row.
-    int ix = insert->step() == SQLITE_DONE ? maxRowId(Stmt::MaxIx) : -1;
+    int ix = insert->step() == SQLITE_DONE ? newRowId("itemsTab", "ix") : -1;
     if (ix < 0) {
         m_ui.message("ERROR ix_New by new = -1");
         return -1;
@@ -42,7 +42,22 @@ int Store::ix_New() {
 int Store::maxRowId(Stmt which) {
     StatementUse query(statement(which));
     if (query->step() != SQLITE_ROW || query->columnIsNull(0)) return -1;
-    return query->columnInt(0);
+    int64_t id = query->columnInt64(0);
+    return id > 0 && id <= kMaxRowId ? static_cast<int>(id) : -1;
+}
+
+// The row just inserted. Child lists hold 32-bit entries, so a store whose rows already
+// reach past that range (written by another tool) gets no new row: its number would not fit
+// and, cut to 32 bits, would name an unrelated item.
+int Store::newRowId(const char* table, const char* key) {
+    int64_t id = sqlite3_last_insert_rowid(m_db.get());
+    if (id > 0 && id <= kMaxRowId) return static_cast<int>(id);
+    std::string undo = std::string("DELETE FROM ") + table + " WHERE " + key + " = " +
+                       std::to_string(id) + ";";
+    m_db.exec(undo.c_str());
+    m_ui.message(std::string("ERROR: ") + key + " " + std::to_string(id) +
+                 " is beyond the range of child lists; run quib-cli check on the store.");
+    return -1;
 }
 
 bool Store::ix_Read(int ix) {

@@ -90,7 +90,12 @@ void Statement::bindNull(int number) {
 }
 
 int Statement::columnInt(int column) const {
-    return m_stmt ? sqlite3_column_int(m_stmt, column) : 0;
+    int64_t value = columnInt64(column);
+    return value >= INT32_MIN && value <= INT32_MAX ? static_cast<int>(value) : 0;
+}
+
+int64_t Statement::columnInt64(int column) const {
+    return m_stmt ? sqlite3_column_int64(m_stmt, column) : 0;
 }
 
 bool Statement::columnIsNull(int column) const {

@@ -1,6 +1,8 @@
 #pragma once
 #include <sqlite3.h>
 
+#include <cstdint>
+
 #include <string>
 
 namespace quib::store {
@@ -60,7 +62,10 @@ public:
     void bindBlob(int number, const std::string& bytes);
     void bindNull(int number);
 
+    // A value outside the 32-bit range reads as 0: cut to 32 bits it could name an
+    // unrelated row.
     int columnInt(int column) const;
+    int64_t columnInt64(int column) const;
     bool columnIsNull(int column) const;
     // The column's bytes with their stored length (embedded NULs kept).
     std::string columnText(int column) const;

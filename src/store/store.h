@@ -53,6 +53,9 @@ struct StringHit {
     int sx = 0;
 };
 
+// The highest ix or sx a child list (32-bit entries) can name.
+inline constexpr int64_t kMaxRowId = 2147483647;
+
 enum class CompactResult { Cancelled, Compacted, Failed };
 
 inline std::string statusItemsText(int count) {
@@ -194,20 +197,31 @@ private:
     void writeSettingsRows();
     void restoreRow(int lfx, int& field, bool (*accept)(int));
     int maxRowId(store::Stmt which);
+    int newRowId(const char* table, const char* key);
     int collectIx(store::Stmt which, int number, int value);
     int findString(const std::string& bytes);
     bool readChildren(int ix, TIntegerList& list, bool& found);
+    struct DeleteFrame;
     bool deleteItem(int ix, bool updateParent, bool& changed);
+    bool enterDelete(int ix, std::vector<DeleteFrame>& stack, bool& changed);
+    bool finishDelete(const DeleteFrame& frame, bool updateParent, bool& changed);
     bool removeFromParent(int ix, int px);
     void noteReportPartner(int ix, int sx);
     int nonLinkUsers(int sx);
     bool vacuum(const std::string& path);
     void setCounts(int items, int strings);
     int countRows(const char* sql, const char* errorPrefix);
-    store::Statement& statement(store::Stmt which) { return m_statements[which]; }
+    // A write statement inside a batch whose transaction could not begin is refused (an
+    // unprepared statement whose step fails): it would otherwise write in autocommit, outside
+    // the all-or-nothing the batch promised.
+    store::Statement& statement(store::Stmt which) {
+        if (m_batchDepth > 0 && !m_batchBegun && isWrite(which)) return m_refused;
+        return m_statements[which];
+    }
+    static bool isWrite(store::Stmt which);
 
     // Transactions, driven by store::Batch.
-    void batchBegin();
+    bool batchBegin();
     bool batchEnd(bool commit);
     void afterRollback();
 
@@ -218,6 +232,7 @@ private:
 
     store::Database m_db;  // declared before the statements: closed after them
     store::StatementSet m_statements;
+    store::Statement m_refused;
     FileHold m_hold;  // tells other instances that this store is open
     bool m_readOnly = false;
     bool m_existedBefore = false;

@@ -25,7 +25,7 @@ int Store::sx_putString(const std::string& text) {
     StatementUse insert(statement(Stmt::InsertString));
     insert->bindText(param::kNewString, text);
     if (insert->step() != SQLITE_DONE) return 0;
-    int sx = maxRowId(Stmt::MaxSx);
+    int sx = newRowId("stringsTab", "sx");
     if (sx <= 0) return 0;
     setCounts(m_pixCount, m_psxCount + 1);
     return sx;
@@ -54,8 +54,10 @@ int Store::sx_replaceString(int sx, const std::string& text, bool keepOld) {
     StatementUse update(statement(Stmt::ReplaceString));
     update->bindText(param::kReplaceText, text);
     update->bindInt(param::kReplaceSx, sx);
-    if (int rc = update->step(); rc != SQLITE_DONE)
+    if (int rc = update->step(); rc != SQLITE_DONE) {
         m_ui.message("ERROR in sx_replaceString = " + std::to_string(rc));
+        return 0;
+    }
     return sx;
 }
 

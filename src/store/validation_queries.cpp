@@ -72,6 +72,24 @@ int CheckQueries::collectStringIds(std::vector<int32_t>& ids) {
     return collect(m_strings, [&ids](int32_t sx) { ids.push_back(sx); });
 }
 
+namespace {
+
+// A row whose ix, px or sx does not fit a child list entry; empty when all fit.
+std::string outOfRangeText(const Statement& items) {
+    static const char* const kNames[] = {"ix", "px", "tx", "sx"};
+    std::string text;
+    for (int column = 0; column < 4; ++column) {
+        int64_t value = items.columnInt64(column);
+        if (value >= INT32_MIN && value <= INT32_MAX) continue;
+        text += (text.empty() ? "" : ", ") + std::string(kNames[column]) + " " +
+                std::to_string(value);
+    }
+    if (text.empty()) return text;
+    return "item row " + std::to_string(items.columnInt64(0)) + " (" + text + ")";
+}
+
+}  // namespace
+
 int CheckQueries::scanItems(const std::function<void(const ScannedRow&)>& visit) {
     StatementUse use(m_items);
     std::vector<int32_t> children;
@@ -79,6 +97,10 @@ int CheckQueries::scanItems(const std::function<void(const ScannedRow&)>& visit)
     row.children = &children;
     int rc = SQLITE_ROW;
     while ((rc = m_items.step()) == SQLITE_ROW) {
+        if (std::string range = outOfRangeText(m_items); !range.empty()) {
+            m_outOfRange.push_back(std::move(range));
+            continue;
+        }
         row.ix = m_items.columnInt(0);
         row.px = m_items.columnInt(1);
         row.tx = m_items.columnInt(2);

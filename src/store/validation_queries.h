@@ -49,7 +49,9 @@ public:
     int collectStringIds(TIntegerList& ids);
     int collectStringIds(std::vector<int32_t>& ids);
     // Every item row with its child list, in table order; SQLITE_DONE or the engine's code.
+    // A row whose numbers do not fit 32 bits is not visited but described in outOfRange().
     int scanItems(const std::function<void(const ScannedRow&)>& visit);
+    const std::vector<std::string>& outOfRange() const { return m_outOfRange; }
 
     // The first item using sx (prepareUsers first); 0 when none.
     int32_t firstUser(int32_t sx);
@@ -70,6 +72,7 @@ private:
     Statement m_items;
     Statement m_strings;
     Statement m_users;
+    std::vector<std::string> m_outOfRange;
 };
 
 }  // namespace quib::store

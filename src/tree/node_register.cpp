@@ -82,6 +82,7 @@ int32_t TreeLoader::registerItem(TreeNode* node, int signedType, std::string tex
     if (text.rfind(kAutoIdMark, 0) == 0) {
         text = "[autoID==" + std::to_string(ix) + "] " + text.substr(kAutoIdMark.size(), 255);
         int newSx = m_store.sx_replaceString(sx, text, false);
+        if (newSx <= 0) return -1;
         if (newSx != sx && m_store.ix_Read(ix)) {
             m_store.ixRec().sx = newSx;
             m_store.ix_Write();

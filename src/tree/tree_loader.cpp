@@ -9,6 +9,7 @@
 #include "model/type_ids.h"
 #include "model/type_table.h"
 #include "store/batch.h"
+#include "store/damage_report.h"
 #include "store/store.h"
 
 namespace quib {
@@ -19,6 +20,7 @@ TreeLoader::TreeLoader(Store& store, Tree& tree, NodeRegistry& registry, const T
       m_ui(ui) {}
 
 TreeNode* TreeLoader::loadRoot() {
+    m_damageReported = false;
     TreeNode* root = m_tree.appendNode(nullptr, "", 1);
     node_init(root);
     return root;
@@ -66,18 +68,43 @@ bool TreeLoader::expandChildHolder(TreeNode* holder) {
     m_tree.setText(holder, "error by expandChildHolder");
     TreeNode* parent = holder->parent();
     if (!parent) return false;
-    std::optional<std::vector<int32_t>> children = m_store.childrenOf(parent->data());
-    if (!children || children->empty()) {
+    std::optional<std::vector<int32_t>> stored = m_store.childrenOf(parent->data());
+    if (!stored || stored->empty()) {
         m_ui.message("missing parent spaceBlob in expandChildHolder");
         return false;
     }
+    std::vector<int32_t> children = loadableChildren(parent, *stored);
+    if (children.empty()) {
+        m_tree.removeNode(holder);
+        return false;
+    }
     m_hooks->setBusy(true);
-    m_tree.setData(holder, (*children)[0]);
+    m_tree.setData(holder, children[0]);
     node_init(holder);
-    for (size_t i = 1; i < children->size(); ++i)
-        node_init(m_tree.appendNode(parent, "", (*children)[i]));
+    for (size_t i = 1; i < children.size(); ++i)
+        node_init(m_tree.appendNode(parent, "", children[i]));
     m_hooks->setBusy(false);
     return true;
+}
+
+// A damaged child list may name no item (0, -1) or an ancestor of its own item (a loop);
+// loading such an entry would never end. They are left out and reported once per store.
+std::vector<int32_t> TreeLoader::loadableChildren(const TreeNode* parent,
+                                                  const std::vector<int32_t>& stored) {
+    std::unordered_set<int32_t> path;
+    for (const TreeNode* p = parent; p; p = p->parent()) path.insert(p->data());
+    std::vector<int32_t> children;
+    children.reserve(stored.size());
+    int32_t damaged = 0;
+    for (int32_t ix : stored) {
+        if (ix > 0 && path.insert(ix).second) children.push_back(ix);
+        else if (!damaged) damaged = ix;
+    }
+    if (damaged != 0 && !m_damageReported) {
+        m_damageReported = true;
+        m_ui.message(damagedChildListText(parent->data(), damaged));
+    }
+    return children;
 }
 
 void TreeLoader::node_loadChildren(TreeNode* node) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "tree/node_registry.h"
 #include "tree/tree.h"
@@ -51,6 +52,8 @@ public:
 private:
     void applyLook(TreeNode* node, int tx, const std::string& text);
     bool loadFirstChild(TreeNode* node);
+    std::vector<int32_t> loadableChildren(const TreeNode* parent,
+                                          const std::vector<int32_t>& stored);
     int32_t registerItem(TreeNode* node, int signedType, std::string text);
 
     Store& m_store;
@@ -61,6 +64,7 @@ private:
     Ui& m_ui;
     TreeHooks m_noHooks;
     TreeHooks* m_hooks = &m_noHooks;
+    bool m_damageReported = false;
 };
 
 }  // namespace quib

@@ -113,9 +113,10 @@ int TIntegerList::readRaw(const void* bytes, int size) {
     if (!bytes || size < 4) return 0;
     const auto* p = static_cast<const unsigned char*>(bytes);
     int wordsPresent = size / 4;
-    int promised = readLittleEndian(p) - 2;
-    int available = std::max(0, wordsPresent - 2);
-    int n = std::clamp(promised, 0, available);
+    // In 64 bits: a count word of 0x80000000 minus the header would overflow.
+    int64_t promised = int64_t{readLittleEndian(p)} - 2;
+    int64_t available = std::max(0, wordsPresent - 2);
+    int n = static_cast<int>(std::clamp<int64_t>(promised, 0, available));
     for (int i = 0; i < n; ++i) add(readLittleEndian(p + 4 * (2 + i)));
     return n;
 }

@@ -68,6 +68,9 @@ std::string findingLine(const Finding& f) {
         case FindingKind::MissingString:
             return "missing string: " + ixText(f.ix) + " uses sx " + std::to_string(f.sx) +
                    ", which does not exist";
+        case FindingKind::OutOfRange:
+            return "out of range: " + f.text +
+                   " cannot be listed in a child list; the row is left as it is";
         case FindingKind::UnusedString:
             return "unused string: sx " + std::to_string(f.sx) + " = " + quoted(f.text) +
                    " is used by no item";
@@ -100,6 +103,8 @@ StoreCheck validation::analyzeStore(Store& store, const CheckOptions& options, R
         }
         plan = planRepairs(rows);
     }
+    for (const std::string& row : queries.outOfRange())
+        result.findings.push_back({FindingKind::OutOfRange, 0, 0, 0, 0, 0, row});
     for (Finding& finding : plan.findings) {
         if (finding.kind == FindingKind::UnusedString)
             finding.text = queries.stringText(finding.sx).value_or("");

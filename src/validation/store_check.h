@@ -27,6 +27,7 @@ enum class FindingKind {
     Unreachable,       // ix: the top of a cut-off sub-tree; count: its items
     MissingString,     // ix; sx: the string it names
     UnusedString,      // sx; text: the string's text
+    OutOfRange,        // text: a row whose ix, px, tx or sx does not fit 32 bits (not repaired)
 };
 
 struct Finding {

@@ -101,6 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RawCase{le({9, 5, 7, 8, 9}), {7, 8, 9}},          // count promises too much
                     RawCase{le({5, 5, 7, 8}) + "\x09\x00", {7, 8}},  // a torn last word
                     RawCase{le({-3, 5, 7}), {}},                     // a negative count
+                    RawCase{le({INT32_MIN, 5, 7}), {}},  // minus the header it would overflow
                     RawCase{"\x05\x00", {}}, RawCase{"", {}}));
 
 }  // namespace

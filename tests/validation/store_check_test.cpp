@@ -272,6 +272,15 @@ TEST_F(StoreCheckTest, a_read_only_store_is_checked_but_not_repaired) {
     EXPECT_EQ(RawDb(path).queryInt("SELECT sx FROM itemsTab WHERE ix=3"), 3);
 }
 
+TEST_F(StoreCheckTest, a_row_beyond_the_child_list_range_is_reported_and_kept) {
+    exec("INSERT INTO itemsTab VALUES(4294967301, 1, 5, 1, NULL)");  // 2^32 + 5
+    StoreCheck check = checkStore(store);
+    EXPECT_EQ(lines(check),
+              Strings{"out of range: item row 4294967301 (ix 4294967301) cannot be listed in a "
+                      "child list; the row is left as it is"});
+    EXPECT_EQ(dumpStore(store), kSound);  // cut to 32 bits it would have been the item ix 5
+}
+
 TEST(StoreCheckClosed, without_an_open_store_nothing_can_be_read) {
     TestUi ui;
     Store store(ui);

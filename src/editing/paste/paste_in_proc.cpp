@@ -177,6 +177,11 @@ bool Paster::commitPaste(const std::vector<PasteLine>& lines, TreeNode* target, 
     m_ui.setBusy(true);
     {
         EditStep step(m_editor);
+        if (step.failed()) {  // the transaction could not begin: nothing is written
+            step.finish();
+            m_ui.setBusy(false);
+            return false;
+        }
         PasteWriter writer(m_store, m_tree, m_registry, m_loader, m_types, m_icons,
                            m_editor.recorder(), m_ui);
         PasteWriteResult written = writer.write(lines, target, inside, !tree);
