@@ -27,4 +27,10 @@ int runSearch(const std::vector<std::string>& args);
 // cannot be read as a store.
 int runCheck(const std::vector<std::string>& args);
 
+// feed FILE [--listing]: one line per item of a feed file, six tab-separated fields in UTF-8
+// (date, category, title, link, author, "+" when it has content); with --listing the
+// parser's indented listing of any XML file instead. Exit code 0 with items (or a listing),
+// 1 when the file is missing or refused (the reason on standard error).
+int runFeed(const std::vector<std::string>& args);
+
 }  // namespace quib::cli

@@ -28,6 +28,11 @@ void printHelp() {
         "                    search the strings of a store as the search box does; one\n"
         "                    line per hit: ix, type chars and text, parent's text\n"
         "                    (exit 0 with hits, 1 without, 2 when unusable)\n"
+        "  feed FILE.xml [--listing]\n"
+        "                    the items of an RSS or Atom file, one line each: date,\n"
+        "                    category, title, link, author, + for content (tab-separated);\n"
+        "                    --listing shows the XML structure (exit 0 with items, 1 when\n"
+        "                    the file is refused)\n"
         "  --help            show this text\n"
         "  --version         show the version\n");
 }
@@ -49,6 +54,7 @@ int main(int argc, char** argv) {
     if (!std::strcmp(argv[1], "txt2db")) return quib::cli::runTxt2Db(args);
     if (!std::strcmp(argv[1], "db2txt")) return quib::cli::runDb2Txt(args);
     if (!std::strcmp(argv[1], "search")) return quib::cli::runSearch(args);
+    if (!std::strcmp(argv[1], "feed")) return quib::cli::runFeed(args);
     std::fprintf(stderr, "quib-cli: unknown command \"%s\" (see quib-cli --help)\n", argv[1]);
     return 1;
 }
