@@ -13,6 +13,11 @@ bool Txp1::moneyIntoReport(const TreeNode* item, const TreeNode* target, bool in
 }
 
 bool Txp1::dropTreeNode(TreeNode* dragged, TreeNode* target, bool inside, bool clone) {
+    if (m_busy.active()) {
+        m_platform.ui.beep();
+        return false;
+    }
+    BusyState::Scope busy(m_busy);
     if (!dragged || !target || isEditing() || !m_store.isOpen()) return false;
     bool done = false;
     if (clone || moneyIntoReport(dragged, target, inside)) {
@@ -35,6 +40,11 @@ bool Txp1::dropTreeNode(TreeNode* dragged, TreeNode* target, bool inside, bool c
 
 bool Txp1::dropFromOutside(const ClipboardContent& content, TreeNode* target, bool inside) {
     if (!target || isEditing() || !m_store.isOpen() || content.empty()) return false;
+    if (m_busy.active()) {
+        m_platform.ui.beep();
+        return false;
+    }
+    BusyState::Scope busy(m_busy);
     m_loader.node_setSelectedPos(target, true, false);
     const bool pasted = m_edit->paster().pasteCommand(content, inside);
     m_view->focusTree();

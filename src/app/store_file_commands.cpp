@@ -10,6 +10,11 @@
 namespace quib {
 
 bool Txp1::openStore(const std::string& path) {
+    if (m_store.inTransaction()) {
+        m_platform.ui.message(Store::busyText());
+        return false;
+    }
+    BusyState::Scope busy(m_busy);
     const std::string old = m_store.currentTreeFileName();
     m_store.DB_close();
     m_store.setCurrentTreeFileName(path);
@@ -29,6 +34,7 @@ bool Txp1::openStore(const std::string& path) {
 }
 
 bool Txp1::saveStore() {
+    BusyState::Scope busy(m_busy);
     if (!m_store.isOpen()) return false;
     bool ok = m_store.save();
     if (ok) {
@@ -40,16 +46,23 @@ bool Txp1::saveStore() {
 }
 
 bool Txp1::saveStoreAs(const std::string& target) {
+    BusyState::Scope busy(m_busy);
     return m_store.saveAs(target, m_platform.shell);
 }
 
 bool Txp1::newFromPattern(int tag, const std::string& target) {
+    BusyState::Scope busy(m_busy);
     // The caller then opens the new store in an instance of its own, as any store file item.
     return quib::newFromPattern(m_folders.patternFolder(), tag, target, m_platform.shell,
                                 m_platform.ui);
 }
 
 bool Txp1::newFromText(const std::string& textPath) {
+    if (m_store.inTransaction()) {
+        m_platform.ui.message(Store::busyText());
+        return false;
+    }
+    BusyState::Scope busy(m_busy);
     const std::string storePath = storePathForText(textPath);
     if (fileExists(storePath)) {
         m_platform.ui.message("Database already exists <!>");
@@ -78,13 +91,16 @@ bool Txp1::newFromText(const std::string& textPath) {
 }
 
 bool Txp1::saveAsText(const std::string& textPath) {
+    BusyState::Scope busy(m_busy);
     Db2TxtOptions options;
     options.addHotNotes = m_addHotNotesFile;
     return db2txtSave(m_store, m_types, m_platform.ui, textPath, options).saved;
 }
 
 bool Txp1::compactStore() {
-    if (m_store.compact() == CompactResult::Cancelled) return false;
+    BusyState::Scope busy(m_busy);
+    CompactResult result = m_store.compact();
+    if (result != CompactResult::Compacted) return false;
     resetMainWindow();
     m_view->requestClose();
     return true;

@@ -42,7 +42,10 @@ bool HeadlessUi::progressCancelled() {
     return m_cancelAfter >= 0 && m_progressSteps >= m_cancelAfter;
 }
 
-void HeadlessUi::processEvents() { ++m_processEventsCalls; }
+void HeadlessUi::processEvents() {
+    ++m_processEventsCalls;
+    if (onProcessEvents) onProcessEvents();
+}
 
 std::vector<std::string> HeadlessUi::messages() const {
     std::vector<std::string> out;

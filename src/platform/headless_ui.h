@@ -50,6 +50,8 @@ public:
     int processEventsCalls() const { return m_processEventsCalls; }
 
     std::function<void(const std::string& question)> onUnexpected;
+    // Called on every processEvents(): tests use it as the user pressing keys mid-operation.
+    std::function<void()> onProcessEvents;
     // Called for every message as it is shown; quib-cli prints them this way.
     std::function<void(const std::string& text)> onMessage;
 

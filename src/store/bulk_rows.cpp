@@ -46,7 +46,9 @@ void Store::inOneReadSnapshot(const std::function<void()>& work) {
     // One read transaction keeps the shared lock for the whole walk; in autocommit mode the
     // engine would take it, check the journal and drop it again for every single row.
     const bool own = isOpen() && m_batchDepth == 0 && m_db.exec("BEGIN DEFERRED;") == SQLITE_OK;
+    ++m_snapshotDepth;
     work();
+    --m_snapshotDepth;
     if (own) m_db.exec("COMMIT;");
 }
 

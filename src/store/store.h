@@ -91,6 +91,12 @@ public:
     bool DB_close();
     bool isOpen() const { return static_cast<bool>(m_db); }
     bool isReadOnly() const { return m_readOnly; }
+    // A batch or a read snapshot is open. Closing, saving or opening is refused then, with
+    // busyText(): it would end the transaction under the operation that holds it.
+    bool inTransaction() const { return m_batchDepth > 0 || m_snapshotDepth > 0; }
+    static std::string busyText() {
+        return "The store is busy: a running operation holds it. Try again when it has ended.";
+    }
     bool existedBeforeOpen() const { return m_existedBefore; }
     bool reloading() const { return m_reloading; }
     const std::string& currentTreeFileName() const { return m_currentTreeFileName; }
@@ -251,6 +257,7 @@ private:
     int m_findAskStep = 5000;
 
     int m_batchDepth = 0;
+    int m_snapshotDepth = 0;
     bool m_batchBegun = false;
     bool m_batchFailed = false;
 };

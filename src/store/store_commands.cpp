@@ -26,6 +26,10 @@ bool sameFile(const std::string& a, const std::string& b) {
 
 bool Store::save() {
     if (!isOpen() || m_readOnly) return false;
+    if (inTransaction()) {
+        m_ui.message(busyText());
+        return false;
+    }
     const std::string path = m_currentTreeFileName;
     m_reloading = true;
     DB_close();
@@ -74,9 +78,15 @@ CompactResult Store::compact() {
                              Answer::Cancel);
     if (answer != Answer::Ok || !isOpen() || m_readOnly) return CompactResult::Cancelled;
     const std::string path = m_currentTreeFileName;
-    save();
+    if (!save()) return CompactResult::Failed;
     DB_close();
-    if (!vacuum(path)) return CompactResult::Failed;
+    if (!vacuum(path)) {
+        // The store goes on as it was, with the window's state kept as a save keeps it.
+        m_reloading = true;
+        openStore(path, OpenMode::ExistingOnly);
+        m_reloading = false;
+        return CompactResult::Failed;
+    }
     m_ui.message("Vacuum function successful, please restart quIb");
     return CompactResult::Compacted;
 }

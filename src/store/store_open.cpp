@@ -64,6 +64,10 @@ bool Store::DB_openReadOnly(const std::string& path) {
 }
 
 bool Store::openStore(const std::string& path, OpenMode mode) {
+    if (inTransaction()) {
+        m_ui.message(busyText());
+        return false;
+    }
     if (mode != OpenMode::ReadOnly) {
         if (m_recent && m_recent->isOpenElsewhere(path)) return false;
         m_hooks->setEdited();
@@ -134,6 +138,10 @@ void Store::finishOpen(const std::string& path, bool existed) {
 }
 
 bool Store::DB_close() {
+    if (inTransaction()) {
+        m_ui.message(busyText());
+        return false;
+    }
     const bool readOnly = isOpen() && m_readOnly;
     if (!m_reloading && !readOnly) m_hooks->textPanelClose();
     if (!isOpen()) return false;

@@ -59,6 +59,10 @@ MainWindow::MainWindow(QWidget* parent)
     (new ClipboardActions(*m_core, m_treeView, m_contentList, this))->build(m_editing->menu());
     m_dragDrop = new TreeDragDrop(*m_core, m_treeView, m_model.get(), this);
     m_listPanel->setDragDrop(m_dragDrop);
+    m_ui.setCancelHandler([this] {
+        m_core->busy().requestCancel();
+        if (m_core->search().searchRunning()) m_core->search().stop();
+    });
     m_clock.startTimer(1000, true, [this] {
         m_core->clockTick(steadySeconds());
         if (m_showClock) m_fileMenu->setTitle("&F - " + QTime::currentTime().toString("hh:mm"));
@@ -181,6 +185,24 @@ void MainWindow::bindTreeView() {
 QString MainWindow::statusPanel(int i) const { return m_panels[i]->text(); }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    // Closing under a running operation would close the store under its transaction: stop
+    // the operation first and close once it has ended.
+    if (m_core->busy().active()) {
+        event->ignore();
+        m_closeWhenIdle = true;
+        m_ui.requestCancel();
+        if (!m_idleWatch) {
+            m_idleWatch = new QTimer(this);
+            connect(m_idleWatch, &QTimer::timeout, this, [this] {
+                if (m_core->busy().active()) return;
+                m_idleWatch->stop();
+                m_ui.clearCancel();
+                if (m_closeWhenIdle) close();
+            });
+        }
+        m_idleWatch->start(50);
+        return;
+    }
     m_core->close();
     event->accept();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QMainWindow>
+#include <QTimer>
 #include <memory>
 
 #include "app/main_window_view.h"
@@ -91,6 +92,8 @@ private:
     void saveAsTextDialog();
 
     QtUi m_ui;
+    bool m_closeWhenIdle = false;    // closed while an operation ran: close when it ends
+    QTimer* m_idleWatch = nullptr;
     QtShell m_shell;
     QtClock m_clock;
     QtInstances m_instances;

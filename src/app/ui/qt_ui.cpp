@@ -1,6 +1,7 @@
 #include "app/ui/qt_ui.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QMessageBox>
 
@@ -90,13 +91,83 @@ void QtUi::progressSet(int position, const std::string& label) {
     m_progress->setLabelText(fromCore(label));
 }
 
-bool QtUi::progressCancelled() { return m_progress && m_progress->wasCanceled(); }
+bool QtUi::progressCancelled() {
+    return m_cancelRequested || (m_progress && m_progress->wasCanceled());
+}
+
+void QtUi::requestCancel() {
+    m_cancelRequested = true;
+    if (m_cancelHandler) m_cancelHandler();
+}
 
 void QtUi::progressEnd() {
     if (m_progress) m_progress->deleteLater();
     m_progress = nullptr;
 }
 
-void QtUi::processEvents() { QApplication::processEvents(); }
+namespace {
+
+bool isUserInput(QEvent::Type type) {
+    switch (type) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TabletPress:
+        case QEvent::InputMethod:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool isInside(QObject* object, const QWidget* window) {
+    for (QObject* o = object; o; o = o->parent())
+        if (o == window) return true;
+    return false;
+}
+
+// While the core lets the events run in the middle of an operation, user input may reach
+// nothing but the progress window: a key, click or drop elsewhere would start a second
+// command on the store under the first one's transaction. Esc asks the operation to stop;
+// closing the window is left to the window, which stops the operation first.
+class InputBlocker : public QObject {
+public:
+    explicit InputBlocker(QtUi& ui) : m_ui(ui) { qApp->installEventFilter(this); }
+    ~InputBlocker() override { qApp->removeEventFilter(this); }
+    InputBlocker(const InputBlocker&) = delete;
+    InputBlocker& operator=(const InputBlocker&) = delete;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!isUserInput(event->type())) return false;
+        if (QWidget* progress = m_ui.progressWindow(); progress && isInside(watched, progress))
+            return false;
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+            m_ui.requestCancel();
+        return true;
+    }
+
+private:
+    QtUi& m_ui;
+};
+
+}  // namespace
+
+void QtUi::processEvents() {
+    InputBlocker blocker(*this);
+    QApplication::processEvents();
+}
 
 }  // namespace quib::ui

@@ -1,5 +1,6 @@
 #pragma once
 #include <QPointer>
+#include <functional>
 #include <QProgressDialog>
 #include <QWidget>
 
@@ -27,11 +28,22 @@ public:
     // Edit sounds sound only when the user switched them on.
     void setEditSounds(bool on) { m_editSounds = on; }
 
+    // The user asked to stop what runs (closed the window, pressed Esc): progressCancelled()
+    // is true from now until clearCancel(), and the handler (if set) hears of it at once.
+    void requestCancel();
+    void clearCancel() { m_cancelRequested = false; }
+    void setCancelHandler(std::function<void()> handler) { m_cancelHandler = std::move(handler); }
+    // The progress window now shown, or null; the only window that takes input while the
+    // core lets the events run.
+    QWidget* progressWindow() const { return m_progress; }
+
 private:
     QWidget* m_parent;
     QPointer<QProgressDialog> m_progress;
     bool m_busy = false;
     bool m_editSounds = true;
+    bool m_cancelRequested = false;
+    std::function<void()> m_cancelHandler;
 };
 
 // Windows-1252 bytes of the core as a QString, and back.

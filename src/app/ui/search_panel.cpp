@@ -166,6 +166,11 @@ void SearchPanel::bindItemCommands() {
 }
 
 void SearchPanel::find() {
+    if (m_core.busy().active()) {
+        QApplication::beep();
+        return;
+    }
+    BusyState::Scope busy(m_core.busy());
     m_search.btn_clk_suche(toCore(m_parts.box->currentText()));
 }
 
