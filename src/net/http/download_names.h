@@ -1,0 +1,31 @@
+#pragma once
+// The names under which downloaded pages are saved in the download folder. The rules turn a
+// web address into one file name that says where the page came from. Whatever the address,
+// the result is a single path component: no "/", no control bytes, never "." or "..", at
+// most 81 characters.
+#include <string>
+
+#include "util/date_time.h"
+
+namespace quib {
+
+// The host part of encyclopedia addresses after the two-letter language code ("en" +
+// "." + this gives the English edition).
+inline constexpr const char* kEncyclopediaDomain = "wikipedia.org";
+
+struct DownloadNameRules {
+    std::string wpPraefix = "wp__";  // the `wpPraefix` setting
+    std::string encyclopediaDomain = kEncyclopediaDomain;
+    DateTime today;  // for the date in encyclopedia page names
+};
+
+// The file name for `address` (a web address without scheme and without anchor),
+// Windows-1252.
+std::string downloadFileName(const std::string& address, const DownloadNameRules& rules);
+
+// The extension sets of pictures, audio and video (lower case, with the dot).
+bool isPictureExtension(const std::string& ext);
+bool isAudioExtension(const std::string& ext);
+bool isVideoExtension(const std::string& ext);
+
+}  // namespace quib
