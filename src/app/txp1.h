@@ -14,6 +14,7 @@
 #include "app/main_window_view.h"
 #include "model/file_icon_index.h"
 #include "model/type_table.h"
+#include "net/xml/xml_object.h"
 #include "platform/clipboard.h"
 #include "platform/clock.h"
 #include "platform/headless_platform.h"
@@ -36,6 +37,8 @@
 #include "tree/tree_loader.h"
 
 namespace quib {
+
+class NetCommands;
 
 // How start-up ended: go on with the window, or close it (an illegal start parameter, or
 // another instance already shows the store and was brought to the front).
@@ -160,6 +163,8 @@ public:
     TreeLoader& loader() { return m_loader; }
     NodeRegistry& registry() { return m_registry; }
     Search& search() { return m_search; }
+    // The parsed feed or XML document the feed commands share.
+    TxmlObjectMaster& xml() { return m_xml; }
     const TxCharList& types() const { return m_types; }
     const DataFolders& folders() const { return m_folders; }
     Settings& settings() { return m_settings; }
@@ -169,6 +174,8 @@ public:
     Clipboard& clipboard() { return m_platform.clipboard ? *m_platform.clipboard : m_ownClipboard; }
     // Editing, the edit recorder, undo and redo (edit_commands.cpp).
     EditCommands& editing() { return *m_edit; }
+    // The Internet settings and the page download (net_commands.cpp).
+    NetCommands& net();
 
 private:
     // StoreHooks
@@ -203,6 +210,7 @@ private:
 
     void registerCommands();
     void registerSearchCommands();  // search_commands.cpp
+    void registerNetCommands();     // net_commands.cpp
     void resetSearch();
     void setTitleFor(const std::string& path);
     void openAtStart(const std::string& path, bool& closeAfterStart);
@@ -231,6 +239,7 @@ private:
     bool m_listReversed = false;
     Autosave m_autosave;
     Search m_search{m_store, &m_tree, &m_loader, m_types, m_platform.ui};
+    TxmlObjectMaster m_xml{m_platform.ui};
 
     std::map<int, std::function<void()>> m_commands;
     StoreMenus m_menus;
@@ -247,6 +256,7 @@ private:
     bool m_started = false;
     friend class EditCommands;
     std::unique_ptr<EditCommands> m_edit;  // last: made after, and gone before, what it uses
+    std::shared_ptr<NetCommands> m_net;    // shared: its type stays incomplete here
 };
 
 }  // namespace quib

@@ -117,6 +117,7 @@ TEST_F(FirstStart, creates_the_folders_copies_the_stores_and_writes_the_settings
     EXPECT_EQ(written.sectionKeys("usedDB").size(), 2u);
     EXPECT_EQ(written.sectionKeys("targets").size(), 3u);
     EXPECT_EQ(written.readString("Options", "wpPraefix", ""), "wp__");
+    EXPECT_TRUE(written.readBool("StartUp", "redir", false));  // redirects followed
     EXPECT_TRUE(ui.messages().empty());
 }
 
@@ -130,6 +131,7 @@ TEST_F(FirstStart, an_old_settings_file_runs_the_setup_but_keeps_its_keys) {
     ASSERT_TRUE(written.load(folders.settingsFile()));
     EXPECT_EQ(written.readInteger("StartUp", "quibVw", 0), 1005);
     EXPECT_EQ(written.readInteger("StartUp", "Top", 0), 7);
+    EXPECT_FALSE(written.readBool("StartUp", "redir", false));  // an old choice is kept
     EXPECT_EQ(written.sectionKeys("usedDB"), std::vector<std::string>{"/mine.quib"});
     EXPECT_EQ(test::readFile(folders.userData + "/colorNames.txt"), "my own names");
 }

@@ -12,6 +12,7 @@
 
 #include "app/ui/content_list_panel.h"
 #include "app/ui/history_menus.h"
+#include "app/ui/internet_menu.h"
 #include "app/ui/main_window.h"
 #include "store/store.h"
 #include "store/store_commands.h"
@@ -109,6 +110,7 @@ void MainWindow::buildFileMenu() {
     QMenu* settings = menuBar()->addMenu("&Settings");
     m_storeActions << settings->menuAction();
     addCommand(settings, "DB Test && Repair", kTagDbTest);
+    new InternetMenu(settings, m_treeView, *m_core, [this](int tag) { runCommand(tag); }, this);
     storeCommandsEnabled(false);
 }
 
