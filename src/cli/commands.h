@@ -33,4 +33,9 @@ int runCheck(const std::vector<std::string>& args);
 // 1 when the file is missing or refused (the reason on standard error).
 int runFeed(const std::vector<std::string>& args);
 
+// fetch ADDRESS [--dir DIR] [--head] [--plain]: the page saved in the download folder (or DIR)
+// under its download file name, its path printed; --head prints Last-Modified instead. Over
+// TLS only unless --plain. Exit code 0 on success, 1 on failure (messages on standard error).
+int runFetch(const std::vector<std::string>& args);
+
 }  // namespace quib::cli

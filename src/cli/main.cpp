@@ -33,6 +33,11 @@ void printHelp() {
         "                    category, title, link, author, + for content (tab-separated);\n"
         "                    --listing shows the XML structure (exit 0 with items, 1 when\n"
         "                    the file is refused)\n"
+        "  fetch ADDRESS [--dir DIR] [--head] [--plain]\n"
+        "                    save a web page into the download folder (or DIR) under its\n"
+        "                    download file name and print its path; --head prints the\n"
+        "                    page's Last-Modified time instead. Over TLS only, unless\n"
+        "                    --plain (plain HTTP after a failed TLS try; needed for http://)\n"
         "  --help            show this text\n"
         "  --version         show the version\n");
 }
@@ -55,6 +60,7 @@ int main(int argc, char** argv) {
     if (!std::strcmp(argv[1], "db2txt")) return quib::cli::runDb2Txt(args);
     if (!std::strcmp(argv[1], "search")) return quib::cli::runSearch(args);
     if (!std::strcmp(argv[1], "feed")) return quib::cli::runFeed(args);
+    if (!std::strcmp(argv[1], "fetch")) return quib::cli::runFetch(args);
     std::fprintf(stderr, "quib-cli: unknown command \"%s\" (see quib-cli --help)\n", argv[1]);
     return 1;
 }
