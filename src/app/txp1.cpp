@@ -79,6 +79,7 @@ void Txp1::saveSettingsFile() {
     if (m_tree.isEmpty()) m_settings.lasttree.clear();
     else m_settings.lasttree = m_store.currentTreeFileName();
     saveSettings(m_settings, m_ini);
+    if (m_recent) m_recent->mergeFromDisk();
     if (!m_folders.userSettings.empty()) m_ini.save(m_folders.settingsFile());
 }
 

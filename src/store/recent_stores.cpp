@@ -30,8 +30,20 @@ bool RecentStores::isOpenElsewhere(const std::string& path) const {
     return !path.empty() && containsPath(m_open, path);
 }
 
+void RecentStores::mergeFromDisk() {
+    IniFile disk;
+    if (m_settingsPath.empty() || !disk.load(m_settingsPath)) return;
+    for (const char* section : {kUsedSection, kOpenSection}) {
+        std::vector<std::string> ours = m_ini.sectionKeys(section);
+        for (const std::string& path : disk.sectionKeys(section))
+            if (!containsPath(ours, path)) ours.push_back(path);
+        m_ini.writeSectionKeys(section, ours);
+    }
+}
+
 StoreMenus RecentStores::DB_reLoadMan(const std::string& closing, const std::string& opening,
                                       const std::string& current) {
+    mergeFromDisk();
     std::vector<std::string> recent = m_ini.sectionKeys(kUsedSection);
     std::vector<std::string> open = m_ini.sectionKeys(kOpenSection);
 

@@ -34,6 +34,10 @@ public:
     StoreMenus DB_reLoadMan(const std::string& closing, const std::string& opening,
                             const std::string& current);
 
+    // Other instances rewrite the settings file too: takes the store lists they wrote into
+    // ours (entries of ours first), so that writing the file whole drops none of theirs.
+    void mergeFromDisk();
+
     // The open list as the last pass left it.
     const std::vector<std::string>& openList() const { return m_open; }
     // True when `path` is in that list (case ignored): another instance shows it.

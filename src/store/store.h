@@ -94,6 +94,9 @@ public:
     // A batch or a read snapshot is open. Closing, saving or opening is refused then, with
     // busyText(): it would end the transaction under the operation that holds it.
     bool inTransaction() const { return m_batchDepth > 0 || m_snapshotDepth > 0; }
+    static std::string inUseText(const std::string& path) {
+        return "The store is in use by another quIb window or quib-cli:\r" + path;
+    }
     static std::string busyText() {
         return "The store is busy: a running operation holds it. Try again when it has ended.";
     }
@@ -196,6 +199,7 @@ private:
     enum class OpenMode { CreateOrOpen, ExistingOnly, ReadOnly };
 
     bool openStore(const std::string& path, OpenMode mode);
+    bool takeHold(const std::string& path);
     bool openConnection(const std::string& path, OpenMode mode, bool existed);
     void finishOpen(const std::string& path, bool existed);
     void closeConnection();

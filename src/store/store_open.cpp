@@ -72,12 +72,31 @@ bool Store::openStore(const std::string& path, OpenMode mode) {
         if (m_recent && m_recent->isOpenElsewhere(path)) return false;
         m_hooks->setEdited();
     }
+    // A save reopens the store it holds: the hold stays, so no other writer slips in.
+    const bool keepHold = m_reloading && m_hold.held() && path == m_currentTreeFileName;
     if (isOpen()) DB_close();
+    if (!keepHold) m_hold.release();
     bool existed = pathExists(path);
-    if (!existed && mode == OpenMode::ExistingOnly) return false;
-    if (!openConnection(path, mode, existed)) return false;
+    if (!existed && mode == OpenMode::ExistingOnly) {
+        m_hold.release();
+        return false;
+    }
+    if (existed && mode != OpenMode::ReadOnly && !keepHold && !takeHold(path)) return false;
+    if (!openConnection(path, mode, existed)) {
+        m_hold.release();
+        return false;
+    }
+    if (!existed && mode != OpenMode::ReadOnly && !m_hold.held()) m_hold = FileHold(path);
     finishOpen(path, existed);
     return true;
+}
+
+// Two writers on one store would each commit over the other's child lists.
+bool Store::takeHold(const std::string& path) {
+    m_hold = FileHold(path);
+    if (m_hold.held() || !isFileInUse(path)) return true;
+    m_ui.message(inUseText(path));
+    return false;
 }
 
 bool Store::openConnection(const std::string& path, OpenMode mode, bool existed) {
@@ -123,7 +142,6 @@ bool Store::openConnection(const std::string& path, OpenMode mode, bool existed)
 }
 
 void Store::finishOpen(const std::string& path, bool existed) {
-    if (!m_readOnly) m_hold = FileHold(path);
     if (int rc = m_statements.prepareAll(m_db.get()); rc != SQLITE_OK)
         m_ui.message("ERROR by prepare pStmt_19tx2item = " + std::to_string(rc));
     ix_countGet();
@@ -167,7 +185,7 @@ void Store::closeConnection() {
     }
     m_statements.finalizeAll();
     m_db.close();
-    m_hold.release();
+    if (!m_reloading) m_hold.release();
     m_readOnly = false;
 }
 

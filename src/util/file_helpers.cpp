@@ -71,7 +71,7 @@ bool isFileInUse(const std::string& path) {
 
 FileHold::FileHold(const std::string& path) {
     m_fd = ::open(toOsPath(path).c_str(), O_RDONLY | O_CLOEXEC);
-    if (m_fd >= 0 && ::flock(m_fd, LOCK_SH | LOCK_NB) != 0) release();
+    if (m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) != 0) release();
 }
 
 FileHold::~FileHold() { release(); }

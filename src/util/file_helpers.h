@@ -21,8 +21,10 @@ bool folderIsEmpty(const std::string& path);
 // instance that has the store open.
 bool isFileInUse(const std::string& path);
 
-// Marks a file as in use for as long as the object lives (an advisory lock that other
-// processes see through isFileInUse). Independent of SQLite's own locks on the same file.
+// Marks a file as in use for as long as the object lives: an exclusive advisory lock that
+// other processes see through isFileInUse, and that a second FileHold on the same file does
+// not get (held() false). One writer per store: a window or a writing quib-cli holds it.
+// Independent of SQLite's own locks on the same file.
 class FileHold {
 public:
     FileHold() = default;

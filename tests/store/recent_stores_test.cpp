@@ -88,3 +88,26 @@ TEST_F(RecentStoresTest, a_store_closed_and_opened_keeps_its_entries) {
 
 }  // namespace
 }  // namespace quib::test
+
+namespace quib::test {
+namespace {
+
+TEST(RecentStoresShared, two_instances_keep_each_others_stores_in_the_settings_file) {
+    TempDir dir;
+    const std::string settings = dir.file("quIb.ini");
+    for (const char* name : {"a.quib", "b.quib"}) writeFile(dir.file(name), "x");
+    FileHold heldA(dir.file("a.quib"));  // each instance holds the store it shows
+    FileHold heldB(dir.file("b.quib"));
+    IniFile iniA, iniB;  // both read the file at start, when it was still empty
+    RecentStores first(iniA, settings), second(iniB, settings);
+    first.DB_reLoadMan("", dir.file("a.quib"), dir.file("a.quib"));
+    second.DB_reLoadMan("", dir.file("b.quib"), dir.file("b.quib"));
+    IniFile saved;
+    ASSERT_TRUE(saved.load(settings));
+    EXPECT_EQ(saved.sectionKeys("openDB"),
+              (std::vector<std::string>{dir.file("a.quib"), dir.file("b.quib")}));
+    EXPECT_TRUE(second.isOpenElsewhere(dir.file("a.quib")));  // B sees what A shows
+}
+
+}  // namespace
+}  // namespace quib::test

@@ -261,3 +261,27 @@ TEST(NewFromPattern, takes_the_fifteen_generation_when_the_folder_has_it) {
 
 }  // namespace
 }  // namespace quib::test
+
+namespace quib::test {
+namespace {
+
+TEST(StoreWriters, a_second_writer_is_refused_while_the_first_holds_the_store) {
+    TempDir dir;
+    const std::string path = dir.file("one.quib");
+    TestUi ui;
+    Store first(ui);
+    ASSERT_TRUE(first.DB_open(path));
+    TestUi otherUi;
+    Store second(otherUi);
+    EXPECT_FALSE(second.DB_open(path));
+    EXPECT_EQ(otherUi.messages(), std::vector<std::string>{Store::inUseText(path)});
+    EXPECT_TRUE(second.DB_openReadOnly(path));  // reading is fine
+    second.DB_close();
+    ASSERT_TRUE(first.save());  // the holder keeps the store across its reload
+    EXPECT_FALSE(second.DB_open(path));
+    first.DB_close();
+    EXPECT_TRUE(second.DB_open(path));
+}
+
+}  // namespace
+}  // namespace quib::test

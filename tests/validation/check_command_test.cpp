@@ -67,6 +67,19 @@ TEST_F(CheckCommand, findings_print_one_utf8_line_each_and_exit_1_until_repaired
     EXPECT_EQ(run("check " + quoted(path)).exitCode, 0);
 }
 
+TEST_F(CheckCommand, a_store_held_by_a_window_is_checked_but_never_repaired) {
+    store.sx_putString("unused");  // the store stays open here, as in a window
+    const std::string before = readFile(path);
+    CliRun found = run("check " + quoted(path));
+    EXPECT_EQ(found.exitCode, 1);
+    CliRun repair = run("check --repair " + quoted(path));
+    EXPECT_EQ(repair.exitCode, 2);
+    EXPECT_NE(repair.err.find("The store is in use by another quIb window or quib-cli:"),
+              std::string::npos)
+        << repair.err;
+    EXPECT_TRUE(readFile(path) == before);
+}
+
 TEST_F(CheckCommand, a_damaged_file_gives_a_message_exit_2_and_stays_unchanged) {
     store.DB_close();
     const std::string sound = readFile(path);
