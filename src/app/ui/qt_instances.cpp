@@ -1,6 +1,10 @@
 #include "app/ui/qt_instances.h"
 
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstdlib>
 
 #include <QCryptographicHash>
 #include <QLocalSocket>
@@ -14,12 +18,41 @@ namespace {
 
 constexpr int kWaitMs = 1000;
 
+// A folder only this user can enter: the one the session gives ($XDG_RUNTIME_DIR), else a
+// folder of our own in the temporary folder. Names in a folder others can write could be
+// taken first by another user, who would then receive every start's "hand over".
+QString privateFolder() {
+    const uid_t uid = ::getuid();
+    auto isPrivate = [uid](const QByteArray& path) {
+        struct stat st {};
+        return ::lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == uid &&
+               (st.st_mode & 077) == 0;
+    };
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime) {
+        if (isPrivate(runtime)) return QString::fromLocal8Bit(runtime);
+    }
+    QByteArray own = QByteArray("/tmp/quib-") + QByteArray::number(uid);
+    ::mkdir(own.constData(), 0700);
+    return isPrivate(own) ? QString::fromLocal8Bit(own) : QString();
+}
+
+// The peer of a local socket runs as this user.
+bool sameUser(const QLocalSocket& socket) {
+    struct ucred cred {};
+    socklen_t size = sizeof cred;
+    return ::getsockopt(static_cast<int>(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED,
+                        &cred, &size) == 0 &&
+           cred.uid == ::getuid();
+}
+
 }  // namespace
 
 QString QtInstances::socketName(const std::string& title) {
+    QString folder = privateFolder();
+    if (folder.isEmpty()) return {};
     QByteArray hash = QCryptographicHash::hash(QByteArray::fromStdString(lowerAscii(title)),
                                                QCryptographicHash::Sha1);
-    return QStringLiteral("quib-%1-%2").arg(::getuid()).arg(QString::fromLatin1(hash.toHex().left(20)));
+    return folder + QStringLiteral("/quib-") + QString::fromLatin1(hash.toHex().left(20));
 }
 
 void QtInstances::announce(const std::string& title, Receiver receiver) {
@@ -27,6 +60,7 @@ void QtInstances::announce(const std::string& title, Receiver receiver) {
     m_title = title;
     m_receiver = std::move(receiver);
     QString name = socketName(title);
+    if (name.isEmpty()) return;  // no private folder: this instance is not announced
     // A socket file left by an instance that crashed would block the name.
     if (!send(title, 0)) QLocalServer::removeServer(name);
     m_server = std::make_unique<QLocalServer>();
@@ -34,6 +68,11 @@ void QtInstances::announce(const std::string& title, Receiver receiver) {
     if (!m_server->listen(name)) return;
     QObject::connect(m_server.get(), &QLocalServer::newConnection, m_server.get(), [this] {
         while (QLocalSocket* peer = m_server->nextPendingConnection()) {
+            if (!sameUser(*peer)) {
+                peer->abort();
+                peer->deleteLater();
+                continue;
+            }
             QObject::connect(peer, &QLocalSocket::readyRead, peer, [this, peer] {
                 int message = peer->readLine().trimmed().toInt();
                 if (message > 0 && m_receiver) m_receiver(message);
@@ -51,9 +90,12 @@ void QtInstances::withdraw(const std::string& title) {
 
 bool QtInstances::send(const std::string& title, int message) {
     if (m_server && equalsIgnoreCase(title, m_title)) return false;  // not to ourselves
+    QString name = socketName(title);
+    if (name.isEmpty()) return false;
     QLocalSocket socket;
-    socket.connectToServer(socketName(title));
+    socket.connectToServer(name);
     if (!socket.waitForConnected(kWaitMs)) return false;
+    if (!sameUser(socket)) return false;
     socket.write(QByteArray::number(message) + "\n");
     socket.waitForBytesWritten(kWaitMs);
     socket.disconnectFromServer();
