@@ -7,8 +7,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     quib::fuzz::FuzzInput input(data, size);
     quib::DownloadNameRules rules;
-    rules.today = quib::DateTime{2000 + input.take() % 100, 1 + input.take() % 12,
-                                 1 + input.take() % 31, 0, 0, 0};
+    rules.today = quib::DateTime{
+        2000 + input.take() % 100, 1 + input.take() % 12, 1 + input.take() % 31, 0, 0, 0};
     const size_t prefixLength = input.take() % 24;
     const std::string text = input.rest();
     if (prefixLength <= text.size()) rules.wpPraefix = text.substr(0, prefixLength);

@@ -19,18 +19,20 @@ void Txp1::registerNetCommands() {
     };
 }
 
-NetCommands& Txp1::net() { return *m_net; }
+NetCommands& Txp1::net() {
+    return *m_net;
+}
 
 NetCommands::NetCommands(Txp1& owner, std::function<void()> pasteCommand)
     : m_owner(owner), m_pasteCommand(std::move(pasteCommand)), m_fetcher(owner.ui(), m_options) {
     Ui& ui = owner.ui();
     BusyState& busy = owner.busy();
-    m_fetcher.setHooks(FetchHooks{
-        [&ui, &busy] { return ui.progressCancelled() || busy.cancelRequested(); },
-        [&ui](std::int64_t received, std::int64_t total) {
-            const int percent = total > 0 ? static_cast<int>(received * 100 / total) : 0;
-            ui.progressSet(percent, std::to_string(received / 1024) + " KB");
-        }});
+    m_fetcher.setHooks(
+        FetchHooks{[&ui, &busy] { return ui.progressCancelled() || busy.cancelRequested(); },
+                   [&ui](std::int64_t received, std::int64_t total) {
+                       const int percent = total > 0 ? static_cast<int>(received * 100 / total) : 0;
+                       ui.progressSet(percent, std::to_string(received / 1024) + " KB");
+                   }});
 }
 
 std::string NetCommands::trafficLogPath() const {
@@ -40,13 +42,20 @@ std::string NetCommands::trafficLogPath() const {
 bool NetCommands::checked(int tag) const {
     const Settings& s = m_owner.settings();
     switch (tag) {
-    case kTagTls: return m_options.tlsFirst;
-    case kTagTlsConfirmation: return m_options.tlsConfirmation();
-    case kTagAllowCookies: return s.cookies;
-    case kTagAllowRedirects: return s.redir;
-    case kTagAgentLabel: return s.agent;
-    case kTagTrafficLog: return m_options.trafficLog;
-    default: return false;
+        case kTagTls:
+            return m_options.tlsFirst;
+        case kTagTlsConfirmation:
+            return m_options.tlsConfirmation();
+        case kTagAllowCookies:
+            return s.cookies;
+        case kTagAllowRedirects:
+            return s.redir;
+        case kTagAgentLabel:
+            return s.agent;
+        case kTagTrafficLog:
+            return m_options.trafficLog;
+        default:
+            return false;
     }
 }
 
@@ -59,25 +68,32 @@ bool NetCommands::enabled(int tag) const {
 void NetCommands::toggle(int tag) {
     Settings& s = m_owner.settings();
     switch (tag) {
-    case kTagTls:
-        m_options.tlsFirst = !m_options.tlsFirst;
-        m_owner.ui().message(m_options.tlsFirst ? "TLS = ON" : "TLS = OFF");
-        break;
-    case kTagTlsConfirmation:
-        if (!m_options.tlsFirst) return;
-        m_options.tlsQuestion = m_options.tlsConfirmation() ? "" : kTlsQuestion;
-        break;
-    case kTagAllowCookies: s.cookies = !s.cookies; break;
-    case kTagAllowRedirects: s.redir = !s.redir; break;
-    case kTagAgentLabel: s.agent = !s.agent; break;
-    case kTagTrafficLog:
-        if (!enabled(tag)) return;
-        m_options.trafficLog = !m_options.trafficLog;
-        if (!m_log) m_log = std::make_unique<TrafficLog>(trafficLogPath());
-        m_log->setEnabled(m_options.trafficLog);
-        m_fetcher.setTrafficLog(m_log.get());
-        break;
-    default: break;
+        case kTagTls:
+            m_options.tlsFirst = !m_options.tlsFirst;
+            m_owner.ui().message(m_options.tlsFirst ? "TLS = ON" : "TLS = OFF");
+            break;
+        case kTagTlsConfirmation:
+            if (!m_options.tlsFirst) return;
+            m_options.tlsQuestion = m_options.tlsConfirmation() ? "" : kTlsQuestion;
+            break;
+        case kTagAllowCookies:
+            s.cookies = !s.cookies;
+            break;
+        case kTagAllowRedirects:
+            s.redir = !s.redir;
+            break;
+        case kTagAgentLabel:
+            s.agent = !s.agent;
+            break;
+        case kTagTrafficLog:
+            if (!enabled(tag)) return;
+            m_options.trafficLog = !m_options.trafficLog;
+            if (!m_log) m_log = std::make_unique<TrafficLog>(trafficLogPath());
+            m_log->setEnabled(m_options.trafficLog);
+            m_fetcher.setTrafficLog(m_log.get());
+            break;
+        default:
+            break;
     }
 }
 
@@ -98,8 +114,8 @@ bool NetCommands::downloadInternetFile(TreeNode* node) {
     ui.processEvents();
     const std::string address = node->text();
     ui.progressStart("   download => " + address, 100);
-    const std::string path = downloadPage(address, m_owner.settings(), m_fetcher, *m_dialogs,
-                                          ui, localNow());
+    const std::string path =
+        downloadPage(address, m_owner.settings(), m_fetcher, *m_dialogs, ui, localNow());
     ui.progressEnd();
     if (path.empty()) return false;
     return fileDownload(node, path);
@@ -118,8 +134,7 @@ bool NetCommands::fileDownload(TreeNode* node, const std::string& path) {
     }
     const std::string title = m_owner.types().tx_tx2TxChars(guess.type, false, false) +
                               fileStampOrMissing(path, localNow()) + " - " + guess.text;
-    const bool filed =
-        m_owner.editing().paster().readTreeLines({title, "\t# " + path}, node, true);
+    const bool filed = m_owner.editing().paster().readTreeLines({title, "\t# " + path}, node, true);
     m_owner.tree().select(node);
     return filed;
 }

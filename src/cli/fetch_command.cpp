@@ -18,7 +18,7 @@ namespace quib::cli {
 namespace {
 
 struct FetchArgs {
-    std::string address;  // without scheme
+    std::string address;       // without scheme
     bool plainScheme = false;  // written with "http://"
     std::string dir;
     bool head = false;
@@ -77,8 +77,8 @@ private:
 
 int printLastModified(const FetchArgs& a, const Settings& settings, HttpFetcher& fetcher) {
     const bool tls = !a.plainScheme;
-    std::int64_t time = fetcher.fi_wwwLoadRSSPre(a.address, kAcceptAny, tls, !settings.redir,
-                                                 settings.cookies);
+    std::int64_t time =
+        fetcher.fi_wwwLoadRSSPre(a.address, kAcceptAny, tls, !settings.redir, settings.cookies);
     if (time < 0 && tls && a.plain)
         time = fetcher.fi_wwwLoadRSSPre(a.address, kAcceptAny, false, !settings.redir,
                                         settings.cookies);
@@ -108,8 +108,9 @@ int runFetch(const std::vector<std::string>& args) {
         return 1;
     }
     if (a.plainScheme && !a.plain) {
-        std::fprintf(stderr, "quib-cli: an http:// address is fetched without TLS only with "
-                             "--plain\n");
+        std::fprintf(stderr,
+                     "quib-cli: an http:// address is fetched without TLS only with "
+                     "--plain\n");
         return 1;
     }
     Settings settings = userSettings();

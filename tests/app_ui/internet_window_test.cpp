@@ -45,9 +45,8 @@ void choose(ui::MainWindow& window, int tag) {
 
 TEST(InternetWindow, the_stored_options_survive_a_restart_and_tls_starts_on) {
     test::TempDir home;
-    const std::string path = test::homeStore(home, "net.quib", [](Store& store) {
-        test::addItemTo(store, 0, 91, "Root");
-    });
+    const std::string path = test::homeStore(
+        home, "net.quib", [](Store& store) { test::addItemTo(store, 0, 91, "Root"); });
     test::BoxAnswerer boxes;
     std::map<int, bool> before;
     {
@@ -106,8 +105,8 @@ TEST(InternetWindow, shift_ctrl_return_on_a_web_item_files_its_page_under_it) {
     test::BoxAnswerer boxes;
     QTest::keyClick(window->treeView(), Qt::Key_Return, Qt::ControlModifier | Qt::ShiftModifier);
 
-    const std::string name = "127_0_0_1~" + address.substr(10, address.find('/') - 10) +
-                             "_page.html";
+    const std::string name =
+        "127_0_0_1~" + address.substr(10, address.find('/') - 10) + "_page.html";
     const std::string file = down + "/" + name;
     ASSERT_TRUE(std::filesystem::exists(file));
     ASSERT_EQ(web->childCount(), 1);

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -21,8 +20,8 @@ struct CliRun {
 
 // Runs quib-cli with HOME in a temp folder (no settings file: the defaults apply).
 CliRun cli(const test::TempDir& home, const std::string& arguments) {
-    const std::string command = "HOME='" + home.path() + "' XDG_CONFIG_HOME= '" + QUIB_CLI +
-                                "' " + arguments + " 2>/dev/null";
+    const std::string command = "HOME='" + home.path() + "' XDG_CONFIG_HOME= '" + QUIB_CLI + "' " +
+                                arguments + " 2>/dev/null";
     CliRun run;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -57,8 +56,7 @@ TEST_F(FetchCli, saves_the_page_under_its_download_name_and_prints_the_path) {
 
 TEST_F(FetchCli, refuses_plain_http_without_plain_and_reports_failures) {
     EXPECT_EQ(cli(home, "fetch --dir '" + home.path() + "' " + url("/page.html")).exitCode, 1);
-    EXPECT_EQ(cli(home, "fetch --plain --dir '" + home.path() + "' " + url("/status/404"))
-                  .exitCode,
+    EXPECT_EQ(cli(home, "fetch --plain --dir '" + home.path() + "' " + url("/status/404")).exitCode,
               1);
     EXPECT_EQ(cli(home, "fetch --plain --dir '" + home.file("missing") + "' " + url("/page.html"))
                   .exitCode,

@@ -14,8 +14,9 @@ namespace {
 
 using test::LocalHttpServer;
 
-const std::string kPage = "<html><head><title>Local test page for quIb</title></head>"
-                          "<body><p>Hello from the test server.</p></body></html>\n";
+const std::string kPage =
+    "<html><head><title>Local test page for quIb</title></head>"
+    "<body><p>Hello from the test server.</p></body></html>\n";
 
 class FetchTest : public testing::Test {
 protected:
@@ -69,8 +70,7 @@ TEST_P(PlainFetch, streams_the_body_into_the_file_or_says_why_not) {
         EXPECT_TRUE(ui.messages().empty()) << ui.messages().front();
     } else {
         ASSERT_EQ(ui.messages().size(), 1u);
-        EXPECT_EQ(ui.messages()[0].substr(0, c.message.size()), c.message)
-            << ui.messages()[0];
+        EXPECT_EQ(ui.messages()[0].substr(0, c.message.size()), c.message) << ui.messages()[0];
     }
     EXPECT_EQ(strayFiles(), 0);
     EXPECT_EQ(fetcher.lastHost().empty(), !c.ok);
@@ -79,8 +79,7 @@ TEST_P(PlainFetch, streams_the_body_into_the_file_or_says_why_not) {
 INSTANTIATE_TEST_SUITE_P(
     Server, PlainFetch,
     testing::Values(
-        PlainCase{"/page.html", false, true, kPage, ""},
-        PlainCase{"/gzip", false, true, kPage, ""},
+        PlainCase{"/page.html", false, true, kPage, ""}, PlainCase{"/gzip", false, true, kPage, ""},
         PlainCase{"/deflate", false, true, kPage, ""},
         PlainCase{"/redirect/3", false, true, kPage, ""},
         PlainCase{"/empty", false, false, "", "No content received, file deleted"},
@@ -118,8 +117,8 @@ TEST_F(FetchTest, a_refused_connection_names_the_address_without_its_password) {
 TEST_F(FetchTest, the_agent_and_accept_texts_are_sent_as_given) {
     EXPECT_TRUE(fetcher.fi_wwwLoad(server().address("/headers"), target, FetchMode::PlainAfterTls,
                                    false, false, kAcceptPage, kAgentLabelled));
-    EXPECT_EQ(test::readFile(target), std::string("agent: ") + kAgentLabelled + "\naccept: " +
-                                          kAcceptPage + "\n");
+    EXPECT_EQ(test::readFile(target),
+              std::string("agent: ") + kAgentLabelled + "\naccept: " + kAcceptPage + "\n");
 }
 
 TEST_F(FetchTest, cookies_live_through_the_redirects_of_one_request_when_allowed) {
@@ -187,9 +186,8 @@ TEST_P(NoTlsQuestion, a_server_without_tls_is_used_plainly_only_after_yes) {
     const std::string address = server().address("/page.html");
     EXPECT_EQ(fetch(address), GetParam().ok);
     ASSERT_EQ(ui.questions().size(), 1u);
-    EXPECT_EQ(ui.questions()[0],
-              "Secure connection failed for = \r" + address + "\r\r" +
-                  "Continue with non-TLS connection?");
+    EXPECT_EQ(ui.questions()[0], "Secure connection failed for = \r" + address + "\r\r" +
+                                     "Continue with non-TLS connection?");
     EXPECT_EQ(ui.events()[1].caption, "No TLS");
     // The refused handshake was shown before the question.
     ASSERT_EQ(ui.messages().size(), 1u);
@@ -242,9 +240,9 @@ TEST_P(HeaderProbe, reads_last_modified) {
     if (GetParam().message.empty())
         EXPECT_TRUE(ui.messages().empty());
     else
-        EXPECT_EQ(ui.messages(), std::vector<std::string>{GetParam().message +
-                                                          "\r\rIn wwwLoadRSSPre by URL = " +
-                                                          address});
+        EXPECT_EQ(ui.messages(),
+                  std::vector<std::string>{GetParam().message +
+                                           "\r\rIn wwwLoadRSSPre by URL = " + address});
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -22,8 +22,8 @@ LocalHttpServer::LocalHttpServer() {
     const std::string cert = m_dir.file("cert.pem"), key = m_dir.file("key.pem");
     const std::string make =
         "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2 "
-        "-subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 -keyout '" + key +
-        "' -out '" + cert + "' > /dev/null 2>&1";
+        "-subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 -keyout '" +
+        key + "' -out '" + cert + "' > /dev/null 2>&1";
     if (std::system(make.c_str()) != 0) return;
     m_caFile = cert;
 

@@ -1,14 +1,15 @@
+#include "net/http/open_web_address.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "net/http/internet_options.h"
-#include "net/http/open_web_address.h"
 #include "platform/headless_platform.h"
 #include "support/temp_dir.h"
-#include "util/cp1252.h"
 #include "support/test_ui.h"
+#include "util/cp1252.h"
 
 namespace quib {
 namespace {
@@ -28,8 +29,8 @@ TEST_P(OpenWebAddress, hands_the_address_over_with_the_tls_rule) {
     test::TestUi ui;
     RecordingShell shell;
     for (Answer a : c.answers) ui.answerNext(a);
-    EXPECT_TRUE(openWebAddress(c.address, true, c.tlsFirst, c.withQuestion ? kTlsQuestion : "",
-                               ui, shell));
+    EXPECT_TRUE(
+        openWebAddress(c.address, true, c.tlsFirst, c.withQuestion ? kTlsQuestion : "", ui, shell));
     EXPECT_EQ(shell.calls(), c.calls);
     EXPECT_EQ(ui.questions().size(), c.answers.size());
     if (!c.answers.empty()) {

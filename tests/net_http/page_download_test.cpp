@@ -1,3 +1,5 @@
+#include "net/http/page_download.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "net/http/http_fetcher.h"
-#include "net/http/page_download.h"
 #include "net_http/local_http_server.h"
 #include "settings/settings.h"
 #include "support/temp_dir.h"
@@ -66,9 +67,9 @@ TEST_F(PageDownload, saves_the_page_in_the_download_folder_under_its_name) {
 TEST_F(PageDownload, a_missing_download_folder_is_named) {
     settings.down = dir.file("nowhere");
     EXPECT_EQ(download("/page.html"), "");
-    EXPECT_EQ(ui.messages(), std::vector<std::string>{"Download Directory not found:\r" +
-                                                      settings.down + "\r\r" +
-                                                      "redefine in main menu 'settings'"});
+    EXPECT_EQ(ui.messages(),
+              std::vector<std::string>{"Download Directory not found:\r" + settings.down + "\r\r" +
+                                       "redefine in main menu 'settings'"});
 }
 
 TEST_F(PageDownload, an_existing_file_is_replaced_only_through_the_save_dialog) {
@@ -118,12 +119,12 @@ TEST_P(DownloadedFiles, are_described_by_name_and_tree_files_are_known) {
     EXPECT_EQ(isItemTreeFile(GetParam().path), GetParam().tree);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, DownloadedFiles,
-    testing::Values(FileTextCase{"/d/host_page.htm", "host_page (htm)", false},
-                    FileTextCase{"/d/host_plan.itf.txt", "host_plan.itf (txt)", true},
-                    FileTextCase{"/d.itf.txt/readme", "readme", false},
-                    FileTextCase{"/d/.hidden", ".hidden", false}));
+INSTANTIATE_TEST_SUITE_P(Names, DownloadedFiles,
+                         testing::Values(FileTextCase{"/d/host_page.htm", "host_page (htm)", false},
+                                         FileTextCase{"/d/host_plan.itf.txt", "host_plan.itf (txt)",
+                                                      true},
+                                         FileTextCase{"/d.itf.txt/readme", "readme", false},
+                                         FileTextCase{"/d/.hidden", ".hidden", false}));
 
 }  // namespace
 }  // namespace quib

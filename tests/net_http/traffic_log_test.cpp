@@ -1,9 +1,10 @@
+#include "net/http/traffic_log.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
-#include "net/http/traffic_log.h"
 #include "support/temp_dir.h"
 
 namespace quib {
@@ -22,17 +23,17 @@ TEST_P(Redaction, removes_secrets_and_keeps_the_rest) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, Redaction,
-    testing::Values(
-        RedactCase{"user:pw@host.org/a@b", "***@host.org/a@b"},
-        RedactCase{"host.org/path?mail=a@b", "host.org/path?mail=a@b"},
-        RedactCase{"see http://a:b@h.org/p and https://h2.org/", "see http://***@h.org/p and "
-                                                                 "https://h2.org/"},
-        RedactCase{"Location: https://x:y@h.org/", "Location: https://***@h.org/"},
-        RedactCase{"Cookie: a=1; b=2", "Cookie: [removed]"},
-        RedactCase{"set-cookie: id=7; Path=/", "set-cookie: [removed]"},
-        RedactCase{"Authorization: Basic dXNlcjpwdw==", "Authorization: [removed]"},
-        RedactCase{"Added cookie id=\"7\" for domain h.org", "Added cookie [removed]"},
-        RedactCase{"Accept: */*", "Accept: */*"}));
+    testing::Values(RedactCase{"user:pw@host.org/a@b", "***@host.org/a@b"},
+                    RedactCase{"host.org/path?mail=a@b", "host.org/path?mail=a@b"},
+                    RedactCase{"see http://a:b@h.org/p and https://h2.org/",
+                               "see http://***@h.org/p and "
+                               "https://h2.org/"},
+                    RedactCase{"Location: https://x:y@h.org/", "Location: https://***@h.org/"},
+                    RedactCase{"Cookie: a=1; b=2", "Cookie: [removed]"},
+                    RedactCase{"set-cookie: id=7; Path=/", "set-cookie: [removed]"},
+                    RedactCase{"Authorization: Basic dXNlcjpwdw==", "Authorization: [removed]"},
+                    RedactCase{"Added cookie id=\"7\" for domain h.org", "Added cookie [removed]"},
+                    RedactCase{"Accept: */*", "Accept: */*"}));
 
 TEST(TrafficLog, stays_within_its_cap_and_keeps_one_older_part) {
     test::TempDir dir;
@@ -43,8 +44,7 @@ TEST(TrafficLog, stays_within_its_cap_and_keeps_one_older_part) {
     for (int i = 0; i < 30; ++i) log.write("< ", "Header-" + std::to_string(i) + ": value\r\n");
     EXPECT_LE(std::filesystem::file_size(dir.file("http.log")), 200u);
     EXPECT_LE(std::filesystem::file_size(dir.file("http.log.old")), 200u);
-    EXPECT_NE(test::readFile(dir.file("http.log")).find("< Header-29: value\n"),
-              std::string::npos);
+    EXPECT_NE(test::readFile(dir.file("http.log")).find("< Header-29: value\n"), std::string::npos);
 }
 
 }  // namespace

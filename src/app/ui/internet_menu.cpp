@@ -11,8 +11,8 @@
 
 namespace quib::ui {
 
-InternetMenu::InternetMenu(QMenu* settings, QWidget* tree, Txp1& core,
-                           std::function<void(int)> run, QWidget* window)
+InternetMenu::InternetMenu(QMenu* settings, QWidget* tree, Txp1& core, std::function<void(int)> run,
+                           QWidget* window)
     : QObject(window), m_core(core), m_run(std::move(run)), m_window(window) {
     m_menu = settings->addMenu(QStringLiteral("InterNet Settings"));
     m_folder = m_menu->addAction(QString());
@@ -46,8 +46,8 @@ InternetMenu::InternetMenu(QMenu* settings, QWidget* tree, Txp1& core,
     }
     connect(m_menu, &QMenu::aboutToShow, this, &InternetMenu::refresh);
 
-    m_download = new QAction(QStringLiteral("DOWNLOAD   interNet file   (also Shift+Ctrl+Return/DClick)"),
-                             tree);
+    m_download = new QAction(
+        QStringLiteral("DOWNLOAD   interNet file   (also Shift+Ctrl+Return/DClick)"), tree);
     m_download->setData(kTagDownloadInternetFile);
     m_download->setShortcut(QKeySequence(QStringLiteral("Shift+Ctrl+Return")));
     m_download->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -70,8 +70,8 @@ void InternetMenu::refresh() {
 std::string InternetMenu::saveFileAs(const std::string& caption, const std::string& folder,
                                      const std::string& name) {
     // QFileDialog asks before it replaces a file.
-    const QString chosen = QFileDialog::getSaveFileName(m_window, fromCore(caption),
-                                                        fromCore(folder + "/" + name));
+    const QString chosen =
+        QFileDialog::getSaveFileName(m_window, fromCore(caption), fromCore(folder + "/" + name));
     return chosen.isEmpty() ? std::string() : toCore(chosen);
 }
 

@@ -13,7 +13,9 @@
 
 namespace quib {
 
-DownloadFile::~DownloadFile() { discard(); }
+DownloadFile::~DownloadFile() {
+    discard();
+}
 
 void DownloadFile::discard() {
     if (m_fd >= 0) ::close(m_fd);

@@ -29,8 +29,8 @@ void replaceChars(std::string& text, const std::string& from, char to) {
 }
 
 bool endsWith(const std::string& text, const std::string& tail) {
-    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(),
-                                                       tail) == 0;
+    return text.size() >= tail.size() &&
+           text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
 // The extension (from its dot, lower case) found in the last six characters; empty when
@@ -80,8 +80,8 @@ bool isPictureExtension(const std::string& ext) {
 }
 
 bool isAudioExtension(const std::string& ext) {
-    return oneOf(ext, {".mp3", ".wav", ".wma", ".ogg", ".ra", ".flac", ".fla", ".mid", ".aac",
-                       ".ac3"});
+    return oneOf(ext,
+                 {".mp3", ".wav", ".wma", ".ogg", ".ra", ".flac", ".fla", ".mid", ".aac", ".ac3"});
 }
 
 bool isVideoExtension(const std::string& ext) {

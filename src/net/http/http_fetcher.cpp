@@ -302,9 +302,9 @@ HttpFetcher::Outcome HttpFetcher::fetchOnce(const std::string& address, const st
     return Outcome::Ok;
 }
 
-bool HttpFetcher::fi_wwwLoad(const std::string& address, const std::string& target,
-                             FetchMode mode, bool noRedirect, bool allowCookies,
-                             const std::string& accept, const std::string& agent) {
+bool HttpFetcher::fi_wwwLoad(const std::string& address, const std::string& target, FetchMode mode,
+                             bool noRedirect, bool allowCookies, const std::string& accept,
+                             const std::string& agent) {
     m_ui.setBusy(true);
     Outcome outcome = Outcome::Failed;
     if (mode == FetchMode::TlsOnly) {
@@ -316,13 +316,13 @@ bool HttpFetcher::fi_wwwLoad(const std::string& address, const std::string& targ
         const bool retry = outcome == Outcome::Failed || outcome == Outcome::TimedOut ||
                            outcome == Outcome::HttpStatus;
         if (retry) {
-            Answer answer = m_ui.ask("Secure connection failed for = \r" +
-                                         redactAddresses(address) + "\r\r" +
-                                         "Continue with non-TLS connection?",
-                                     "No TLS", Buttons::YesNo, Answer::Yes);
+            Answer answer =
+                m_ui.ask("Secure connection failed for = \r" + redactAddresses(address) + "\r\r" +
+                             "Continue with non-TLS connection?",
+                         "No TLS", Buttons::YesNo, Answer::Yes);
             if (answer == Answer::Yes)
-                outcome = fetchOnce(address, target, false, noRedirect, allowCookies, accept,
-                                    agent);
+                outcome =
+                    fetchOnce(address, target, false, noRedirect, allowCookies, accept, agent);
         }
     } else {
         outcome = fetchOnce(address, target, false, noRedirect, allowCookies, accept, agent);

@@ -74,8 +74,8 @@ public:
     // Header probe: the resource's Last-Modified as seconds since 1970 (UTC), 0 when the
     // server sends none, kProbeTimedOut when the server stopped answering (silently),
     // kProbeFailed after any other failure (shown through the Ui).
-    std::int64_t fi_wwwLoadRSSPre(const std::string& address, const std::string& accept,
-                                  bool tls, bool noRedirect, bool allowCookies);
+    std::int64_t fi_wwwLoadRSSPre(const std::string& address, const std::string& accept, bool tls,
+                                  bool noRedirect, bool allowCookies);
 
     // The host of the last fetch that succeeded; empty after a failed one.
     const std::string& lastHost() const { return m_lastHost; }

@@ -22,14 +22,16 @@ inline constexpr const char* kAcceptRawPage = "application/JSON; text/plain";
 inline constexpr const char* kAcceptAny = "*/*";
 
 struct InternetOptions {
-    bool tlsFirst = true;                  // "TLS (https)"
+    bool tlsFirst = true;                    // "TLS (https)"
     std::string tlsQuestion = kTlsQuestion;  // empty while "   Confirmation Dialog" is off
-    bool trafficLog = false;               // "HTTP traffic log"
+    bool trafficLog = false;                 // "HTTP traffic log"
 
     bool tlsConfirmation() const { return !tlsQuestion.empty(); }
 };
 
 // The user agent of the "Send quIb-label (User Agent)" setting.
-inline std::string userAgent(bool label) { return label ? kAgentLabelled : kAgentPlain; }
+inline std::string userAgent(bool label) {
+    return label ? kAgentLabelled : kAgentPlain;
+}
 
 }  // namespace quib

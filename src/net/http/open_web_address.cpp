@@ -20,8 +20,8 @@ std::string percentEscaped(const std::string& utf8, bool keepSlash) {
     std::string out;
     for (unsigned char c : utf8) {
         const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-                           (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' ||
-                           c == '~' || (keepSlash && c == '/');
+                           (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' || c == '~' ||
+                           (keepSlash && c == '/');
         if (plain) {
             out += static_cast<char>(c);
         } else {
@@ -61,9 +61,13 @@ bool openWebAddress(const std::string& address, bool /*activate*/, bool tlsFirst
     if (tlsFirst && lower.rfind("http", 0) == 0 && slashes != std::string::npos) {
         if (!tlsQuestion.empty()) {
             switch (ui.ask(tlsQuestion, "InterNet Connection", Buttons::YesNoCancel, Answer::Yes)) {
-            case Answer::Cancel: return true;
-            case Answer::Yes: target = "https:" + address.substr(slashes); break;
-            default: break;
+                case Answer::Cancel:
+                    return true;
+                case Answer::Yes:
+                    target = "https:" + address.substr(slashes);
+                    break;
+                default:
+                    break;
             }
         } else {
             target = "https://" + address.substr(slashes + 2);

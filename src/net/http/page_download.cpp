@@ -16,15 +16,14 @@ namespace {
 
 // Anything at all under that name, a link or a folder too: only the user may replace it.
 bool nameTaken(const std::string& path) {
-    struct stat st{};
+    struct stat st {};
     return ::lstat(toOsPath(path).c_str(), &st) == 0;
 }
 
 }  // namespace
 
-std::string downloadPage(const std::string& address, const Settings& settings,
-                         HttpFetcher& fetcher, DownloadDialogs& dialogs, Ui& ui,
-                         const DateTime& today) {
+std::string downloadPage(const std::string& address, const Settings& settings, HttpFetcher& fetcher,
+                         DownloadDialogs& dialogs, Ui& ui, const DateTime& today) {
     const std::string folder = settings.down;
     if (folder.empty() || !folderExists(folder)) {
         ui.message("Download Directory not found:\r" + folder + "\r\r" +
@@ -40,8 +39,8 @@ std::string downloadPage(const std::string& address, const Settings& settings,
         path = dialogs.saveFileAs("File already exists", folder, name);
         if (path.empty()) return {};
     }
-    if (!fetcher.fi_wwwLoad(page, path, FetchMode::PlainAfterTls, !settings.redir,
-                            settings.cookies, kAcceptPage, userAgent(settings.agent)))
+    if (!fetcher.fi_wwwLoad(page, path, FetchMode::PlainAfterTls, !settings.redir, settings.cookies,
+                            kAcceptPage, userAgent(settings.agent)))
         return {};
     return fileExists(path) ? path : std::string();
 }

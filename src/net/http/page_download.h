@@ -22,8 +22,7 @@ public:
         return {};
     }
     // A folder browser; the chosen folder, empty when cancelled.
-    virtual std::string chooseFolder(const std::string& /*caption*/,
-                                     const std::string& /*start*/) {
+    virtual std::string chooseFolder(const std::string& /*caption*/, const std::string& /*start*/) {
         return {};
     }
     // Brings the main window to the front before a dialog.
@@ -34,9 +33,8 @@ public:
 // `settings`, with its cookie, redirect and user agent settings. The path of the new file,
 // or empty when there is none (no download folder, the save dialog cancelled, the fetch
 // failed; every case but the cancel has shown its message).
-std::string downloadPage(const std::string& address, const Settings& settings,
-                         HttpFetcher& fetcher, DownloadDialogs& dialogs, Ui& ui,
-                         const DateTime& today);
+std::string downloadPage(const std::string& address, const Settings& settings, HttpFetcher& fetcher,
+                         DownloadDialogs& dialogs, Ui& ui, const DateTime& today);
 
 // Whether a downloaded file is an item tree file, to be pasted as a tree.
 bool isItemTreeFile(const std::string& path);

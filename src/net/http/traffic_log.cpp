@@ -61,8 +61,8 @@ std::string redactHeaderLine(const std::string& line) {
     for (const char* note : {"Added cookie", "Replaced cookie"})
         if (startsWithNoCase(line, note)) return std::string(note) + " [removed]";
     for (const char* name : {"Cookie:", "Set-Cookie:", "Authorization:", "Proxy-Authorization:"})
-        if (startsWithNoCase(line, name)) return std::string(line, 0, std::string(name).size()) +
-                                                 " [removed]";
+        if (startsWithNoCase(line, name))
+            return std::string(line, 0, std::string(name).size()) + " [removed]";
     return redactAddresses(line);
 }
 
@@ -83,11 +83,11 @@ void TrafficLog::write(const std::string& prefix, const std::string& text) {
     }
     if (out.empty()) return;
     const std::string path = toOsPath(m_path);
-    struct stat st{};
+    struct stat st {};
     if (::lstat(path.c_str(), &st) == 0 && static_cast<size_t>(st.st_size) + out.size() > m_cap)
         ::rename(path.c_str(), (path + ".old").c_str());
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC,
-                          0600);
+    const int fd =
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) return;
     if (out.size() > m_cap) out.resize(m_cap);
     [[maybe_unused]] ssize_t written = ::write(fd, out.data(), out.size());
