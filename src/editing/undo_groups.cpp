@@ -131,7 +131,8 @@ TreeNode* ItemEditor::recreateRecorded(const TEdRec& rec) {
     const bool redo = m_recorder.replay() == Replay::Redo;
     if (rec.flags & edFileCopied) {
         TreeNode* source = row < parent->childCount() ? parent->child(row) : nullptr;
-        if (source && m_ui.ask("Re-Copy the file\r\r" + source->text() + "\rto:\r" + path,
+        // The kept copy is replaced only once the new bytes are complete, and never by itself.
+        if (source && source->text() != path && m_ui.ask("Re-Copy the file\r\r" + source->text() + "\rto:\r" + path,
                                "re-create a file copy", Buttons::YesNo, Answer::Yes) == Answer::Yes)
             m_shell.copyFile(source->text(), path, false);
     }

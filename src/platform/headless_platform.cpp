@@ -5,6 +5,7 @@
 
 #include "platform/xdg_folders.h"
 #include "util/cp1252.h"
+#include "util/file_helpers.h"
 
 namespace quib {
 
@@ -60,9 +61,7 @@ bool RecordingShell::exploreFolder(const std::string& path) {
 
 bool RecordingShell::copyFile(const std::string& source, const std::string& target, bool) {
     m_calls.push_back("copy " + source + " -> " + target);
-    std::error_code ec;
-    fs::copy_file(toOsPath(source), toOsPath(target), fs::copy_options::overwrite_existing, ec);
-    return !ec;
+    return copyFileAtomically(source, target);
 }
 
 bool RecordingShell::moveFile(const std::string& source, const std::string& target) {

@@ -65,6 +65,10 @@ bool Store::saveAs(const std::string& target, Shell& shell) {
         m_ui.message(kTargetInUseText);
         return false;
     }
+    if (fileExists(target) &&
+        m_ui.ask("The file already exists:\r" + target + "\r\rReplace it?", "save as",
+                 Buttons::YesNo, Answer::No) != Answer::Yes)
+        return false;
     DB_close();
     m_hooks->resetMainWindow();
     bool copied = shell.copyFile(source, target, false);

@@ -6,11 +6,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "util/cp1252.h"
 
@@ -101,22 +103,78 @@ bool readWholeFile(const std::string& path, std::string& out) {
     return !in.bad();
 }
 
-bool writeFileAtomically(const std::string& path, const std::string& bytes) {
-    std::string target = toOsPath(path);
-    std::string temp = target + ".tmp" + std::to_string(::getpid());
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
+namespace {
+
+// A new file beside `target` that nobody else could have made or linked: its descriptor, or
+// -1. `temp` gets its name.
+int openTempBeside(const std::string& target, std::string& temp) {
+    temp = target + ".XXXXXX";
+    int fd = ::mkstemp(temp.data());
+    if (fd >= 0) ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+    return fd;
+}
+
+bool writeAll(int fd, const char* data, size_t size) {
     size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n <= 0) break;
+    while (done < size) {
+        ssize_t n = ::write(fd, data + done, size - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
         done += static_cast<size_t>(n);
     }
-    bool ok = done == bytes.size() && ::fsync(fd) == 0;
+    return true;
+}
+
+// Syncs and closes the temp file and renames it over the target; removes it on failure.
+bool finishTemp(int fd, bool written, const std::string& temp, const std::string& target) {
+    bool ok = written && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     if (ok && ::rename(temp.c_str(), target.c_str()) == 0) return true;
     ::unlink(temp.c_str());
     return false;
+}
+
+}  // namespace
+
+bool writeFileAtomically(const std::string& path, const std::string& bytes) {
+    const std::string target = toOsPath(path);
+    std::string temp;
+    int fd = openTempBeside(target, temp);
+    if (fd < 0) return false;
+    ::fchmod(fd, 0644);
+    return finishTemp(fd, writeAll(fd, bytes.data(), bytes.size()), temp, target);
+}
+
+bool copyFileAtomically(const std::string& source, const std::string& target) {
+    int in = ::open(toOsPath(source).c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) return false;
+    struct stat st {};
+    if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(in);
+        return false;
+    }
+    const std::string to = toOsPath(target);
+    std::string temp;
+    int out = openTempBeside(to, temp);
+    if (out < 0) {
+        ::close(in);
+        return false;
+    }
+    ::fchmod(out, st.st_mode & 0777);
+    std::vector<char> buffer(1 << 20);
+    bool written = true;
+    for (;;) {
+        ssize_t n = ::read(in, buffer.data(), buffer.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) written = false;
+        if (n <= 0) break;
+        if (!writeAll(out, buffer.data(), static_cast<size_t>(n))) {
+            written = false;
+            break;
+        }
+    }
+    ::close(in);
+    return finishTemp(out, written, temp, to);
 }
 
 }  // namespace quib

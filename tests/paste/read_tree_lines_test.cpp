@@ -121,6 +121,26 @@ TEST_F(ReadTree, an_embedded_path_that_climbs_out_is_refused_and_kept) {
     EXPECT_EQ(childTexts(node("Dst")->previousSibling()).size(), 3u);
 }
 
+TEST_F(ReadTree, an_embedded_text_never_replaces_a_file_and_never_follows_a_link) {
+    const std::string marker = "\t# x:\\itfhtmltxt\\parts\\intro.html.txt";
+    fs::create_directories(download.file("quib-html-txt/parts"));
+    writeFile(download.file("quib-html-txt/parts/intro.html.txt"), "the user's own");
+    ASSERT_TRUE(paster().readTreeLines({"page", marker, "new text", marker}, node("Dst"), false));
+    EXPECT_EQ(readFile(download.file("quib-html-txt/parts/intro.html.txt")), "the user's own");
+    const std::string second = download.file("quib-html-txt/parts/intro (2).html.txt");
+    EXPECT_EQ(readFile(second), "new text\r\n");
+    EXPECT_EQ(childTexts(node("Dst")->previousSibling()), std::vector<std::string>{second});
+
+    // A folder of the path that is a link to elsewhere is refused: nothing is written there.
+    TempDir outside;
+    fs::create_directory_symlink(outside.path(), download.file("quib-html-txt/away"));
+    const std::string away = "\t# x:\\itfhtmltxt\\away\\x.txt";
+    ASSERT_TRUE(paster().readTreeLines({"page", away, "body", away}, node("Dst"), false));
+    EXPECT_FALSE(fs::exists(outside.file("x.txt")));
+    EXPECT_EQ(ui.messages(), (std::vector<std::string>{"cant create file path = " +
+                                                       download.file("quib-html-txt/away")}));
+}
+
 TEST_F(ReadTree, hostile_text_is_cleaned_and_loses_no_line) {
     std::string nul = std::string("nul") + '\0' + "led";
     std::string longLine = "\t" + std::string(300, 'x');

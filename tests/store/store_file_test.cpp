@@ -209,6 +209,27 @@ TEST_F(StoreTest, save_as_copies_the_store_and_keeps_working_on_the_first) {
     EXPECT_EQ(RawDb(copy).queryInt("SELECT COUNT(*) FROM itemsTab"), 1);
 }
 
+TEST_F(StoreTest, save_as_asks_before_replacing_a_file_and_keeps_it_when_the_copy_fails) {
+    RecordingShell shell;
+    addItem(0, 5, "root");
+    const std::string other = dir.file("other.quib");
+    writeFile(other, "the user's other file");
+    ui.answerNext(Answer::No);
+    EXPECT_FALSE(store.saveAs(other, shell));
+    EXPECT_EQ(readFile(other), "the user's other file");
+    EXPECT_TRUE(shell.calls().empty());
+
+    // Yes, but the source cannot be read: the old file stays whole, no temp file is left.
+    ui.answerNext(Answer::Yes);
+    ASSERT_TRUE(copyFileAtomically(path, other));  // a real copy replaces...
+    writeFile(other, "the user's other file");
+    EXPECT_FALSE(copyFileAtomically(dir.file("vanished.quib"), other));  // ...a failed one not
+    EXPECT_EQ(readFile(other), "the user's other file");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 2);
+    ASSERT_TRUE(store.saveAs(other, shell));
+    EXPECT_EQ(RawDb(other).queryText("SELECT strings FROM stringsTab"), "root");
+}
+
 TEST_F(StoreTest, compact_asks_and_on_ok_vacuums_and_closes) {
     addItem(0, 5, "root");
     ui.answerNext(Answer::Cancel);

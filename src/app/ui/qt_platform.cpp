@@ -13,6 +13,7 @@
 
 #include "app/ui/qt_ui.h"
 #include "platform/xdg_folders.h"
+#include "util/file_helpers.h"
 
 namespace quib::ui {
 
@@ -107,9 +108,7 @@ bool QtShell::exploreFolder(const std::string& path) {
 }
 
 bool QtShell::copyFile(const std::string& source, const std::string& target, bool) {
-    QString to = fromCore(target);
-    if (QFile::exists(to)) QFile::remove(to);
-    return QFile::copy(fromCore(source), to);
+    return copyFileAtomically(source, target);
 }
 
 bool QtShell::moveFile(const std::string& source, const std::string& target) {

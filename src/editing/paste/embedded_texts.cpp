@@ -1,9 +1,10 @@
 #include "editing/paste/embedded_texts.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
-#include <filesystem>
+#include <cerrno>
 #include <optional>
-#include <system_error>
 #include <unordered_map>
 
 #include "editing/paste/paste_lines.h"
@@ -58,6 +59,45 @@ std::optional<std::vector<std::string>> safeParts(const std::string& rest) {
     return parts;
 }
 
+// Makes each folder of the path below the download directory, refusing any that is a
+// symbolic link or not a folder: a pasted text must not write outside the download folder.
+bool makeRealFolders(const std::string& downloadDir, const std::vector<std::string>& folders) {
+    std::string path = toOsPath(downloadDir);
+    for (const std::string& part : folders) {
+        path += "/" + toOsPath(part);
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0) {
+            if (errno != ENOENT || ::mkdir(path.c_str(), 0755) != 0) return false;
+            if (::lstat(path.c_str(), &st) != 0) return false;
+        }
+        if (!S_ISDIR(st.st_mode)) return false;  // a link, a file, a device
+    }
+    return true;
+}
+
+bool sameBytes(const std::string& path, const std::string& bytes) {
+    std::string old;
+    return readWholeFile(path, old) && old == bytes;
+}
+
+// A file the user already has is never replaced: the block goes under a new name ("name
+// (2).txt"), unless the file holds the very same bytes.
+std::string freeNameFor(const std::string& path, const std::string& bytes) {
+    struct stat st {};
+    if (::lstat(toOsPath(path).c_str(), &st) != 0) return path;
+    if (S_ISREG(st.st_mode) && sameBytes(path, bytes)) return path;
+    const size_t slash = path.rfind('/');
+    const size_t dot = path.find('.', slash + 1);
+    const std::string stem = dot == std::string::npos ? path : path.substr(0, dot);
+    const std::string extension = dot == std::string::npos ? "" : path.substr(dot);
+    for (int n = 2; n < 1000; ++n) {
+        std::string candidate = stem + " (" + std::to_string(n) + ")" + extension;
+        if (::lstat(toOsPath(candidate).c_str(), &st) != 0) return candidate;
+        if (S_ISREG(st.st_mode) && sameBytes(candidate, bytes)) return candidate;
+    }
+    return {};
+}
+
 // Writes the block; the path of the written file, or empty after the message.
 std::string writeBlock(const std::string& rest, const std::vector<std::string>& block,
                        const std::string& downloadDir, Ui& ui) {
@@ -67,16 +107,19 @@ std::string writeBlock(const std::string& rest, const std::vector<std::string>& 
         ui.message("cant create file path = " + folder + "/" + rest);
         return {};
     }
-    for (size_t i = 0; i + 1 < parts->size(); ++i) folder += "/" + (*parts)[i];
-    std::error_code error;
-    std::filesystem::create_directories(toOsPath(folder), error);
-    if (error || !folderExists(folder)) {
+    std::vector<std::string> folders{"quib-html-txt"};
+    for (size_t i = 0; i + 1 < parts->size(); ++i) {
+        folder += "/" + (*parts)[i];
+        folders.push_back((*parts)[i]);
+    }
+    if (!makeRealFolders(downloadDir, folders)) {
         ui.message("cant create file path = " + folder);
         return {};
     }
-    const std::string path = folder + "/" + parts->back();
-    if (!writeFileAtomically(path, joinCrLf(block) + "\r\n")) {
-        ui.message("cant create file path = " + path);
+    const std::string bytes = joinCrLf(block) + "\r\n";
+    const std::string path = freeNameFor(folder + "/" + parts->back(), bytes);
+    if (path.empty() || (!sameBytes(path, bytes) && !writeFileAtomically(path, bytes))) {
+        ui.message("cant create file path = " + folder + "/" + parts->back());
         return {};
     }
     return path;

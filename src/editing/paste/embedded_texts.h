@@ -20,9 +20,10 @@ struct EmbeddedTexts {
 };
 
 // `downloadDir` is the settings' download directory; when it does not exist the text stays as
-// it is. A block whose path would leave "quib-html-txt" (empty parts, "." or "..") or whose
-// file cannot be written stays in the text too, after the message
-// "cant create file path = " + folder.
+// it is. A block whose path would leave "quib-html-txt" (empty parts, "." or "..", a folder
+// that is a symbolic link) or whose file cannot be written stays in the text too, after the
+// message "cant create file path = " + folder. An existing file is never replaced: the block
+// is written as "name (2).ext" (or the next free number) unless the file already holds it.
 EmbeddedTexts extractEmbeddedTexts(const std::vector<std::string>& lines,
                                    const std::string& downloadDir, Ui& ui);
 
