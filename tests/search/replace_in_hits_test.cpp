@@ -37,6 +37,18 @@ TEST_F(ReplaceInHitsTest, every_occurrence_is_replaced_and_the_counts_are_shown)
     EXPECT_EQ(search.lastSearchText(), "");
 }
 
+TEST_F(ReplaceInHitsTest, a_string_that_cannot_be_written_takes_back_the_whole_replace) {
+    int cab = addItem(root, txNote, "cab");
+    int abab = addItem(root, txNote, "abab");
+    // The engine refuses the second rename, as a full disk or a damaged page would.
+    RawDb(path).exec("CREATE TRIGGER refuse BEFORE UPDATE ON stringsTab WHEN NEW.strings = 'xx' "
+                     "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    EXPECT_EQ(replaceAfterFinding("ab", "ab", "x"), 0);
+    EXPECT_EQ(store.sx_sx2string(store.readItemRow(cab)->sx), "cab");
+    EXPECT_EQ(store.sx_sx2string(store.readItemRow(abab)->sx), "abab");
+    EXPECT_EQ(ui.messages().back(), "Nothing was replaced: a string could not be written.");
+}
+
 TEST_F(ReplaceInHitsTest, a_new_text_that_already_exists_is_skipped_and_not_counted) {
     int cab = addItem(root, txNote, "cab");
     int abab = addItem(root, txNote, "abab");
