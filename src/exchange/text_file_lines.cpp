@@ -1,5 +1,6 @@
 #include "exchange/text_file_lines.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "util/cp1252.h"
@@ -9,6 +10,9 @@ namespace quib {
 namespace {
 
 constexpr size_t kBlockSize = 1 << 20;
+// No stored text is longer than 250 characters and no tree is 64,000 levels deep, so a line
+// is cut here while it is read: a file without line breaks must not fill the memory.
+constexpr size_t kMaxLineBytes = 64 * 1024;
 
 // Control bytes that turn up in real text files: tab, line breaks, form feed, the old
 // end-of-file mark and escape.
@@ -95,7 +99,7 @@ bool TextLineReader::fill() {
         m_end -= m_pos;
         m_pos = 0;
     }
-    if (m_buffer.size() - m_end < kBlockSize / 2) m_buffer.resize(m_buffer.size() * 2);
+    if (m_buffer.size() - m_end < kBlockSize / 2) m_buffer.resize(m_buffer.size() + kBlockSize);
     const size_t got =
         std::fread(m_buffer.data() + m_end, 1, m_buffer.size() - m_end, m_file.get());
     m_end += got;
@@ -106,8 +110,29 @@ bool TextLineReader::fill() {
     return got > 0;
 }
 
+// Drops the rest of an overlong line up to its line break (kept for the next call).
+bool TextLineReader::skipRestOfLine() {
+    for (;;) {
+        for (size_t i = m_pos; i < m_end; ++i) {
+            if (m_buffer[i] == '\r' || m_buffer[i] == '\n') {
+                m_pos = i;
+                return true;
+            }
+        }
+        m_pos = m_end;
+        if (!fill()) return false;
+    }
+}
+
 bool TextLineReader::next(std::string_view& line) {
     for (;;) {
+        if (m_cutLine) {
+            m_cutLine = false;
+            if (!skipRestOfLine() && (m_failed || m_pos == m_end)) return false;
+            // The line break of the cut line ends nothing more.
+            if (m_buffer[m_pos] == '\r') m_skipLf = true;
+            ++m_pos;
+        }
         if (m_skipLf) {
             if (m_pos == m_end && fill()) continue;
             if (m_pos < m_end && m_buffer[m_pos] == '\n') ++m_pos;
@@ -116,7 +141,7 @@ bool TextLineReader::next(std::string_view& line) {
         for (size_t i = m_pos; i < m_end; ++i) {
             const char c = m_buffer[i];
             if (c != '\r' && c != '\n') continue;
-            line = std::string_view(m_buffer.data() + m_pos, i - m_pos);
+            line = std::string_view(m_buffer.data() + m_pos, std::min(i - m_pos, kMaxLineBytes));
             m_pos = i + 1;
             if (c == '\r') {
                 if (m_pos < m_end) {
@@ -128,6 +153,12 @@ bool TextLineReader::next(std::string_view& line) {
             return true;
         }
         // No line break in what is buffered: read more, or hand out the last line.
+        if (m_end - m_pos >= kMaxLineBytes) {
+            line = std::string_view(m_buffer.data() + m_pos, kMaxLineBytes);
+            m_pos += kMaxLineBytes;
+            m_cutLine = true;
+            return true;
+        }
         if (fill()) continue;
         if (m_failed || m_pos == m_end) return false;
         line = std::string_view(m_buffer.data() + m_pos, m_end - m_pos);

@@ -31,12 +31,14 @@ public:
     // `path` is Windows-1252. False when the file cannot be opened.
     bool open(const std::string& path);
     // The next line, empty ones included. The view stays valid until the next call. False at
-    // the end of the file, and after a read error (failed() then tells).
+    // the end of the file, and after a read error (failed() then tells). A line longer than
+    // 64 KiB is handed out cut to that length; its rest is skipped, so memory stays bounded.
     bool next(std::string_view& line);
     bool failed() const { return m_failed; }
 
 private:
     bool fill();
+    bool skipRestOfLine();
 
     struct FileCloser {
         void operator()(std::FILE* file) const { std::fclose(file); }
@@ -50,6 +52,7 @@ private:
     // The last line ended with a CR at the end of the data read so far: a LF that follows
     // belongs to it.
     bool m_skipLf = false;
+    bool m_cutLine = false;  // the last line was cut: its rest is still to be skipped
 };
 
 }  // namespace quib

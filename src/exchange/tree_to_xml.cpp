@@ -46,6 +46,7 @@ std::optional<std::string> replaceFileLines(std::vector<std::string>& lines,
     size_t from = 0;
     for (const std::string& path : paths) {
         std::string bytes;
+        if (fileSizeOf(path) > kMaxWholeTextFile) return tooLargeText(path);
         if (!fileExists(path) || !readWholeFile(path, bytes)) return "File not found: " + path;
         size_t at = from;
         while (at < lines.size() && withoutIndentation(lines[at]) != path) ++at;

@@ -1,8 +1,11 @@
 // Building a new store from tree text.
 #include "exchange/txt2db.h"
 
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdint>
+#include <new>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +14,7 @@
 #include "exchange/tree_text_format.h"
 #include "model/type_ids.h"
 #include "store/batch.h"
+#include "util/cp1252.h"
 #include "util/file_helpers.h"
 
 namespace quib {
@@ -212,7 +216,8 @@ Txt2DbResult TextImporter::run(const std::string& textPath, const std::string& s
     m_ui.setBusy(true);
     m_ui.progressStart("txt2db", facts.lines);
     m_store.setBulkCache(true);
-    {
+    bool committed = false;
+    try {
         store::Batch batch(m_store);
         m_result.complete = batch.ok() && importLines(reader, facts.lines);
         // Whatever stopped the import, the lines read so far keep their child lists.
@@ -222,11 +227,21 @@ Txt2DbResult TextImporter::run(const std::string& textPath, const std::string& s
             m_store.settingsRows().hotNotes = *notes;
             m_result.hotNotes = std::move(notes);
         }
-        if (!batch.commit()) m_result = {.created = true};
+        committed = batch.commit();
+    } catch (const std::bad_alloc&) {
+        m_ui.message("txt2db: out of memory; the import was stopped");
     }
     m_store.setBulkCache(false);
     m_ui.progressEnd();
     m_ui.setBusy(false);
+    if (!committed) {
+        // An empty store left behind would only block the next import of the same text.
+        m_store.DB_close();
+        ::unlink(toOsPath(storePath).c_str());
+        ::unlink(toOsPath(storePath + "-journal").c_str());
+        m_result = {};
+        return m_result;
+    }
     finish(std::chrono::steady_clock::now() - start);
     return m_result;
 }

@@ -94,6 +94,12 @@ void FileHold::release() {
     m_fd = -1;
 }
 
+int64_t fileSizeOf(const std::string& path) {
+    struct stat st {};
+    if (::stat(toOsPath(path).c_str(), &st) != 0) return -1;
+    return static_cast<int64_t>(st.st_size);
+}
+
 bool readWholeFile(const std::string& path, std::string& out) {
     std::ifstream in(toOsPath(path), std::ios::binary);
     if (!in) return false;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 namespace quib {
@@ -41,6 +42,15 @@ public:
 private:
     int m_fd = -1;
 };
+
+// The size of a file in bytes (links followed), or -1 when there is none.
+int64_t fileSizeOf(const std::string& path);
+// Texts read whole (item tree files, files joined into a copy) are refused above this size:
+// a stray multi-gigabyte file must not fill the memory.
+inline constexpr int64_t kMaxWholeTextFile = 32 * 1024 * 1024;
+inline std::string tooLargeText(const std::string& path) {
+    return "File too large (more than 32 MB), not read:\r" + path;
+}
 
 // Reads a whole file into `out`; false when it cannot be read.
 bool readWholeFile(const std::string& path, std::string& out);

@@ -35,15 +35,17 @@ TEST(TextLines, a_cr_lf_split_by_the_block_boundary_is_one_line_break) {
     TempDir dir;
     const std::string longLine((1 << 20) - 1, 'x');  // its CR is the block's last byte
     writeFile(dir.file("t.txt"), longLine + "\r\ny\r\r\nz");
-    EXPECT_EQ(linesOf(dir.file("t.txt")), (std::vector<std::string>{longLine, "y", "", "z"}));
+    EXPECT_EQ(linesOf(dir.file("t.txt")),
+              (std::vector<std::string>{longLine.substr(0, 64 * 1024), "y", "", "z"}));
     EXPECT_EQ(scanTextFile(dir.file("t.txt")).lines, 3);
 }
 
-TEST(TextLines, lines_longer_than_a_block_come_whole) {
+TEST(TextLines, a_line_of_megabytes_is_cut_while_it_is_read_and_the_next_line_follows) {
     TempDir dir;
     const std::string huge(3 << 20, 'h');
-    writeFile(dir.file("t.txt"), "first\n" + huge + "\nlast");
-    EXPECT_EQ(linesOf(dir.file("t.txt")), (std::vector<std::string>{"first", huge, "last"}));
+    writeFile(dir.file("t.txt"), "first\n" + huge + "\r\nlast\n" + huge);
+    const std::string cut(64 * 1024, 'h');
+    EXPECT_EQ(linesOf(dir.file("t.txt")), (std::vector<std::string>{"first", cut, "last", cut}));
 }
 
 TEST(TextLines, the_first_look_tells_tabbed_first_lines_and_binary_files) {

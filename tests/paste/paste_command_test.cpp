@@ -1,6 +1,10 @@
 // The Paste command: availability, the question for long lists, item tree files.
 #include "editing/paste/paste_command.h"
 
+#include <fstream>
+
+#include "util/file_helpers.h"
+
 #include "paste/paste_fixture.h"
 
 namespace quib::test {
@@ -68,6 +72,21 @@ TEST_F(PasteCommand, an_item_tree_file_is_inserted_with_its_content_as_a_tree) {
     EXPECT_EQ(clipboard.text(), "Plan\r\n\t. step one\r\n\t. step two");
     // The file item and the content are two steps.
     EXPECT_EQ(recorder().top(), 5);
+}
+
+TEST_F(PasteCommand, an_item_tree_file_over_32_mb_is_refused_before_it_is_read) {
+    const std::string itf = files.file("huge.itf.txt");
+    {
+        std::ofstream out(itf, std::ios::binary);
+        out << "Plan\r\n";
+        out.seekp(kMaxWholeTextFile);  // sparse: no disk is filled
+        out << "\tend";
+    }
+    select(node("X"));
+    ui.answerNext(Answer::Yes);
+    EXPECT_FALSE(paster().pasteCommand(ClipboardContent{{}, {itf}, {}}, false));
+    EXPECT_EQ(ui.messages(), std::vector<std::string>{tooLargeText(itf)});
+    EXPECT_EQ(image(), start);
 }
 
 TEST_F(PasteCommand, an_item_tree_file_named_by_a_text_line_is_recognised_too) {

@@ -71,6 +71,10 @@ bool Paster::pasteCommand(const ClipboardContent& content, bool inside) {
 // The file goes in as a file item, then its lines follow it as a tree, through the clipboard
 // as if the user had copied them.
 bool Paster::pasteItemTreeFile(const std::string& path, TreeNode* target, bool inside) {
+    if (fileSizeOf(path) > kMaxWholeTextFile) {
+        m_ui.message(tooLargeText(path));
+        return false;
+    }
     if (!wi_pasteInProc(PasteList{{path}, true}, target, inside, false, true)) return false;
     TreeNode* fileNode = inside ? target->firstChild() : target->previousSibling();
     std::string bytes;
