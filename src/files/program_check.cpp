@@ -1,0 +1,35 @@
+#include "files/program_check.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <string_view>
+
+#include "files/file_paths.h"
+#include "util/cp1252.h"
+
+namespace quib {
+
+bool isProgramFile(const std::string& path) {
+    const std::string os = toOsPath(path);
+    struct stat st {};
+    if (stat(os.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
+    if (st.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) return true;
+    static constexpr std::array<std::string_view, 14> programs = {
+        ".desktop", ".sh",  ".bash", ".run", ".bin", ".appimage", ".exe",
+        ".bat",     ".cmd", ".com",  ".msi", ".jar", ".py",       ".pl"};
+    const std::string ext = lowerExtension(path);
+    if (std::find(programs.begin(), programs.end(), ext) != programs.end()) return true;
+    std::ifstream file(os, std::ios::binary);
+    char head[4] = {};
+    file.read(head, sizeof head);
+    const auto got = file.gcount();
+    if (got >= 2 && head[0] == '#' && head[1] == '!') return true;
+    return got == 4 && std::string_view(head, 4) == std::string_view("\x7F" "ELF", 4);
+}
+
+std::string runProgramQuestion(const std::string& path) { return path + " is a program. Run it?"; }
+
+}  // namespace quib
