@@ -63,7 +63,7 @@ void Txp1::storeOpened(bool existedBefore, bool reloading) {
     m_loader.node_loadChildren(root);
     m_tree.setExpanded(root, true);
     int selected = m_store.settingsRows().selected;
-    if (selected > 0) m_loader.ix_show(selected);
+    if (selected > 0 && m_loader.ix_show(selected)) historyAdd(m_tree.selected());
     if (!m_tree.selected()) m_tree.select(root);
     listAtStart();
     rebuildWorkshopMenu();

@@ -45,6 +45,8 @@ public:
     // --- files
     // May this file be renamed (program and system files may not)?
     virtual bool mayRenameFile(const std::string& /*path*/) { return true; }
+    // Whether deleted files can be kept for undo (the deleted-files folder exists).
+    virtual bool keepsDeletedFiles() { return false; }
     // Moves the file into the deleted-files folder / back out of it; false when it failed.
     virtual bool moveToDeletedFiles(const std::string& /*path*/) { return false; }
     virtual bool restoreFromDeletedFiles(const std::string& /*path*/) { return false; }

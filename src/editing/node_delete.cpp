@@ -48,7 +48,11 @@ bool ItemEditor::node_delete(TreeNode* node) {
             "temporary\" (see targetBox local menu).",
             "Delete File?", Buttons::YesNoCancel, Answer::Cancel);
         if (answer == Answer::Cancel) return false;
-        if (answer == Answer::Yes) {
+        if (answer == Answer::Yes && !m_hooks.keepsDeletedFiles()) {
+            // Without a place to keep it, deleting the file could not be undone.
+            m_ui.message("The file cannot be kept for undo yet, so it stays where it is:\r" +
+                         node->text());
+        } else if (answer == Answer::Yes) {
             if (!m_hooks.moveToDeletedFiles(node->text())) {
                 sound(Sound::Warning);
                 return false;

@@ -159,7 +159,7 @@ bool ItemEditor::linkRefusals(EditPlan& p) {
 bool ItemEditor::textRefusals(EditPlan& p) {
     if (p.newType == txFile && !m_state.fileOpEdit && !filePathAllowed(p.newText)) {
         sound(Sound::Warning);
-        m_ui.message("Forbidden chars = / : * ? \" < > | ");
+        m_ui.message("Forbidden chars = / : * ? \" < > | ", "File name error");
         refuse(p, false);
         return true;
     }

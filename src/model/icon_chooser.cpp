@@ -38,10 +38,10 @@ constexpr std::string_view kMoneyDuplicates =
     "Cannot change to MONEY type, target dublicates exist!";
 constexpr std::string_view kNoOrigin = "Cannot find a origin!";
 
-// Refusals are warning boxes ("Error"); the Ui's message box carries no title of its own.
+// Refusals are warning boxes titled "Error".
 void showRefusal(Ui& ui, std::string_view text) {
     ui.beep();
-    ui.message(std::string(text));
+    ui.message(std::string(text), "Error");
 }
 
 IconChooserEntry entryFor(const TxCharList& types, std::string_view chars, int level,

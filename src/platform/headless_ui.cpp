@@ -2,8 +2,8 @@
 
 namespace quib {
 
-void HeadlessUi::message(const std::string& text) {
-    m_events.push_back({Event::Message, text, {}});
+void HeadlessUi::message(const std::string& text, const std::string& caption) {
+    m_events.push_back({Event::Message, text, caption});
     if (onMessage) onMessage(text);
 }
 

@@ -17,10 +17,11 @@ public:
     struct Event {
         enum Kind { Message, Question, Sound } kind;
         std::string text;     // message or question text; for a sound the kind's number
-        std::string caption;  // questions only
+        std::string caption;  // questions, and messages that have one
     };
 
-    void message(const std::string& text) override;
+    using Ui::message;
+    void message(const std::string& text, const std::string& caption) override;
     Answer ask(const std::string& text, const std::string& caption, Buttons buttons,
                Answer defaultAnswer) override;
     void sound(quib::Sound kind) override;

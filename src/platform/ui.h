@@ -16,8 +16,10 @@ enum class Sound { Warning = 0, Edit = 1, NewItem = 2, Delete = 3, CopyOrSave = 
 // thread that owns the window; none may be made from a worker thread.
 class Ui : public MessageSink {
 public:
-    // A modal message box with a fixed text and an OK button.
-    void message(const std::string& text) override = 0;
+    // A modal message box with a fixed text and an OK button, titled `caption` (the
+    // program's name when empty).
+    virtual void message(const std::string& text, const std::string& caption) = 0;
+    void message(const std::string& text) override { message(text, {}); }
     // A modal question. `defaultAnswer` is the button that Enter presses.
     virtual Answer ask(const std::string& text, const std::string& caption, Buttons buttons,
                        Answer defaultAnswer) = 0;

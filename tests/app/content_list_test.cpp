@@ -42,8 +42,8 @@ TEST_F(ContentListTest, a_link_is_listed_through_its_origin_with_its_parent_sele
     EXPECT_EQ(list().listedNode(), node("A")->child(0));
     EXPECT_EQ(captions(), (std::vector<std::string>{"B", "|", "kid"}));
     EXPECT_EQ(selectedCaption(), "B");
-    // Both the link and the origin were visited.
-    ASSERT_EQ(core().history().entries().size(), 2u);
+    // Both the link and the origin were visited, after the root shown at open.
+    ASSERT_EQ(core().history().entries().size(), 3u);
     EXPECT_EQ(core().history().entries()[0].node, node("A")->child(0));
 }
 
@@ -151,7 +151,9 @@ TEST_F(ContentListTest, a_store_opened_anew_forgets_list_history_and_mark) {
     core().markSelected();
     ASSERT_TRUE(list().showListView(node("A"), true));
     ASSERT_TRUE(core().openStore(storePath));
-    EXPECT_TRUE(core().history().entries().empty());
+    // Only the item shown at open, a node of the new tree, is in the history.
+    ASSERT_EQ(core().history().entries().size(), 1u);
+    EXPECT_EQ(core().history().entries()[0].node, core().tree().selected());
     EXPECT_EQ(core().mark().caption(), "&mark: no active mark");
     // The list shows the store's selected item again, with nodes of the new tree.
     ASSERT_NE(list().listedNode(), nullptr);

@@ -111,7 +111,7 @@ TEST_F(MarkCommands, back_and_forward_step_over_a_history_whose_middle_entry_was
     }
     ui.answerNext(Answer::Ok);
     ASSERT_TRUE(editor().node_delete(node("B")));
-    ASSERT_EQ(core().history().entries().size(), 2u);
+    ASSERT_EQ(core().history().entries().size(), 3u);  // with the root shown at open
     select(node("C1"));
     core().historyBack();
     EXPECT_EQ(core().tree().selected(), node("A1"));

@@ -68,6 +68,9 @@ TEST_F(Txp1Test, starts_on_the_named_store_and_shows_the_stored_selection) {
     EXPECT_EQ(w.txp1.tree().selected()->text(), "gamma");
     EXPECT_EQ(dumpTree(w.txp1.tree().top(0)), "91 Root\n  5 alpha\n    5 gamma\n  5 beta\n");
     EXPECT_TRUE(w.ui.messages().empty());
+    // The item shown at open is the first visit of the history.
+    ASSERT_EQ(w.txp1.history().entries().size(), 1u);
+    EXPECT_EQ(w.txp1.history().entries()[0].node, w.txp1.tree().selected());
 }
 
 TEST_F(Txp1Test, an_illegal_start_parameter_ends_the_program) {

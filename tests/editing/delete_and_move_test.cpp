@@ -183,3 +183,27 @@ TEST_F(EditingTest, re_creating_ten_items_or_more_asks_first) {
 
 }  // namespace
 }  // namespace quib::test
+
+namespace quib::test {
+namespace {
+
+class DeleteFileItem : public EditingTest {};
+
+TEST_F(DeleteFileItem, yes_to_deleting_the_file_deletes_the_item_and_keeps_the_file_for_now) {
+    const std::string file = data.file("report.txt");
+    writeFile(file, "keep me");
+    open({"Root", "\t# " + file, "\t. after"});
+    ui.answerNext(Answer::Ok);   // "Delete the item"
+    ui.answerNext(Answer::Yes);  // "Also delete the file?"
+    ASSERT_TRUE(editor().node_delete(root()->child(0)));
+    EXPECT_EQ(ui.messages(),
+              std::vector<std::string>{
+                  "The file cannot be kept for undo yet, so it stays where it is:\r" + file});
+    EXPECT_EQ(readFile(file), "keep me");
+    EXPECT_EQ(root()->childCount(), 1);
+    editor().undo();
+    EXPECT_EQ(root()->child(0)->text(), file);
+}
+
+}  // namespace
+}  // namespace quib::test

@@ -83,6 +83,7 @@ TEST_F(EditRules, leaving_a_functional_type_asks_first) {
 TEST_F(EditRules, a_file_name_with_forbidden_characters_is_refused) {
     expectRefused("holder", "# " + files + "/a?b.txt", "Forbidden chars = / : * ? \" < > | ");
     expectRefused("holder", "# C:\\files/a.txt", "Forbidden chars = / : * ? \" < > | ");
+    EXPECT_EQ(ui.events().back().caption, "File name error");
 }
 
 TEST_F(EditRules, a_new_file_name_renames_the_file_when_the_user_says_yes) {

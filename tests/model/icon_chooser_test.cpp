@@ -63,7 +63,7 @@ TEST_F(IconApply, a_text_that_reads_as_typed_cannot_become_a_plain_item) {
     EXPECT_FALSE(d.retype);
     EXPECT_EQ(events(),
               (std::vector<std::string>{"sound:" + kWarning,
-                                        "message:remove leading type character(s) first!"}));
+                                        "message:remove leading type character(s) first! [Error]"}));
     ui.clear();
     EXPECT_TRUE(chooser.apply({txNote, "5 kg", 0}, txFileDir, ctx, ui).retype);
     EXPECT_TRUE(events().empty());
@@ -83,7 +83,7 @@ TEST_F(IconApply, money_types_refuse_a_string_with_two_links) {
     EXPECT_FALSE(d.retype);
     EXPECT_EQ(events(), (std::vector<std::string>{
                             "sound:" + kWarning,
-                            "message:Cannot change to MONEY type, target dublicates exist!"}));
+                            "message:Cannot change to MONEY type, target dublicates exist! [Error]"}));
     ui.clear();
     EXPECT_FALSE(chooser.apply({txMoneyDir, "Bank", 3}, txNote, ctx, ui).retype);
     EXPECT_EQ(events().size(), 2u);
@@ -104,7 +104,7 @@ TEST_F(IconApply, a_money_link_without_origin_is_refused) {
     const IconApplyDecision d = chooser.apply({-txMoney, "12", 1}, txNote, ctx, ui);
     EXPECT_FALSE(d.retype);
     EXPECT_EQ(events(),
-              (std::vector<std::string>{"sound:" + kWarning, "message:Cannot find a origin!"}));
+              (std::vector<std::string>{"sound:" + kWarning, "message:Cannot find a origin! [Error]"}));
 }
 
 TEST_F(IconApply, a_plain_link_keeps_its_link_and_skips_the_file_check) {

@@ -44,9 +44,9 @@ QMessageBox::StandardButtons buttonsFor(Buttons b) {
 
 }  // namespace
 
-void QtUi::message(const std::string& text) {
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), boxText(text),
-                    QMessageBox::Ok, m_parent);
+void QtUi::message(const std::string& text, const std::string& caption) {
+    QString title = caption.empty() ? QApplication::applicationDisplayName() : fromCore(caption);
+    QMessageBox box(QMessageBox::NoIcon, title, boxText(text), QMessageBox::Ok, m_parent);
     box.exec();
 }
 

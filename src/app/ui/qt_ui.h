@@ -14,7 +14,8 @@ class QtUi : public Ui {
 public:
     explicit QtUi(QWidget* parent) : m_parent(parent) {}
 
-    void message(const std::string& text) override;
+    using Ui::message;
+    void message(const std::string& text, const std::string& caption) override;
     Answer ask(const std::string& text, const std::string& caption, Buttons buttons,
                Answer defaultAnswer) override;
     void sound(Sound kind) override;
