@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "app/exec_commands.h"
 #include "model/type_ids.h"
 #include "util/version.h"
 
@@ -131,6 +132,7 @@ void Txp1::storeRolledBack() {
 }
 
 void Txp1::resetMainWindow() {
+    if (m_exec) m_exec->storeClosing();
     m_isEdited = false;
     m_view->searchResultsCurrent(false);
     m_pendingClone = 0;

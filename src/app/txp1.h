@@ -39,6 +39,7 @@
 namespace quib {
 
 class NetCommands;
+class ExecCommands;
 
 // How start-up ended: go on with the window, or close it (an illegal start parameter, or
 // another instance already shows the store and was brought to the front).
@@ -176,6 +177,8 @@ public:
     EditCommands& editing() { return *m_edit; }
     // The Internet settings and the page download (net_commands.cpp).
     NetCommands& net();
+    // Item execution and the text and picture panel (exec_commands.cpp).
+    ExecCommands& exec();
 
 private:
     // StoreHooks
@@ -211,6 +214,7 @@ private:
     void registerCommands();
     void registerSearchCommands();  // search_commands.cpp
     void registerNetCommands();     // net_commands.cpp
+    void registerExecCommands();    // exec_commands.cpp
     void resetSearch();
     void setTitleFor(const std::string& path);
     void openAtStart(const std::string& path, bool& closeAfterStart);
@@ -255,8 +259,10 @@ private:
     bool m_addHotNotesFile = false;  // option 912 of the text export
     bool m_started = false;
     friend class EditCommands;
+    friend class ExecCommands;
     std::unique_ptr<EditCommands> m_edit;  // last: made after, and gone before, what it uses
     std::shared_ptr<NetCommands> m_net;    // shared: its type stays incomplete here
+    std::shared_ptr<ExecCommands> m_exec;  // likewise; uses m_net
 };
 
 }  // namespace quib

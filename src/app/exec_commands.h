@@ -1,0 +1,82 @@
+#pragma once
+// Item execution in the main window: the executor with its text and picture panel, bound to
+// the window's tree, history, Internet settings and editing. Owned by the Txp1 whose parts
+// it uses; its commands are the target box's VIEW / EXECUTE / OPEN Item DIR entries, the
+// list's "Execute Item" and the file search for an item's file.
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "files/item_executor.h"
+
+namespace quib {
+
+class Txp1;
+class TreeNode;
+
+enum ExecCommandTag : int {
+    kTagExecuteListItem = 2230,
+    kTagOpenItemFolder = 50220,
+    kTagViewFile = 50510,
+    kTagExecuteFile = 50520,
+    kTagSearchItemFile = 50710,
+};
+
+// Where an execution was asked for: what follows when execution does not handle the item.
+enum class ExecSource { Tree, List, PathBar };
+
+class ExecCommands : private ExecHost {
+public:
+    explicit ExecCommands(Txp1& owner);
+    ExecCommands(const ExecCommands&) = delete;
+    ExecCommands& operator=(const ExecCommands&) = delete;
+
+    ItemExecutor& executor() { return m_executor; }
+    TextPanel& textPanel() { return m_executor.textPanel(); }
+    // The window's hooks for focus and layout; may be left empty.
+    struct WindowHooks {
+        std::function<void()> raise;       // the main window to the front
+        std::function<void()> panelShown;  // the text or picture panel came up
+        std::function<void()> repaint;
+    };
+    void setWindowHooks(WindowHooks hooks) { m_hooks = std::move(hooks); }
+
+    // Ctrl+Enter (`doubleClick` false) or Ctrl+double-click on `node`, with Shift for
+    // alternate execution. `row` is the list's or path bar's row. When execution does not
+    // handle the item: in the list the tree jump (origin jump with Shift), in the path bar
+    // the select action or (double-click) the tree jump, in the tree the select action.
+    // Does nothing but beep while another operation runs.
+    void executeChain(ExecSource source, TreeNode* node, int row, bool alternate,
+                      bool doubleClick);
+    // A workshop menu entry was chosen: true when it was executed (types 83 to 85).
+    bool workshopChosen(TreeNode* node);
+    // The panel's "Standard Editor": the shown file opened with its program.
+    void openInStandardEditor();
+    // The store goes: the panel closes, offering to save.
+    void storeClosing();
+
+    void registerCommands(std::map<int, std::function<void()>>& commands);
+
+private:
+    // ExecHost
+    TreeNode* selectedNode() override;
+    void selectAndNote(TreeNode* node) override;
+    void noteHistory(TreeNode* node) override;
+    bool openAddress(const std::string& address) override;
+    void downloadPage(TreeNode* node) override;
+    TreeNode* originOf(TreeNode* link) override;
+    void loadChildren(TreeNode* node) override;
+    bool retypeItem(TreeNode* node, const std::string& typed) override;
+    void refreshList() override;
+    std::optional<std::string> itemText(int32_t ix) override;
+    void showStatus(const std::string& text) override;
+    void repaint() override;
+    void raiseMainWindow() override;
+    void panelShown() override;
+
+    Txp1& m_owner;
+    ItemExecutor m_executor;
+    WindowHooks m_hooks;
+};
+
+}  // namespace quib
