@@ -23,8 +23,10 @@ void Txp1::registerCommands() {
     m_commands[1510] = [this] { markSelected(); };
     m_commands[589] = [this] {
         if (!m_store.isOpen()) return;
-        StoreValidation(m_store, m_loader, m_tree, m_platform.ui, m_platform.clock)
-            .runDbTestAndRepair();
+        StoreValidation validation(m_store, m_loader, m_tree, m_platform.ui, m_platform.clock);
+        // A damaged tree is repaired first: the item and string checks walk its lists.
+        if (validation.repairStructure()) storeRolledBack();
+        validation.runDbTestAndRepair();
     };
     m_commands[912] = [this] { m_addHotNotesFile = !m_addHotNotesFile; };
 }

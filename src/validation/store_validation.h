@@ -32,6 +32,10 @@ public:
     // Looks for the first string no item uses and offers to delete it. True when none was
     // found and the walk was not cancelled.
     bool val_sx2ix();
+    // Finds damage of the tree itself (lists naming no item, loops, cut-off parts) and, when
+    // the user agrees, repairs the whole store as the store check does. True when it repaired:
+    // the loaded tree then no longer matches the store and must be loaded anew.
+    bool repairStructure();
     // "DB Test && Repair" (command 589): both checks, the second also after a failed first.
     void runDbTestAndRepair();
 

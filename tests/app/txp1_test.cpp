@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "validation/store_check.h"
+#include "store/damage_report.h"
 #include "app/txp1.h"
 #include "platform/headless_platform.h"
 #include "store/store_fixture.h"
@@ -160,6 +162,39 @@ TEST_F(Txp1Test, the_store_test_command_finds_nothing_on_a_sound_store) {
     w.txp1.start(storePath());
     w.txp1.dispatchCommand(589);
     EXPECT_EQ(w.ui.messages(), std::vector<std::string>{"- Keine Fehler -"});
+}
+
+TEST_F(Txp1Test, a_store_with_a_bad_entry_and_a_loop_opens_and_the_store_test_repairs_it) {
+    {
+        test::TestUi ui;
+        Store store(ui);
+        ASSERT_TRUE(store.DB_open(storePath()));
+        std::vector<int32_t> rootList = *store.childrenOf(1);
+        TIntegerList& list = store.spaceList();
+        list.reset();
+        list.add(-1);  // FF FF FF FF, as a torn write leaves it
+        for (int32_t ix : rootList) list.add(ix);
+        ASSERT_TRUE(store.ix_Space_Write(1));
+        list.reset();
+        list.add(rootList[0]);  // gamma lists its own parent alpha
+        ASSERT_TRUE(store.ix_Space_Write(grandchild));
+        store.DB_close();
+    }
+    Window w(instances, home.path());
+    ASSERT_EQ(w.txp1.start(storePath()), StartResult::Run);
+    EXPECT_EQ(dumpTree(w.txp1.tree().top(0)), "91 Root\n  5 alpha\n    5 gamma\n  5 beta\n");
+    EXPECT_EQ(w.ui.messages(), std::vector<std::string>{damagedChildListText(1, -1)});
+
+    w.ui.clear();
+    w.ui.answerNext(Answer::Yes);  // "The tree of this store is damaged ... Repair it now?"
+    w.txp1.dispatchCommand(589);
+    ASSERT_EQ(w.ui.questions().size(), 1u);
+    EXPECT_EQ(w.ui.messages(),
+              (std::vector<std::string>{"repaired 2 finding(s)", "- Keine Fehler -"}));
+    EXPECT_TRUE(checkStore(w.txp1.store()).findings.empty());
+    ASSERT_NE(w.txp1.tree().top(0), nullptr);
+    w.txp1.loader().node_loadChildren(w.txp1.tree().top(0));
+    EXPECT_EQ(w.txp1.tree().top(0)->childCount(), 2);
 }
 
 TEST_F(Txp1Test, a_clone_stays_pending_until_the_user_moves_on_and_then_jumps_home) {

@@ -244,6 +244,25 @@ TEST_F(StoreTest, compact_asks_and_on_ok_vacuums_and_closes) {
     EXPECT_EQ(RawDb(path).queryText("SELECT strings FROM stringsTab"), "root");
 }
 
+TEST_F(StoreTest, a_compact_that_fails_keeps_the_store_open_as_it_was) {
+    addItem(0, 5, "root");
+    // Once the store is closed for the VACUUM, another program starts reading it.
+    struct ReaderStarts : StoreHooks {
+        explicit ReaderStarts(const std::string& path) : reader(path) {}
+        void storeClosed() override { reader.exec("BEGIN; SELECT COUNT(*) FROM itemsTab;"); }
+        RawDb reader;
+    } hooks(path);
+    store.setHooks(&hooks);
+    ui.answerNext(Answer::Ok);
+    EXPECT_EQ(store.compact(), CompactResult::Failed);
+    EXPECT_EQ(ui.messages(), std::vector<std::string>{"ERROR by VACUUM = 5"});
+    hooks.reader.exec("COMMIT;");
+    store.setHooks(nullptr);
+    ASSERT_TRUE(store.isOpen());
+    EXPECT_EQ(store.currentTreeFileName(), path);
+    EXPECT_GT(addItem(1, 5, "still writable"), 0);
+}
+
 TEST(StoreOpen, a_store_open_in_another_instance_is_not_opened_again) {
     TempDir dir;
     IniFile ini;
