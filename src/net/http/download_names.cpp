@@ -58,7 +58,7 @@ void applyExtensionRule(std::string& name) {
         }
         return;
     }
-    if (isPictureExtension(ext) || isAudioExtension(ext) || isVideoExtension(ext)) return;
+    if (isDownloadPictureExtension(ext) || isDownloadAudioExtension(ext) || isDownloadVideoExtension(ext)) return;
     // Scripts and everything else are saved as what the server sent for them: a page.
     name[dot] = '_';
     name += ".htm";
@@ -75,16 +75,16 @@ void makeOneComponent(std::string& name) {
 
 }  // namespace
 
-bool isPictureExtension(const std::string& ext) {
+bool isDownloadPictureExtension(const std::string& ext) {
     return oneOf(ext, {".bmp", ".png", ".jpg", ".jpeg", ".gif", ".tif", ".tga"});
 }
 
-bool isAudioExtension(const std::string& ext) {
+bool isDownloadAudioExtension(const std::string& ext) {
     return oneOf(ext,
                  {".mp3", ".wav", ".wma", ".ogg", ".ra", ".flac", ".fla", ".mid", ".aac", ".ac3"});
 }
 
-bool isVideoExtension(const std::string& ext) {
+bool isDownloadVideoExtension(const std::string& ext) {
     return oneOf(ext, {".avi", ".mp4", ".m4v", ".mp4v", ".flv", ".swf", ".wmv", ".mpg", ".mpeg",
                        ".ts", ".webm"});
 }

@@ -24,8 +24,8 @@ struct DownloadNameRules {
 std::string downloadFileName(const std::string& address, const DownloadNameRules& rules);
 
 // The extension sets of pictures, audio and video (lower case, with the dot).
-bool isPictureExtension(const std::string& ext);
-bool isAudioExtension(const std::string& ext);
-bool isVideoExtension(const std::string& ext);
+bool isDownloadPictureExtension(const std::string& ext);
+bool isDownloadAudioExtension(const std::string& ext);
+bool isDownloadVideoExtension(const std::string& ext);
 
 }  // namespace quib
