@@ -104,25 +104,25 @@ std::string fileNamePart(const std::string& path) {
 
 char pathDelimiter(const std::string& path) { return hasDriveLetter(path) ? '\\' : '/'; }
 
-bool isAudioExtension(const std::string& ext) {
+bool isAudioForFocus(const std::string& ext) {
     static constexpr std::array<std::string_view, 10> set = {
         ".mp3", ".wav", ".mid", ".wma", ".ogg", ".ra", ".flac", ".fla", ".aac", ".ac3"};
     return inSet(ext, set);
 }
 
-bool isPlayableExtension(const std::string& ext) {
+bool isPlayableMedia(const std::string& ext) {
     static constexpr std::array<std::string_view, 22> set = {
         ".wav", ".mp3", ".m3u", ".wma", ".ogg", ".ra",  ".flac", ".fla", ".mid", ".aac", ".ac3",
         ".avi", ".mp4", ".m4v", ".mp4v", ".flv", ".swf", ".wmv", ".mpg", ".mpeg", ".webm", ".ts"};
     return inSet(ext, set);
 }
 
-bool isPictureExtension(const std::string& ext) {
+bool isPanelPicture(const std::string& ext) {
     static constexpr std::array<std::string_view, 4> set = {".bmp", ".jpg", ".jpeg", ".png"};
     return inSet(ext, set);
 }
 
-bool isTextExtension(const std::string& ext, bool txtView) {
+bool isPanelText(const std::string& ext, bool txtView) {
     static constexpr std::array<std::string_view, 8> set = {".txt", ".log", ".ini", ".msg",
                                                             ".eml", ".css", ".rc",  ".js"};
     static constexpr std::array<std::string_view, 4> viewFirst = {".m3u", ".xml", ".htm",

@@ -19,11 +19,11 @@ std::string fileNamePart(const std::string& path);
 // The delimiter a path uses: "\" for a path with a drive letter, else "/".
 char pathDelimiter(const std::string& path);
 
-bool isAudioExtension(const std::string& ext);     // focus decisions after a start
-bool isPlayableExtension(const std::string& ext);  // media children: audio and video
-bool isPictureExtension(const std::string& ext);   // the picture panel
+bool isAudioForFocus(const std::string& ext);     // focus decisions after a start
+bool isPlayableMedia(const std::string& ext);  // media children: audio and video
+bool isPanelPicture(const std::string& ext);   // the picture panel
 // The text panel's extensions; `txtView` adds .m3u, .xml, .htm and .html.
-bool isTextExtension(const std::string& ext, bool txtView);
+bool isPanelText(const std::string& ext, bool txtView);
 
 // The drive of a path: "C:" for a path with a drive letter; else the deepest of
 // `mountPoints` the path lies in. A path under the usual mount roots of removable media

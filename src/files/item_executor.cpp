@@ -105,7 +105,7 @@ bool ItemExecutor::executeMedia(TreeNode* node) {
     for (int i = 0; i < source->childCount(); ++i) {
         const TreeNode* child = source->child(i);
         if (child->type() != txFile || child->isChildHolder()) continue;
-        if (isPlayableExtension(lowerExtension(withoutAnchor(child->text())))) {
+        if (isPlayableMedia(lowerExtension(withoutAnchor(child->text())))) {
             path = child->text();
             break;
         }
@@ -117,7 +117,7 @@ bool ItemExecutor::executeMedia(TreeNode* node) {
         return true;
     }
     m_host.noteHistory(node);
-    ex_followNewWindow(isAudioExtension(ext));
+    ex_followNewWindow(isAudioForFocus(ext));
     return true;
 }
 
@@ -133,13 +133,13 @@ void ItemExecutor::fileSteps(TreeNode* node) {
         return;
     }
     const std::string ext = lowerExtension(p);
-    if (!isFolder && isPictureExtension(ext)) {
+    if (!isFolder && isPanelPicture(ext)) {
         m_panel.textPanelClose(true);
         if (m_host.selectedNode() != node) m_host.selectAndNote(node);
         if (m_panel.showPicture(x)) m_host.panelShown();
         return;
     }
-    const bool textFile = !isFolder && isTextExtension(ext, m_txtView) && fileExists(p);
+    const bool textFile = !isFolder && isPanelText(ext, m_txtView) && fileExists(p);
     if (textFile && fileSizeOf(p) < kTextLimit) {
         m_panel.textPanelClose(true);
         if (m_host.selectedNode() != node) m_host.selectAndNote(node);
@@ -155,7 +155,7 @@ void ItemExecutor::fileSteps(TreeNode* node) {
         if (!asked) m_ui.message("File execution failed");
         return;
     }
-    ex_followNewWindow(isAudioExtension(ext));
+    ex_followNewWindow(isAudioForFocus(ext));
 }
 
 bool ItemExecutor::openWithDesktop(const std::string& x, const std::string& p, bool& asked) {

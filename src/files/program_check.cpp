@@ -16,7 +16,9 @@ bool isProgramFile(const std::string& path) {
     const std::string os = toOsPath(path);
     struct stat st {};
     if (stat(os.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
-    if (st.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) return true;
+    // File systems without permissions (FAT sticks) mark every file executable: the bits
+    // count only for a file without an extension, as programs are named here.
+    if ((st.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) && lowerExtension(path).empty()) return true;
     static constexpr std::array<std::string_view, 14> programs = {
         ".desktop", ".sh",  ".bash", ".run", ".bin", ".appimage", ".exe",
         ".bat",     ".cmd", ".com",  ".msi", ".jar", ".py",       ".pl"};

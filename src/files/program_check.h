@@ -5,9 +5,9 @@
 
 namespace quib {
 
-// True for a file with an execute permission bit, a ".desktop" launcher, a file that starts
-// with "#!" or an executable's magic number (ELF), and the usual script and installer
-// extensions. Folders are not programs.
+// True for a ".desktop" launcher, a file that starts with "#!" or an executable's magic
+// number (ELF), the usual script and installer extensions, and a file without an extension
+// that has an execute permission bit. Folders are not programs.
 bool isProgramFile(const std::string& path);
 
 // "<path> is a program. Run it?"

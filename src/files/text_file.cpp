@@ -138,7 +138,8 @@ bool saveTextFile(const std::string& path, const std::string& utf8, LoadedText& 
 
 bool changedOnDisk(const std::string& path, const LoadedText& text) {
     int64_t size = -1, modified = 0;
-    if (!statOf(path, size, modified)) return text.size >= 0;
+    // A file that is gone has no newer version to protect.
+    if (!statOf(path, size, modified)) return false;
     return size != text.size || modified != text.modifiedNs;
 }
 

@@ -27,7 +27,8 @@ std::string encodeText(const std::string& utf8, const std::string& lineEnd, Text
 // Writes the text atomically (temporary file, then rename). False when it failed; the old
 // file is then as it was. On success `text` gets the new size and time.
 bool saveTextFile(const std::string& path, const std::string& utf8, LoadedText& text);
-// True when the file's size or modification time differs from that at loading.
+// True when the file's size or modification time differs from that at loading; false when
+// the file is gone.
 bool changedOnDisk(const std::string& path, const LoadedText& text);
 
 }  // namespace quib

@@ -1,0 +1,281 @@
+// What executing an item does by its type, and the file steps: anchors, the text panel's size
+// limit, the txtView option, programs, moved files and the file search.
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "files/file_paths.h"
+#include "files/size_text.h"
+#include "files/execution_fixture.h"
+#include "model/type_ids.h"
+
+namespace quib::test {
+namespace {
+
+struct TypeCase {
+    const char* name;
+    std::vector<std::string> lines;
+    std::string item;  // the text of the node executed
+    bool alternate;
+    bool handled;
+    std::vector<std::string> shellCalls;
+};
+
+class ExecutionByType : public ExecutionTest, public testing::WithParamInterface<TypeCase> {};
+
+TEST_P(ExecutionByType, decides_by_type) {
+    const TypeCase& c = GetParam();
+    open(c.lines);
+    EXPECT_EQ(execute(c.item, c.alternate), c.handled);
+    EXPECT_EQ(shell().calls(), c.shellCalls);
+    EXPECT_TRUE(ui.messages().empty()) << ui.messages().front();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, ExecutionByType,
+    testing::Values(
+        // A media item plays only audio or video: a picture and a document are passed over,
+        // and it still counts as handled so nothing else is tried.
+        TypeCase{"media_without_media", {"Root", "\t<:Tape", "\t\t# /m/cover.jpg",
+                                         "\t\t# /m/notes.pdf"},
+                 "Tape", false, true, {}},
+        TypeCase{"media_plays_first_playable",
+                 {"Root", "\t<:Tape", "\t\t# /m/cover.jpg", "\t\t# /m/song.MP3",
+                  "\t\t# /m/other.ogg"},
+                 "Tape", false, true, {"open /m/song.MP3"}},
+        TypeCase{"mail", {"Root", "\t#mailto:a@b.example"}, "a@b.example", false, true,
+                 {"open mailto:a@b.example"}},
+        TypeCase{"mail_alternate_same", {"Root", "\t#mailto:a@b.example"}, "a@b.example", true,
+                 true, {"open mailto:a@b.example"}},
+        TypeCase{"web", {"Root", "\t#http://example.org/a"}, "example.org/a", false, true,
+                 {"open http://example.org/a"}},
+        TypeCase{"encyclopedia_opens_and_goes_on",
+                 {"Root", "\t,.wp.de_cat::  -  \xC4pfel und Birnen // alt"},
+                 "wp.de_cat::  -  \xC4pfel und Birnen // alt", false, false,
+                 {"open http://de.wikipedia.org/wiki/Kategorie:%C4pfel_und_Birnen"}},
+        TypeCase{"encyclopedia_without_title", {"Root", "\t,.wp.en_nothing"}, "wp.en_nothing",
+                 false, false, {}},
+        TypeCase{"note_not_handled", {"Root", "\t. plain"}, "plain", false, false, {}}),
+    [](const testing::TestParamInfo<TypeCase>& info) { return info.param.name; });
+
+TEST_F(ExecutionTest, a_link_of_a_feed_type_is_left_to_the_rest_of_the_chain) {
+    open({"Root", "\t#>Feed", "\t. holder", "\t\t\xB0#>Feed"});
+    EXPECT_FALSE(executor().ex_execute(node("holder")->child(0), false, true));
+    EXPECT_TRUE(executor().ex_execute(root()->child(0), false, true));
+}
+
+TEST_F(ExecutionTest, a_web_item_under_alternate_execution_downloads_instead_of_opening) {
+    open({"Root", "\t#http://127.0.0.1:9/page.html"});
+    EXPECT_TRUE(execute("127.0.0.1:9/page.html", true));
+    EXPECT_TRUE(shell().calls().empty());
+    // The page download ran: it wants a download folder first, which this store lacks.
+    ASSERT_FALSE(ui.messages().empty());
+    EXPECT_EQ(ui.messages().back().rfind("Download Directory not found:", 0), 0u)
+        << ui.messages().back();
+}
+
+TEST_F(ExecutionTest, a_web_item_goes_out_as_https_after_yes_to_the_tls_question) {
+    open({"Root", "\t#http://example.org/a"});
+    core().net().options().tlsFirst = true;
+    ui.answerNext(Answer::Yes);
+    EXPECT_TRUE(execute("example.org/a"));
+    EXPECT_EQ(shell().calls(), (std::vector<std::string>{"open https://example.org/a"}));
+}
+
+TEST_F(ExecutionTest, an_anchor_is_left_out_of_the_checks_and_goes_to_the_browser) {
+    const std::string page = file("page.htm", "<p>");
+    open({"Root", "\t# " + page + "#part2"});
+    EXPECT_TRUE(execute(page + "#part2"));
+    EXPECT_EQ(shell().calls(), (std::vector<std::string>{"open file://" + page + "#part2"}));
+    // The item keeps its anchor.
+    EXPECT_EQ(root()->child(0)->text(), page + "#part2");
+}
+
+TEST_F(ExecutionTest, a_missing_file_with_an_anchor_asks_for_the_search_without_the_anchor) {
+    const std::string page = files.file("gone.htm");
+    open({"Root", "\t# " + page + "#top"});
+    ui.answerNext(Answer::Cancel);
+    EXPECT_TRUE(execute(page + "#top"));
+    EXPECT_EQ(ui.questions(),
+              (std::vector<std::string>{"File not found: \"" + page + "\r\rSearch for file?"}));
+    EXPECT_TRUE(shell().calls().empty());
+}
+
+TEST_F(ExecutionTest, a_text_below_65535_bytes_is_shown_and_one_of_65535_bytes_is_not) {
+    const std::string small = file("small.txt", std::string(65534, 'a'));
+    const std::string edge = file("edge.txt", std::string(65535, 'b'));
+    open({"Root", "\t# " + small, "\t# " + edge});
+    EXPECT_TRUE(execute(small));
+    EXPECT_EQ(shown().text(), std::string(65534, 'a'));
+    EXPECT_EQ(panel().viewerFilePath(), small);
+    EXPECT_EQ(panel().viewerItemIx(), node(small)->data());
+    EXPECT_TRUE(shell().calls().empty());
+
+    ui.answerNext(Answer::Cancel);
+    EXPECT_TRUE(execute(edge));
+    EXPECT_EQ(ui.questions().back(), "File size too large for internal editor. Execute file?");
+    EXPECT_TRUE(shell().calls().empty());
+    ui.answerNext(Answer::Ok);
+    EXPECT_TRUE(execute(edge));
+    EXPECT_EQ(shell().calls(), (std::vector<std::string>{"open " + edge}));
+    // The small text stays in the panel: the big one never replaced it.
+    EXPECT_EQ(panel().viewerFilePath(), small);
+}
+
+TEST_F(ExecutionTest, the_txtview_option_decides_between_panel_and_program_for_pages) {
+    const std::string page = file("index.html", "<html>\xE4</html>");
+    open({"Root", "\t# " + page});
+    EXPECT_TRUE(execute(page));
+    EXPECT_EQ(shell().calls(), (std::vector<std::string>{"open " + page}));
+    EXPECT_FALSE(panel().fileLoaded());
+    executor().setTxtView(true);
+    EXPECT_TRUE(execute(page));
+    EXPECT_EQ(shell().calls().size(), 1u);
+    // Not valid UTF-8: read as Windows-1252, shown as the letter it stands for.
+    EXPECT_EQ(shown().text(), "<html>\xC3\xA4</html>");
+    EXPECT_TRUE(ui.questions().empty());
+}
+
+TEST_F(ExecutionTest, a_picture_goes_to_the_picture_panel_and_selects_its_item) {
+    const std::string picture = file("photo.JPG", "not decoded here");
+    open({"Root", "\t. other", "\t# " + picture});
+    select(node("other"));
+    EXPECT_TRUE(execute(picture));
+    EXPECT_EQ(shown().picture(), picture);
+    EXPECT_EQ(panel().imagePanePath(), picture);
+    EXPECT_EQ(core().tree().selected(), node(picture));
+    EXPECT_EQ(core().history().entries().front().node, node(picture));
+}
+
+TEST_F(ExecutionTest, a_program_is_run_only_after_yes_with_no_preset) {
+    const std::string script = file("setup.sh", "#!/bin/sh\necho hi\n");
+    const std::string binary = file("tool", std::string("\x7F" "ELF\x02\x01", 6));
+    const std::string launcher = file("app.desktop", "[Desktop Entry]\n");
+    const std::string document = file("paper.pdf", "%PDF");
+    chmod(document.c_str(), 0755);  // execute bits on a document (a FAT stick) are no program
+    open({"Root", "\t# " + script, "\t# " + binary, "\t# " + launcher, "\t# " + document});
+    for (const std::string& program : {script, binary, launcher}) {
+        ui.answerNext(Answer::No);
+        EXPECT_TRUE(execute(program));
+        EXPECT_EQ(ui.questions().back(), program + " is a program. Run it?");
+    }
+    EXPECT_TRUE(shell().calls().empty());
+    EXPECT_TRUE(ui.messages().empty());
+    ui.answerNext(Answer::Yes);
+    EXPECT_TRUE(execute(script));
+    EXPECT_TRUE(execute(document));
+    EXPECT_EQ(shell().calls(), (std::vector<std::string>{"open " + script, "open " + document}));
+}
+
+TEST_F(ExecutionTest, alternate_execution_opens_the_folder_or_reports_a_missing_one) {
+    const std::string doc = file("sub/doc.odt");
+    open({"Root", "\t# " + doc, "\t# /no/such/folder/x.txt"});
+    ui.answerNext(Answer::Yes);
+    EXPECT_TRUE(execute(doc, true));
+    ui.answerNext(Answer::No);
+    EXPECT_TRUE(execute(doc, true));
+    EXPECT_EQ(shell().calls(), (std::vector<std::string>{"explore " + files.file("sub"),
+                                                         "open " + files.file("sub")}));
+    EXPECT_TRUE(execute("/no/such/folder/x.txt", true));
+    EXPECT_EQ(ui.messages(), (std::vector<std::string>{"DIR not exist: '/no/such/folder'"}));
+}
+
+// Two "drives": the item's file was on A, which holds it no more; B has it at the same place.
+class MovedFileTest : public ExecutionTest {
+protected:
+    void SetUp() override {
+        ExecutionTest::SetUp();
+        driveA = files.file("A");
+        driveB = files.file("B");
+        std::filesystem::create_directories(driveA);
+        std::filesystem::create_directories(driveB + "/target");
+    }
+    void openWithItem(const std::string& path) {
+        open({"Root", "\t# " + path});
+        executor().setMountPoints({"/", driveA, driveB});
+        executor().setTargetFolder(driveB + "/target");
+    }
+    std::string driveA, driveB;
+};
+
+TEST_F(MovedFileTest, the_drive_is_renamed_on_ok_and_undo_brings_the_old_path_back) {
+    const std::string moved = file("B/docs/report.txt", "moved");
+    const std::string old = driveA + "/docs/report.txt#sec";
+    openWithItem(old);
+    ui.answerNext(Answer::Ok);
+    EXPECT_TRUE(execute(old));
+    EXPECT_EQ(ui.questions(),
+              (std::vector<std::string>{"File not exist, but in analog path at drive of "
+                                        "targetBox-item.\r\rRename drive in file-item?"}));
+    EXPECT_EQ(root()->child(0)->text(), moved + "#sec");
+    EXPECT_EQ(root()->child(0)->type(), txFile);
+    // Execution ends with the rename: the file was not shown.
+    EXPECT_FALSE(panel().fileLoaded());
+    editor().undo();
+    EXPECT_EQ(root()->child(0)->text(), old);
+}
+
+TEST_F(MovedFileTest, a_file_found_in_the_target_folder_is_pointed_at_there) {
+    const std::string there = file("B/target/report.txt", "here");
+    const std::string old = driveA + "/elsewhere/report.txt";
+    openWithItem(old);
+    ui.answerNext(Answer::Ok);
+    EXPECT_TRUE(execute(old));
+    EXPECT_EQ(ui.questions().back(),
+              "File not exist, but in DIR of targetBox-item.\r\rRename file-item?");
+    EXPECT_EQ(root()->child(0)->text(), there);
+    ui.answerNext(Answer::Ok);  // undo may not move the file, only the item's address
+    editor().undo();
+    EXPECT_EQ(root()->child(0)->text(), old);
+}
+
+TEST_F(MovedFileTest, cancel_leads_to_the_search_which_re_points_the_item) {
+    file("B/docs/report.txt", "moved");
+    const std::string found = file("home-copy/deep/report.txt", "copy");
+    const std::string old = driveA + "/docs/report.txt";
+    openWithItem(old);
+    dialogs.action = FoundFile::Action::RePoint;
+    ui.answerNext(Answer::Cancel);
+    ui.answerNext(Answer::Ok);
+    // The search starts in the home folder: here the temp folder holding the copy.
+    shell().setSpecialFolder(SpecialFolder::Home, files.file("home-copy"));
+    EXPECT_TRUE(execute(old));
+    ASSERT_EQ(ui.questions().size(), 2u);
+    EXPECT_EQ(ui.questions()[1], "File not found: \"" + old + "\r\rSearch for file?");
+    EXPECT_EQ(dialogs.searchedName, "report.txt");
+    EXPECT_EQ(dialogs.offeredRoots,
+              (std::vector<std::string>{files.file("home-copy"), driveB + "/target"}));
+    EXPECT_EQ(root()->child(0)->text(), found);
+    ui.answerNext(Answer::Ok);  // undo may not move the file, only the item's address
+    editor().undo();
+    EXPECT_EQ(root()->child(0)->text(), old);
+}
+
+TEST_F(ExecutionTest, the_item_file_search_opens_the_folder_of_the_hit) {
+    const std::string found = file("where/list.txt");
+    open({"Root", "\t# /gone/list.txt"});
+    shell().setSpecialFolder(SpecialFolder::Home, files.path());
+    dialogs.action = FoundFile::Action::OpenFolder;
+    select(node("/gone/list.txt"));
+    ui.answerNext(Answer::Yes);
+    core().dispatchCommand(kTagSearchItemFile);
+    EXPECT_EQ(shell().calls(), (std::vector<std::string>{"explore " + files.file("where")}));
+    EXPECT_EQ(root()->child(0)->text(), "/gone/list.txt");
+}
+
+TEST_F(ExecutionTest, file_info_shows_size_and_times_or_the_search_hint) {
+    const std::string doc = file("info.txt", std::string(1536, 'i'));
+    open({"Root", "\t# " + doc, "\t# /gone/info.txt"});
+    executor().ex_fileInfo(node(doc));
+    EXPECT_EQ(status().substr(0, 4), "   ~");
+    EXPECT_NE(status().find(" / *"), std::string::npos);
+    const std::string size = " / " + sizeText(1536, true, true);
+    ASSERT_GT(status().size(), size.size());
+    EXPECT_EQ(status().substr(status().size() - size.size()), size);
+    executor().ex_fileInfo(node("/gone/info.txt"));
+    EXPECT_EQ(status(), "   > > > > - file not found - Search for File => Ctrl+Return");
+    EXPECT_EQ(ui.events().back().kind, HeadlessUi::Event::Sound);
+}
+
+}  // namespace
+}  // namespace quib::test
