@@ -58,6 +58,8 @@ public:
     virtual void minimizeWindow() {}
     // Command 903: start another instance of the program.
     virtual void startNewInstance() {}
+    // Where to save a store whose file is gone: a path the user picked, or empty.
+    virtual std::string askRescuePath(const std::string& /*lostPath*/) { return {}; }
 };
 
 }  // namespace quib

@@ -36,6 +36,7 @@ bool Txp1::openStore(const std::string& path) {
 bool Txp1::saveStore() {
     BusyState::Scope busy(m_busy);
     if (!m_store.isOpen()) return false;
+    if (m_store.fileVanished()) return rescueStore();
     bool ok = m_store.save();
     if (ok) {
         m_isEdited = false;
@@ -43,6 +44,20 @@ bool Txp1::saveStore() {
         m_view->showStatus("   SAVED: " + m_store.currentTreeFileName());
     }
     return ok;
+}
+
+// The file was deleted or replaced under the open store: everything is copied from the open
+// connection to a file the user picks, and the window goes on with that file.
+bool Txp1::rescueStore() {
+    const std::string lost = m_store.currentTreeFileName();
+    m_platform.ui.message(Store::vanishedText(lost));
+    const std::string target = m_view->askRescuePath(lost);
+    if (target.empty() || !m_store.rescueTo(target)) return false;
+    const int selected = m_tree.selected() ? m_tree.selected()->data() : 0;
+    if (!openStore(target)) return false;
+    if (selected > 0) m_loader.ix_show(selected);
+    m_view->showStatus("   SAVED: " + target);
+    return true;
 }
 
 bool Txp1::saveStoreAs(const std::string& target) {

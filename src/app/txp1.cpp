@@ -170,7 +170,8 @@ void Txp1::clockTick(double now) {
 
 void Txp1::clockTickNow(double now) {
     if (m_edit->editor().busy()) m_autosave.activity();  // no save while an edit is open
-    if (m_store.isOpen() && m_autosave.tick(now)) saveStore();
+    // A vanished file is saved only when the user asks: it needs a new path.
+    if (m_store.isOpen() && m_autosave.tick(now) && !m_store.fileVanished()) saveStore();
 }
 
 }  // namespace quib

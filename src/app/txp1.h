@@ -81,6 +81,8 @@ public:
     bool openStore(const std::string& path);
     bool saveStore();
     bool saveStoreAs(const std::string& target);
+    // Saves a store whose file vanished under a path the view asks for, and goes on there.
+    bool rescueStore();
     bool newFromPattern(int tag, const std::string& target);
     // Builds a new store from a tree text file (the store: the text's path with ".quib") and
     // shows it. False when nothing was created.

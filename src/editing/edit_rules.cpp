@@ -33,6 +33,7 @@ bool sameFile(const std::string& a, const std::string& b) {
 void ItemEditor::turnIntoLink(TreeNode* node) {
     if (!node || node->data() <= 0) return;
     EditStep step(*this);
+    if (step.failed()) return;
     if (m_store.ix_Read(node->data()) && m_store.ixRec().tx > 0) {
         m_store.ixRec().tx = -m_store.ixRec().tx;
         if (!m_store.ix_Write()) step.fail();

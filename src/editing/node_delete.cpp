@@ -70,6 +70,7 @@ bool ItemEditor::node_delete(TreeNode* node) {
     if (!after) after = node->parent();
     {
         EditStep step(*this);
+        if (step.failed()) return false;
         const int before = m_recorder.top();
         m_modeFlags = flags;
         m_replayIx = ix;

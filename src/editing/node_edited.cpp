@@ -104,6 +104,10 @@ EditOutcome ItemEditor::node_Edited(TreeNode* node, std::string& text) {
     if (!decideStrings(p) || !decideRename(p)) return refuse(p, false);
 
     EditStep step(*this);
+    if (step.failed()) {  // the store takes no writes now; it has said why
+        step.finish();
+        return EditOutcome::Refused;
+    }
     bool done = p.lot ? commitLot(p) : commitSingle(p);
     if (!done || m_stepFailed) {
         if (!step.finish()) return EditOutcome::Refused;  // rolled back: the node may be gone

@@ -97,6 +97,7 @@ bool ItemEditor::node_move(TreeNode* node, TreeNode* target, bool inside) {
     bool moved = false;
     {
         EditStep step(*this);
+        if (step.failed()) return false;
         moved = moveItem(node, target, inside);
         if (!step.finish()) return false;
     }

@@ -24,6 +24,7 @@ bool ItemEditor::node_new(const std::string& text, bool inside, bool startEdit) 
     TreeNode* node = nullptr;
     {
         EditStep step(*this);
+        if (step.failed()) return false;
         if (inside) m_loader.node_loadChildren(selected);
         TreeNode* parent = inside ? selected : selected->parent();
         node = m_tree.insertNode(parent, inside ? 0 : selected->row(), blank ? " " : text, 0);

@@ -19,7 +19,7 @@ void ItemEditor::undo() {
     m_recorder.setReplay(Replay::Undo);
     {
         EditStep step(*this);
-        ex_unDoReDo(rec);
+        if (!step.failed()) ex_unDoReDo(rec);
         step.finish();
     }
     m_recorder.setReplay(Replay::None);
@@ -35,7 +35,7 @@ void ItemEditor::redo() {
     m_recorder.setReplay(Replay::Redo);
     {
         EditStep step(*this);
-        ex_unDoReDo(rec);
+        if (!step.failed()) ex_unDoReDo(rec);
         step.finish();
     }
     m_recorder.setReplay(Replay::None);

@@ -27,6 +27,10 @@ bool Store::batchBegin() {
     m_batchFailed = false;
     m_batchBegun = false;
     if (!isOpen()) return false;
+    if (refuseVanished()) {
+        m_batchFailed = true;
+        return false;
+    }
     int rc = m_db.exec("BEGIN IMMEDIATE;");
     if (rc == SQLITE_OK) {
         m_batchBegun = true;

@@ -106,6 +106,15 @@ public:
     void setCurrentTreeFileName(const std::string& path) { m_currentTreeFileName = path; }
     StoreSettingsRows& settingsRows() { return m_rows; }
     // Updates the recent and open lists through the RecentStores given (if any) and hands
+    // The file the store was opened from was deleted, moved or replaced since (store_rescue.cpp).
+    // The connection still reads the file it opened, but no write can reach it: every batch
+    // is refused then, once with vanishedText().
+    bool fileVanished() const;
+    static std::string vanishedText(const std::string& path);
+    // Copies the open store, page by page from the connection, to `target` (through a
+    // temporary file renamed when complete). The store itself stays as it is; the caller
+    // opens the copy. False, with a message, when no copy was made.
+    bool rescueTo(const std::string& target);
     // the menus to the hooks.
     void DB_reLoadMan(const std::string& closing, const std::string& opening);
 
@@ -218,6 +227,9 @@ private:
     bool removeFromParent(int ix, int px);
     void noteReportPartner(int ix, int sx);
     int nonLinkUsers(int sx);
+    void rememberFileIdentity(const std::string& path);
+    // True, after the message (once), when the file vanished and writes must not begin.
+    bool refuseVanished();
     bool vacuum(const std::string& path);
     void setCounts(int items, int strings);
     int countRows(const char* sql, const char* errorPrefix);
@@ -267,3 +279,7 @@ private:
 };
 
 }  // namespace quib
+    bool m_fileKnown = false;  // the file's identity when it was opened
+    uint64_t m_fileDev = 0;
+    uint64_t m_fileIno = 0;
+    bool m_vanishReported = false;

@@ -112,6 +112,7 @@ bool Store::openConnection(const std::string& path, OpenMode mode, bool existed)
         return false;
     }
     configure(m_db);
+    rememberFileIdentity(path);
     if (existed) {
         // Nothing is written before the file proved to be a store.
         store::SchemaCheck check = store::checkStoreTables(m_db);
@@ -165,7 +166,7 @@ bool Store::DB_close() {
     if (!isOpen()) return false;
     if (!readOnly) {
         m_hooks->collectSettingsRows(m_rows);
-        writeSettingsRows();
+        if (!fileVanished()) writeSettingsRows();
         m_hooks->saveSettingsFile();
         DB_reLoadMan(m_currentTreeFileName, "");
     }

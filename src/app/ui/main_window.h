@@ -72,6 +72,7 @@ private:
     void startNewInstance() override;
     void contentListChanged() override;
     void pathBarChanged() override;
+    std::string askRescuePath(const std::string& lostPath) override;
     void listStatus(const std::string& text) override;
     void focusPathBar() override;
     void focusTree() override;

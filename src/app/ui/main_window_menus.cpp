@@ -205,6 +205,16 @@ void MainWindow::openDialog() {
 void MainWindow::saveAsDialog() {
     const std::string& current = m_core->store().currentTreeFileName();
     QFileDialog dialog(this, "save database", startFolder(m_lastSaveAsFolder, m_core->folders()),
+std::string MainWindow::askRescuePath(const std::string& lostPath) {
+    QFileDialog dialog(this, "save the store under a new name",
+                       startFolder(m_lastSaveAsFolder, m_core->folders()), "quib DB (*.quib)");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix("quib");
+    dialog.selectFile(QFileInfo(fromCore(lostPath)).completeBaseName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return toCore(dialog.selectedFiles().first());
+}
+
                        "quib DB (*.quib)");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
