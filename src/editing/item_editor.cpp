@@ -115,8 +115,7 @@ void ItemEditor::removeNode(TreeNode* node) {
 }
 
 bool ItemEditor::isListedUnder(int px, int ix) {
-    std::optional<std::vector<int32_t>> children = m_store.childrenOf(px);
-    return children && std::find(children->begin(), children->end(), ix) != children->end();
+    return m_store.childListHas(px, ix);
 }
 
 void ItemEditor::sound(Sound kind) {

@@ -94,6 +94,8 @@ void ItemEditor::replayNewGroup(const EdRecPtr& rec) {
                             "Really delete?", Buttons::OkCancel, Answer::Ok) != Answer::Ok)
         return;
     TreeNode* parent = nullptr;
+    // Many items of a group share a parent: its list is edited in memory, written once.
+    if (carrier) m_store.holdChildLists();
     takeCarrierOff(m_recorder, rec);
     int done = 0;
     for (int i = 0; i < n; ++i) {
@@ -173,6 +175,7 @@ void ItemEditor::replayDelGroup(const EdRecPtr& rec) {
         m_ui.ask("Insert " + std::to_string(n) + " items?", "Go on Insert?", Buttons::YesNo,
                  Answer::No) != Answer::Yes)
         return;
+    if (carrier) m_store.holdChildLists();
     takeCarrierOff(m_recorder, rec);
     TreeNode* firstNode = nullptr;
     int done = 0;

@@ -65,6 +65,9 @@ bool Store::batchEnd(bool commit) {
     if (m_batchDepth <= 0) return false;
     if (!commit) m_batchFailed = true;
     if (--m_batchDepth > 0) return true;
+    // Held child lists are written before the commit, and are forgotten with a rollback.
+    if (!m_batchFailed && m_batchBegun && !flushHeldLists()) m_batchFailed = true;
+    dropHeldLists();
     if (!m_batchBegun) {
         // Nothing was written, but the callers may have changed the tree in memory.
         if (m_batchFailed && isOpen()) afterRollback();

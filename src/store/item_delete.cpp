@@ -132,17 +132,18 @@ bool Store::finishDelete(const DeleteFrame& frame, bool updateParent, bool& chan
 }
 
 bool Store::removeFromParent(int ix, int px) {
-    if (!ix_Space_Read(px)) {
-        m_ui.message("ERROR 2 in ix_delete, ix = " + std::to_string(ix));
-        return false;
+    switch (childListRemove(px, ix)) {
+        case ChildEdit::Done:
+            return true;
+        case ChildEdit::Failed:
+            return false;
+        case ChildEdit::NotListed:
+            m_ui.message("ERROR in ix_delete, ix = " + std::to_string(ix));
+            return false;
+        default:
+            m_ui.message("ERROR 2 in ix_delete, ix = " + std::to_string(ix));
+            return false;
     }
-    int position = m_spaceList.indexOf(ix);
-    if (position < 0) {
-        m_ui.message("ERROR in ix_delete, ix = " + std::to_string(ix));
-        return false;
-    }
-    m_spaceList.deleteAt(position);
-    return ix_Space_Write(px);
 }
 
 // Asks the reports about the only other item sharing the string, read without touching

@@ -62,7 +62,7 @@ int Store::newRowId(const char* table, const char* key) {
 
 bool Store::ix_Read(int ix) {
     if (!isOpen()) return false;
-    StatementUse query(statement(Stmt::ItemByIx));
+    StatementUse query(statement(Stmt::ItemShape));
     query->bindInt(param::kReadIx, ix);
     if (query->step() != SQLITE_ROW) {
         m_ui.message("<Error>.<ix_Read>.<ix> = " + std::to_string(ix) +

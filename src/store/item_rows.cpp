@@ -9,7 +9,7 @@ using store::Stmt;
 
 std::optional<ItemRow> Store::readItemRow(int ix) {
     if (!isOpen()) return std::nullopt;
-    StatementUse query(statement(Stmt::ItemByIx));
+    StatementUse query(statement(Stmt::ItemShape));
     query->bindInt(param::kReadIx, ix);
     if (query->step() != SQLITE_ROW) return std::nullopt;
     ItemRow row;
@@ -17,9 +17,8 @@ std::optional<ItemRow> Store::readItemRow(int ix) {
     row.px = query->columnInt(1);
     row.tx = query->columnInt(2);
     row.sx = query->columnInt(3);
-    int size = 0;
-    const void* blob = query->columnBlob(4, size);
-    row.hasChildren = blob && size > 0;
+    row.hasChildren = query->columnInt(4) > 0;
+    if (std::optional<bool> held = heldListHasChildren(ix)) row.hasChildren = *held;
     return row;
 }
 

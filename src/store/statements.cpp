@@ -23,6 +23,7 @@ constexpr std::array<const char*, kStatementCount> kSql = {
     "SELECT * FROM quIbTab WHERE lfx =?21;",
     "UPDATE quIbTab SET value =?22, name =?23 WHERE lfx =?24;",
     "SELECT ix FROM itemsTab WHERE tx =?28;",
+    "SELECT ix, px, tx, sx, length(space) FROM itemsTab WHERE ix =?1;",
 };
 
 }  // namespace

@@ -5,8 +5,8 @@
 
 namespace quib::store {
 
-// The eighteen statements every record operation goes through, in the order they are
-// prepared. Their SQL texts are fixed by the store format.
+// The statements every record operation goes through, in the order they are prepared. The
+// first eighteen have SQL texts fixed by the store format; the ones after them only read.
 enum class Stmt {
     MaxIx,     // SELECT MAX(ix)
     MaxSx,     // SELECT MAX(sx)
@@ -26,8 +26,11 @@ enum class Stmt {
     ReadSetting,
     WriteSetting,
     IxByTx,
+    // columns 0 ix, 1 px, 2 tx, 3 sx, 4 the child list's size in bytes: the list itself is not
+    // copied, which for a parent of a few hundred thousand children is a megabyte per read.
+    ItemShape,
 };
-inline constexpr int kStatementCount = 18;
+inline constexpr int kStatementCount = 19;
 
 // The parameter numbers: one numbering shared by all statements.
 namespace param {
@@ -64,7 +67,7 @@ const char* statementSql(Stmt which);
 // on, so it is finalized first.
 class StatementSet {
 public:
-    // Prepares all eighteen in order; a statement that fails stays empty. Returns the result
+    // Prepares all in order; a statement that fails stays empty. Returns the result
     // code of the first statement.
     int prepareAll(sqlite3* db);
     void finalizeAll();

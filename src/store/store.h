@@ -9,6 +9,7 @@
 // store open every operation does nothing and reports zero.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -174,6 +175,23 @@ public:
     bool ixSpace_Read2List(int ix, TIntegerList& list);
     bool ix_Space_Write(int ix);
 
+    // --- child list edits (child_lists.cpp), for edits of one entry at a time.
+    enum class ChildPlace { Front, Before, After };
+    enum class ChildEdit { Done, NoRow, Empty, NotListed, Failed };
+    // Puts ix into the child list of px: first, or just before or after `anchor`. NoRow (after
+    // "ERROR in ixSpace_Read"), NotListed (anchor missing, after the list's message; nothing
+    // changed) or Failed (the write) otherwise.
+    ChildEdit childListInsert(int px, int ix, ChildPlace place, int anchor);
+    // Takes ix out of the child list of px. NoRow after "ERROR in ixSpace_Read"; Empty,
+    // NotListed and Failed without a message.
+    ChildEdit childListRemove(int px, int ix);
+    bool childListHas(int px, int ix);
+    // Inside a batch: the lists edited through the three calls above stay in memory until the
+    // outermost batch ends, and each is written once when it commits. A group of thousands of
+    // edits under one parent then costs one list write instead of one per edit, each of which
+    // would decode and rewrite the whole list. Every other read of a held list writes it first.
+    void holdChildLists();
+
     // --- bulk rows for whole-store text exchange (bulk_rows.cpp). They skip the counters
     // and the hooks: run them inside a store::Batch, then call ix_countGet and sx_countGet.
     // A page cache of 64 MB while a bulk import runs (on), back to the engine's default (off).
@@ -220,6 +238,16 @@ private:
     int collectIx(store::Stmt which, int number, int value);
     int findString(const std::string& bytes);
     bool readChildren(int ix, TIntegerList& list, bool& found);
+    struct HeldList;
+    struct HeldLists;
+    HeldList* heldList(int px, bool& found);
+    bool writeHeldList(int px, const HeldList& list);
+    // Writes a held list when it was edited (write) and forgets it.
+    bool releaseHeldList(int px, bool write);
+    bool flushHeldLists();
+    // Whether the held list of ix has entries; none when it is not held or not edited.
+    std::optional<bool> heldListHasChildren(int ix) const;
+    void dropHeldLists();
     struct DeleteFrame;
     bool deleteItem(int ix, bool updateParent, bool& changed);
     bool enterDelete(int ix, std::vector<DeleteFrame>& stack, bool& changed);
@@ -265,6 +293,8 @@ private:
     IxRec m_ixRec;
     int m_ixRecycle = 0;
     TIntegerList m_spaceList;
+    std::shared_ptr<HeldLists> m_held;  // shared_ptr: complete only in child_lists.cpp
+    bool m_holdLists = false;
     TIntegerList m_ixeList;
     int m_pixCount = 0;
     int m_psxCount = 0;

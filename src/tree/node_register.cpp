@@ -49,15 +49,10 @@ bool TreeLoader::node_register(TreeNode* prior, TreeNode* node, bool before, int
     int32_t ix = registerItem(node, signedType, text);
     if (ix <= 0) return false;
     int32_t parentIx = node->parent() ? node->parent()->data() : 0;
-    TIntegerList& space = m_store.spaceList();
-    m_store.ix_Space_Read(parentIx);
-    if (!prior)
-        space.insertAt(ix, 0);
-    else if (before)
-        space.insertPriorValue(prior->data(), ix);
-    else
-        space.insertPastValue(prior->data(), ix);
-    m_store.ix_Space_Write(parentIx);
+    using Place = Store::ChildPlace;
+    // A missing neighbour is reported by the store; the caller checks the list afterwards.
+    m_store.childListInsert(parentIx, ix, !prior ? Place::Front : before ? Place::Before : Place::After,
+                            prior ? prior->data() : 0);
     if (!batch.commit()) return false;
 
     m_registry.add(ix, node);

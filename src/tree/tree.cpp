@@ -22,20 +22,40 @@ TreeNode* TreeNode::nextSibling() const {
 
 Tree::Tree() : m_top(nullptr, "", 0) {}
 
-void Tree::renumber(TreeNode* holder, int first) {
+TreeNode* Tree::putIn(TreeNode* holder, int row, std::unique_ptr<TreeNode> node) {
     auto& children = holder->m_children;
-    for (size_t i = static_cast<size_t>(std::max(first, 0)); i < children.size(); ++i)
-        children[i]->m_row = static_cast<int>(i);
+    const int count = static_cast<int>(children.size());
+    if (row < count - row) {
+        for (int i = 0; i < row; ++i) --children[static_cast<size_t>(i)]->m_seq;
+        --holder->m_base;
+    } else {
+        for (int i = row; i < count; ++i) ++children[static_cast<size_t>(i)]->m_seq;
+    }
+    node->m_seq = holder->m_base + row;
+    TreeNode* raw = node.get();
+    children.insert(children.begin() + row, std::move(node));
+    return raw;
+}
+
+std::unique_ptr<TreeNode> Tree::takeOut(TreeNode* holder, int row) {
+    auto& children = holder->m_children;
+    const int count = static_cast<int>(children.size());
+    std::unique_ptr<TreeNode> node = std::move(children[static_cast<size_t>(row)]);
+    children.erase(children.begin() + row);
+    if (row < count - 1 - row) {
+        for (int i = 0; i < row; ++i) ++children[static_cast<size_t>(i)]->m_seq;
+        ++holder->m_base;
+    } else {
+        for (int i = row; i < count - 1; ++i) --children[static_cast<size_t>(i)]->m_seq;
+    }
+    return node;
 }
 
 TreeNode* Tree::insertNode(TreeNode* parent, int row, const std::string& text, int32_t data) {
     TreeNode* holder = parentOrTop(parent);
     row = std::clamp(row, 0, holder->childCount());
     m_observer->nodesAboutToBeInserted(announced(holder), row, row);
-    auto node = std::make_unique<TreeNode>(holder, text, data);
-    TreeNode* raw = node.get();
-    holder->m_children.insert(holder->m_children.begin() + row, std::move(node));
-    renumber(holder, row);
+    TreeNode* raw = putIn(holder, row, std::make_unique<TreeNode>(holder, text, data));
     m_observer->nodesInserted(announced(holder), row, row);
     return raw;
 }
@@ -49,8 +69,7 @@ void Tree::removeNode(TreeNode* node) {
     int row = node->row();
     if (m_selected && isInside(m_selected, node)) select(nullptr);
     m_observer->nodesAboutToBeRemoved(announced(holder), row, row);
-    holder->m_children.erase(holder->m_children.begin() + row);
-    renumber(holder, row);
+    takeOut(holder, row);
     m_observer->nodesRemoved(announced(holder), row, row);
 }
 
@@ -58,17 +77,14 @@ void Tree::moveNode(TreeNode* node, TreeNode* newParent, int row) {
     TreeNode* from = node->m_parent;
     int oldRow = node->row();
     m_observer->nodesAboutToBeRemoved(announced(from), oldRow, oldRow);
-    std::unique_ptr<TreeNode> owned = std::move(from->m_children[static_cast<size_t>(oldRow)]);
-    from->m_children.erase(from->m_children.begin() + oldRow);
-    renumber(from, oldRow);
+    std::unique_ptr<TreeNode> owned = takeOut(from, oldRow);
     m_observer->nodesRemoved(announced(from), oldRow, oldRow);
 
     TreeNode* to = parentOrTop(newParent);
     row = std::clamp(row, 0, to->childCount());
     m_observer->nodesAboutToBeInserted(announced(to), row, row);
     owned->m_parent = to;
-    to->m_children.insert(to->m_children.begin() + row, std::move(owned));
-    renumber(to, row);
+    putIn(to, row, std::move(owned));
     m_observer->nodesInserted(announced(to), row, row);
 }
 
@@ -76,6 +92,7 @@ void Tree::clear() {
     m_observer->treeAboutToBeReset();
     m_selected = nullptr;
     m_top.m_children.clear();
+    m_top.m_base = 0;
     m_observer->treeReset();
 }
 

@@ -47,8 +47,10 @@ public:
 private:
     TreeNode* parentOrTop(TreeNode* parent) { return parent ? parent : &m_top; }
     TreeNode* announced(TreeNode* holder) { return holder == &m_top ? nullptr : holder; }
-    // Gives the children of `holder` from `first` on their positions again.
-    static void renumber(TreeNode* holder, int first);
+    // Puts `node` in at `row` of `holder` / takes the child at `row` out, renumbering the
+    // side of the row that has fewer children.
+    static TreeNode* putIn(TreeNode* holder, int row, std::unique_ptr<TreeNode> node);
+    static std::unique_ptr<TreeNode> takeOut(TreeNode* holder, int row);
 
     TreeNode m_top;
     TreeNode* m_selected = nullptr;

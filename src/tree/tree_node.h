@@ -4,6 +4,7 @@
 // of the node tree is announced to one TreeObserver; the Qt model forwards it to its views,
 // tests read the nodes directly.
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,7 +39,7 @@ public:
     TreeNode* child(int i) const { return m_children[static_cast<size_t>(i)].get(); }
     TreeNode* firstChild() const { return m_children.empty() ? nullptr : child(0); }
     // Position among its siblings.
-    int row() const { return m_row; }
+    int row() const { return m_parent ? m_seq - m_parent->m_base : 0; }
     int depth() const;
     TreeNode* previousSibling() const;
     TreeNode* nextSibling() const;
@@ -52,9 +53,13 @@ private:
     int m_image = 0;
     int m_selectedImage = 0;
     int m_overlay = -1;
-    int m_row = 0;  // kept up to date by Tree on every insert, removal and move
+    // Child i carries m_seq == m_base + i. Tree keeps that up to date on every insert,
+    // removal and move by renumbering the shorter side only: a group of siblings added or
+    // taken at either end of a long list costs the same per node whatever the list's length.
+    int m_seq = 0;
+    int m_base = 0;
     bool m_expanded = false;
-    std::vector<std::unique_ptr<TreeNode>> m_children;
+    std::deque<std::unique_ptr<TreeNode>> m_children;
 };
 
 }  // namespace quib
