@@ -34,6 +34,12 @@ void EditCommands::storeOpened(bool reloading) {
     m_recorder.setSavePoint();
 }
 
+void EditCommands::storeClosed() {
+    m_recorder.Clear();
+    m_editor.treeReset();
+    saveButtonEnabled(false);
+}
+
 void EditCommands::registerCommands(std::map<int, std::function<void()>>& commands) {
     commands[1015] = [this] { m_editor.newStampedItem(txUnknownSearchKey, false); };
     commands[1017] = [this] { m_editor.newStampedItem(txContend, false); };

@@ -27,6 +27,8 @@ public:
     void setSaveButton(std::function<void(bool enabled)> enable);
     // A store file was opened, or reopened by a save.
     void storeOpened(bool reloading);
+    // No store is open: nothing is left to undo or redo.
+    void storeClosed();
     // The numbered commands of editing.
     void registerCommands(std::map<int, std::function<void()>>& commands);
     // Copy and paste (paste_commands.cpp).

@@ -15,6 +15,8 @@ bool Txp1::openStore(const std::string& path) {
         return false;
     }
     BusyState::Scope busy(m_busy);
+    // A file that is no store leaves the open one as it is.
+    if (!Store::canOpenAsStore(path, m_platform.ui)) return false;
     const std::string old = m_store.currentTreeFileName();
     m_store.DB_close();
     m_store.setCurrentTreeFileName(path);

@@ -85,6 +85,7 @@ void Txp1::saveSettingsFile() {
 }
 
 void Txp1::storeClosed() {
+    m_edit->storeClosed();
     m_view->storeCommandsEnabled(false);
     m_view->showCounts(0, 0);
 }

@@ -115,6 +115,11 @@ public:
     // Copies the open store, page by page from the connection, to `target` (through a
     // temporary file renamed when complete). The store itself stays as it is; the caller
     // opens the copy. False, with a message, when no copy was made.
+    // Whether `path` can be opened as a store (or names no file yet, so a new store would be
+    // made): looked at read-only, before the open store is closed for it. False after the
+    // same message DB_open would give.
+    static bool canOpenAsStore(const std::string& path, Ui& ui);
+    // Updates the recent and open lists through the RecentStores given (if any) and hands
     bool rescueTo(const std::string& target);
     // the menus to the hooks.
     void DB_reLoadMan(const std::string& closing, const std::string& opening);

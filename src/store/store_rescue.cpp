@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 
+#include "store/schema.h"
 #include "store/store.h"
 #include "util/cp1252.h"
 
@@ -39,6 +40,31 @@ bool Store::refuseVanished() {
     if (!m_vanishReported) m_ui.message(vanishedText(m_currentTreeFileName));
     m_vanishReported = true;
     return true;
+}
+
+bool Store::canOpenAsStore(const std::string& path, Ui& ui) {
+    struct stat st {};
+    if (::stat(toOsPath(path).c_str(), &st) != 0) return true;  // a new store is made there
+    store::Database probe;
+    std::string why;
+    if (S_ISDIR(st.st_mode) || probe.open(toOsPath(path), SQLITE_OPEN_READONLY) != SQLITE_OK) {
+        why = "Store cannot be opened (" +
+              std::string(S_ISDIR(st.st_mode) ? "a folder" : probe.lastOpenError()) + "):\r" +
+              path;
+    } else {
+        switch (store::checkStoreTables(probe)) {
+            case store::SchemaCheck::Store: return true;
+            case store::SchemaCheck::NotSqlite:
+                why = "Not a quIb store (not an SQLite database):\r" + path;
+                break;
+            case store::SchemaCheck::MissingTables:
+                why = "Not a quIb store (itemsTab, stringsTab or quIbTab missing):\r" + path;
+                break;
+            default: why = "Store cannot be opened (" + probe.errorText() + "):\r" + path;
+        }
+    }
+    ui.message(why);
+    return false;
 }
 
 bool Store::rescueTo(const std::string& target) {

@@ -197,6 +197,22 @@ TEST_F(Txp1Test, a_store_with_a_bad_entry_and_a_loop_opens_and_the_store_test_re
     EXPECT_EQ(w.txp1.tree().top(0)->childCount(), 2);
 }
 
+TEST_F(Txp1Test, a_file_that_is_no_store_leaves_the_open_store_as_it_is) {
+    Window w(instances, home.path());
+    ASSERT_EQ(w.txp1.start(storePath()), StartResult::Run);
+    const std::string letter = home.file("letter.txt");
+    test::writeFile(letter, "Dear reader, this is no store at all.");
+    w.ui.clear();
+    EXPECT_FALSE(w.txp1.openStore(letter));
+    EXPECT_EQ(w.ui.messages(),
+              std::vector<std::string>{"Not a quIb store (not an SQLite database):\r" + letter});
+    EXPECT_TRUE(w.txp1.store().isOpen());
+    EXPECT_EQ(w.txp1.store().currentTreeFileName(), storePath());
+    EXPECT_EQ(w.txp1.title(), std::string(kTitlePrefix) + storePath());
+    for (const StoreMenuEntry& entry : w.txp1.storeMenus().recent) EXPECT_NE(entry.caption, letter);
+    EXPECT_NE(w.txp1.tree().selected(), nullptr);  // the tree is still there
+}
+
 TEST_F(Txp1Test, a_clone_stays_pending_until_the_user_moves_on_and_then_jumps_home) {
     Window w(instances, home.path());
     w.txp1.start(storePath());
