@@ -45,12 +45,15 @@ void TEditRecorder::Add(EdRecPtr rec) {
     if (redo && m_top < std::abs(m_savedTop)) m_openTop += 2;
 
     if (undo) {
+        touchRedo(m_redo.size());
         m_redo.push_back(std::move(rec));
         decTop();
         return;
     }
     if (!redo) {
+        touchRedo(0);
         m_redo.clear();
+        touchList(static_cast<size_t>(m_top));
         m_list.resize(static_cast<size_t>(m_top));
         m_list.push_back(std::move(rec));
         ++m_top;
@@ -58,8 +61,10 @@ void TEditRecorder::Add(EdRecPtr rec) {
         ++m_top;
         if (m_redo.empty())
             m_ui.message("ERROR in EditRecorder: Add by reDo: reDoList");
-        else
+        else {
+            touchRedo(m_redo.size() - 1);
             m_redo.pop_back();
+        }
     } else {
         m_ui.message("ERROR in EditRecorder: Add by reDo: top error");
     }
@@ -112,6 +117,8 @@ void TEditRecorder::markDirty() {
 }
 
 void TEditRecorder::Clear() {
+    touchList(0);
+    touchRedo(0);
     m_list.clear();
     m_redo.clear();
     m_top = m_savedTop = m_openTop = 0;
@@ -120,6 +127,8 @@ void TEditRecorder::Clear() {
 }
 
 void TEditRecorder::emptyLists() {
+    touchList(0);
+    touchRedo(0);
     m_list.clear();
     m_redo.clear();
     m_top = 0;
@@ -127,23 +136,28 @@ void TEditRecorder::emptyLists() {
 }
 
 void TEditRecorder::dropNewestRedo() {
-    if (!m_redo.empty()) m_redo.pop_back();
+    if (m_redo.empty()) return;
+    touchRedo(m_redo.size() - 1);
+    m_redo.pop_back();
 }
 
 void TEditRecorder::moveTopRecordTo(int index) {
     if (m_top <= 0 || index < 0 || index >= m_top) return;
+    touchList(static_cast<size_t>(index));
     auto first = m_list.begin() + index;
     std::rotate(first, m_list.begin() + m_top - 1, m_list.begin() + m_top);
 }
 
 void TEditRecorder::reverseFrom(int from) {
     if (from < 0 || from >= m_top) return;
+    touchList(static_cast<size_t>(from));
     std::reverse(m_list.begin() + from, m_list.begin() + m_top);
 }
 
 void TEditRecorder::dropTop(int n) {
     n = std::min(n, m_top);
     m_top -= n;
+    touchList(static_cast<size_t>(m_top));
     m_list.resize(static_cast<size_t>(m_top));
     showStatus();
 }
@@ -181,21 +195,45 @@ std::vector<std::string> TEditRecorder::viewLines() const {
     return lines;
 }
 
-TEditRecorder::State TEditRecorder::state() const {
-    return {m_list,      m_redo, m_top, m_savedTop, m_openTop, m_sinceOpen, m_savePointReachable,
-            m_dirtyOther};
+void TEditRecorder::KeptTail::keep(const std::vector<EdRecPtr>& list, size_t position) {
+    for (; from > position; --from) newestFirst.push_back(list[from - 1]);
 }
 
-void TEditRecorder::restore(const State& state) {
-    m_list = state.list;
-    m_redo = state.redo;
-    m_top = state.top;
-    m_savedTop = state.savedTop;
-    m_openTop = state.openTop;
-    m_sinceOpen = state.sinceOpen;
-    m_savePointReachable = state.savePointReachable;
-    m_dirtyOther = state.dirtyOther;
+void TEditRecorder::KeptTail::putBack(std::vector<EdRecPtr>& list) const {
+    list.resize(from);
+    list.insert(list.end(), newestFirst.rbegin(), newestFirst.rend());
+}
+
+void TEditRecorder::checkpoint() {
+    m_checkpoint = true;
+    m_keptList = {m_list.size(), {}};
+    m_keptRedo = {m_redo.size(), {}};
+    m_cpTop = m_top;
+    m_cpSavedTop = m_savedTop;
+    m_cpOpenTop = m_openTop;
+    m_cpSinceOpen = m_sinceOpen;
+    m_cpSavePointReachable = m_savePointReachable;
+    m_cpDirtyOther = m_dirtyOther;
+}
+
+void TEditRecorder::rollBackToCheckpoint() {
+    if (!m_checkpoint) return;
+    m_keptList.putBack(m_list);
+    m_keptRedo.putBack(m_redo);
+    m_top = m_cpTop;
+    m_savedTop = m_cpSavedTop;
+    m_openTop = m_cpOpenTop;
+    m_sinceOpen = m_cpSinceOpen;
+    m_savePointReachable = m_cpSavePointReachable;
+    m_dirtyOther = m_cpDirtyOther;
+    dropCheckpoint();
     showStatus();
+}
+
+void TEditRecorder::dropCheckpoint() {
+    m_checkpoint = false;
+    m_keptList = {};
+    m_keptRedo = {};
 }
 
 }  // namespace quib

@@ -59,14 +59,20 @@ public:
     EdRecPtr newestRedo() const { return m_redo.empty() ? nullptr : m_redo.back(); }
 
     // --- group and merge steps of the operations
-    void appendRedo(EdRecPtr rec) { m_redo.push_back(std::move(rec)); }
+    void appendRedo(EdRecPtr rec) {
+        touchRedo(m_redo.size());
+        m_redo.push_back(std::move(rec));
+    }
     void dropNewestRedo();
     // Moves the record at top - 1 down to position `index` (a parent's DEL record goes in
     // front of its children's).
     void moveTopRecordTo(int index);
     // Reverses the order of the records from `from` up to top - 1.
     void reverseFrom(int from);
-    void replaceAt(int i, EdRecPtr rec) { m_list[static_cast<size_t>(i)] = std::move(rec); }
+    void replaceAt(int i, EdRecPtr rec) {
+        touchList(static_cast<size_t>(i));
+        m_list[static_cast<size_t>(i)] = std::move(rec);
+    }
     // Drops the `n` records below top (and whatever lies above it).
     void dropTop(int n);
     // Empties both lists (a record that could not be replayed makes later ones meaningless).
@@ -77,14 +83,13 @@ public:
     // The lines of the Edit Recorder View.
     std::vector<std::string> viewLines() const;
 
-    // Everything the recorder holds, to put back when a step's store work was rolled back.
-    struct State {
-        std::vector<EdRecPtr> list, redo;
-        int top, savedTop, openTop;
-        bool sinceOpen, savePointReachable, dirtyOther;
-    };
-    State state() const;
-    void restore(const State& state);
+    // A step's checkpoint: what the recorder holds now can be put back after the step's store
+    // work was rolled back. Only what the step changes is kept aside (records below the lowest
+    // position it touched stay where they are), so a step costs the same however long the
+    // history is. One checkpoint at a time; a new one replaces the last.
+    void checkpoint();
+    void rollBackToCheckpoint();
+    void dropCheckpoint();
 
 private:
     Ui& m_ui;
@@ -98,6 +103,24 @@ private:
     bool m_savePointReachable = true;
     bool m_dirtyOther = false;
     Replay m_replay = Replay::None;
+
+    // Keeps the records from position `from` up of a list aside, before they change.
+    struct KeptTail {
+        size_t from = 0;               // positions below it are as they were at the checkpoint
+        std::vector<EdRecPtr> newestFirst;  // the records from the checkpoint's end down to `from`
+        void keep(const std::vector<EdRecPtr>& list, size_t position);
+        void putBack(std::vector<EdRecPtr>& list) const;
+    };
+    void touchList(size_t position) {
+        if (m_checkpoint) m_keptList.keep(m_list, position);
+    }
+    void touchRedo(size_t position) {
+        if (m_checkpoint) m_keptRedo.keep(m_redo, position);
+    }
+    bool m_checkpoint = false;
+    KeptTail m_keptList, m_keptRedo;
+    int m_cpTop = 0, m_cpSavedTop = 0, m_cpOpenTop = 0;
+    bool m_cpSinceOpen = false, m_cpSavePointReachable = true, m_cpDirtyOther = false;
 };
 
 }  // namespace quib

@@ -31,7 +31,6 @@ private:
     bool m_finished = false;
     int m_selected = 0;  // the item selected when the step began
     std::optional<store::Batch> m_batch;
-    TEditRecorder::State m_saved;
 };
 
 }  // namespace quib

@@ -22,7 +22,7 @@ EditStep::EditStep(ItemEditor& editor) : m_editor(editor), m_outer(editor.m_step
     if (!m_outer) return;
     m_editor.m_stepFailed = false;
     m_editor.m_stepRenames.clear();
-    m_saved = m_editor.m_recorder.state();
+    m_editor.m_recorder.checkpoint();
     TreeNode* selected = m_editor.m_tree.selected();
     m_selected = selected ? selected->data() : 0;
     m_batch.emplace(m_editor.m_store);
@@ -44,7 +44,10 @@ bool EditStep::finish() {
         m_editor.m_tree.select(m_editor.m_registry.find(m_selected));
     }
     m_batch.reset();  // rolls the transaction back unless it was committed
-    if (committed) return true;
+    if (committed) {
+        m_editor.m_recorder.dropCheckpoint();
+        return true;
+    }
     if (m_selected > 0 && !m_editor.m_registry.contains(m_selected) &&
         m_editor.m_store.readItemRow(m_selected))
         m_editor.m_loader.ix_show(m_selected);
@@ -53,7 +56,7 @@ bool EditStep::finish() {
     for (auto it = renames.rbegin(); it != renames.rend(); ++it)
         m_editor.m_shell.moveFile(it->second, it->first);
     renames.clear();
-    m_editor.m_recorder.restore(m_saved);
+    m_editor.m_recorder.rollBackToCheckpoint();
     m_editor.treeReset();
     return false;
 }

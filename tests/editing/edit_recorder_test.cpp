@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "support/test_ui.h"
 
 namespace quib {
@@ -125,6 +127,51 @@ TEST_F(Recorder, clear_forgets_everything_of_the_store_before) {
     recorder.showStatus();
     EXPECT_EQ(display.status, "last edit: <none>");
     EXPECT_EQ(recorder.count(), 0);
+}
+
+// Everything a rolled back step may have done to the lists is put back by the checkpoint.
+TEST_F(Recorder, a_checkpoint_puts_back_whatever_the_step_changed) {
+    recorder.setSavePoint();
+    for (int i = 0; i < 6; ++i) recorder.Add(change("r" + std::to_string(i)));
+    undoOne();
+    undoOne();
+    const std::vector<std::string> before = recorder.viewLines();
+    const std::string status = recorder.statusText();
+    using Change = std::function<void()>;
+    const std::vector<std::pair<const char*, Change>> changes = {
+        {"a new record drops the redo list", [&] { recorder.Add(change("new")); }},
+        {"an undo", [&] { undoOne(); }},
+        {"a redo", [&] { redoOne(); }},
+        {"regrouping", [&] {
+             recorder.reverseFrom(0);
+             recorder.moveTopRecordTo(1);
+             recorder.replaceAt(2, change("replaced"));
+         }},
+        {"dropping", [&] {
+             recorder.dropTop(3);
+             recorder.dropNewestRedo();
+             recorder.appendRedo(change("carrier"));
+         }},
+        {"emptying", [&] { recorder.emptyLists(); }},
+    };
+    for (const auto& [what, step] : changes) {
+        recorder.checkpoint();
+        step();
+        recorder.Add(change("more"));
+        ASSERT_NE(recorder.viewLines(), before) << what;
+        recorder.rollBackToCheckpoint();
+        EXPECT_EQ(recorder.viewLines(), before) << what;
+        EXPECT_EQ(recorder.statusText(), status) << what;
+        EXPECT_EQ(recorder.top(), 4) << what;
+        EXPECT_EQ(recorder.redoCount(), 2) << what;
+    }
+    // A step that went through keeps its changes.
+    recorder.checkpoint();
+    recorder.Add(change("kept"));
+    recorder.dropCheckpoint();
+    recorder.rollBackToCheckpoint();
+    EXPECT_EQ(recorder.top(), 5);
+    EXPECT_EQ(recorder.redoCount(), 0);
 }
 
 }  // namespace
