@@ -42,7 +42,11 @@ void Txp1::setTitleFor(const std::string& path) {
     m_platform.instances.announce(title, [this](int message) {
         if (message == kMessageRestoreAndShow && !m_busy.active()) m_view->restoreAndShow();
     });
-    m_view->setTitle(title);
+    showTitle();
+}
+
+void Txp1::showTitle() {
+    m_view->setTitle(m_store.isWriteProtected() ? m_title + "  [read-only]" : m_title);
 }
 
 void Txp1::setEdited() {
@@ -58,6 +62,10 @@ void Txp1::storeOpened(bool existedBefore, bool reloading) {
     m_view->storeCommandsEnabled(true);
     m_edit->storeOpened(reloading);
     if (reloading || !existedBefore) return;
+    if (m_store.isWriteProtected()) {
+        showTitle();
+        m_view->showStatus("   read-only: " + m_store.currentTreeFileName());
+    }
     m_view->applyPlacement(m_store.settingsRows());
     TreeNode* root = m_loader.loadRoot();
     // The first level is what a user looks for on opening a store.

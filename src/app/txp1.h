@@ -219,6 +219,7 @@ private:
     void registerExecCommands();    // exec_commands.cpp
     void resetSearch();
     void setTitleFor(const std::string& path);
+    void showTitle();
     void openAtStart(const std::string& path, bool& closeAfterStart);
     void rebuildWorkshopMenu();
     double secondsNow() const;

@@ -31,6 +31,13 @@ bool Store::batchBegin() {
         m_batchFailed = true;
         return false;
     }
+    if (m_writeProtected) {
+        if (m_protectionReported) m_ui.beep();
+        else m_ui.message(protectedText(m_currentTreeFileName));
+        m_protectionReported = true;
+        m_batchFailed = true;
+        return false;
+    }
     int rc = m_db.exec("BEGIN IMMEDIATE;");
     if (rc == SQLITE_OK) {
         m_batchBegun = true;

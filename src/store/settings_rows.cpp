@@ -76,7 +76,7 @@ void Store::restoreSettingsRows() {
         m_rows.hotNotesModified = false;
     }
 
-    if (version < store::kStoreVersion) {
+    if (version < store::kStoreVersion && !m_writeProtected) {
         DB_upgrade(version);
         quIbTab_write(1, store::kStoreVersion, "version");
         m_rows.version = store::kStoreVersion;

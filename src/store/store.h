@@ -92,6 +92,14 @@ public:
     bool DB_close();
     bool isOpen() const { return static_cast<bool>(m_db); }
     bool isReadOnly() const { return m_readOnly; }
+    // Opened for the window, but the file cannot be written (no permission, a read-only
+    // mount): the tree is shown, and every change is refused, once with protectedText() and
+    // then with a beep.
+    bool isWriteProtected() const { return isOpen() && m_writeProtected; }
+    static std::string protectedText(const std::string& path) {
+        return "This store is read-only: its file or folder cannot be written.\r" + path +
+               "\r\rChanges are not possible; use Save As for a copy you can edit.";
+    }
     // A batch or a read snapshot is open. Closing, saving or opening is refused then, with
     // busyText(): it would end the transaction under the operation that holds it.
     bool inTransaction() const { return m_batchDepth > 0 || m_snapshotDepth > 0; }
@@ -288,6 +296,12 @@ private:
     store::Database m_db;  // declared before the statements: closed after them
     store::StatementSet m_statements;
     store::Statement m_refused;
+    bool m_fileKnown = false;  // the file's identity when it was opened
+    uint64_t m_fileDev = 0;
+    uint64_t m_fileIno = 0;
+    bool m_vanishReported = false;
+    bool m_writeProtected = false;
+    bool m_protectionReported = false;
     FileHold m_hold;  // tells other instances that this store is open
     bool m_readOnly = false;
     bool m_existedBefore = false;

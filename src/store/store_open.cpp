@@ -31,6 +31,16 @@ bool createEmptyFile(const std::string& path, std::string& error) {
     return true;
 }
 
+// A file without write permission, on a read-only mount, or in a folder where the journal
+// cannot be made: the engine would refuse every write with a bare code.
+bool cannotWrite(store::Database& db, const std::string& path) {
+    const std::string os = toOsPath(path);
+    const size_t slash = os.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : os.substr(0, slash + 1);
+    return sqlite3_db_readonly(db.get(), "main") == 1 || ::access(os.c_str(), W_OK) != 0 ||
+           ::access(folder.c_str(), W_OK) != 0;
+}
+
 std::string cannotOpenText(const std::string& reason, const std::string& path) {
     return "Store cannot be opened (" + reason + "):\r" + path;
 }
@@ -137,8 +147,10 @@ bool Store::openConnection(const std::string& path, OpenMode mode, bool existed)
     m_db.exec("PRAGMA synchronous=FULL;");
     // Opening levels reads rows all over a large file: keep more of it in memory.
     m_db.exec("PRAGMA cache_size=-32000;");
-    if (mode == OpenMode::ReadOnly) m_db.exec("PRAGMA query_only=ON;");
+    m_writeProtected = mode != OpenMode::ReadOnly && cannotWrite(m_db, path);
+    if (mode == OpenMode::ReadOnly || m_writeProtected) m_db.exec("PRAGMA query_only=ON;");
     m_readOnly = mode == OpenMode::ReadOnly;
+    m_protectionReported = false;
     return true;
 }
 
@@ -166,7 +178,7 @@ bool Store::DB_close() {
     if (!isOpen()) return false;
     if (!readOnly) {
         m_hooks->collectSettingsRows(m_rows);
-        if (!fileVanished()) writeSettingsRows();
+        if (!fileVanished() && !m_writeProtected) writeSettingsRows();
         m_hooks->saveSettingsFile();
         DB_reLoadMan(m_currentTreeFileName, "");
     }

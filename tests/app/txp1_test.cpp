@@ -2,15 +2,15 @@
 
 #include <filesystem>
 
-#include "validation/store_check.h"
-#include "store/damage_report.h"
 #include "app/txp1.h"
 #include "platform/headless_platform.h"
+#include "store/damage_report.h"
 #include "store/store_fixture.h"
 #include "support/temp_dir.h"
 #include "support/test_ui.h"
 #include "tree/tree_dump.h"
 #include "util/version.h"
+#include "validation/store_check.h"
 
 namespace quib {
 namespace {
