@@ -12,7 +12,7 @@ ifneq ($(shell command -v ccache 2>/dev/null),)
   CMAKE_FLAGS += -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache
 endif
 
-.PHONY: setup configure build run test bench fuzz clean
+.PHONY: setup configure build run test bench fuzz fuzz-long clean
 
 setup:
 	@bash scripts/setup
@@ -34,6 +34,10 @@ bench: build
 
 fuzz: setup
 	@bash scripts/fuzz
+
+# Every fuzz target for ten minutes.
+fuzz-long: setup
+	@bash scripts/fuzz 600
 
 clean:
 	@rm -rf build build-sanitize build-fuzz

@@ -2,6 +2,7 @@
 // Splits a fuzzer input into a few control bytes and the text under test.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -27,9 +28,11 @@ private:
     size_t m_pos = 0;
 };
 
-// Stops the run when a property of a conversion does not hold.
-inline void check(bool holds) {
-    if (!holds) std::abort();
+// Stops the run when a property of a conversion does not hold, naming the check that failed.
+inline void check(bool holds, const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
+    if (holds) return;
+    std::fprintf(stderr, "fuzz check failed at %s:%d\n", file, line);
+    std::abort();
 }
 
 }  // namespace quib::fuzz
