@@ -54,6 +54,8 @@ public:
     void openInStandardEditor();
     // The store goes: the panel closes, offering to save.
     void storeClosing();
+    // Hands an address or path to the desktop as web addresses go (TLS setting and question).
+    bool openAddress(const std::string& address) override;
 
     void registerCommands(std::map<int, std::function<void()>>& commands);
 
@@ -62,7 +64,6 @@ private:
     TreeNode* selectedNode() override;
     void selectAndNote(TreeNode* node) override;
     void noteHistory(TreeNode* node) override;
-    bool openAddress(const std::string& address) override;
     void downloadPage(TreeNode* node) override;
     TreeNode* originOf(TreeNode* link) override;
     void loadChildren(TreeNode* node) override;

@@ -14,7 +14,6 @@
 #include <QShortcut>
 #include <QSplitter>
 #include <QStatusBar>
-#include <QTextEdit>
 #include <QTime>
 #include <QTimer>
 #include <QTreeView>
@@ -23,6 +22,8 @@
 
 #include "app/ui/clipboard_actions.h"
 #include "app/ui/content_list_panel.h"
+#include "app/ui/exec_bindings.h"
+#include "app/ui/file_viewer.h"
 #include "app/ui/tree_drag_drop.h"
 #include "app/ui/link_actions.h"
 #include "app/ui/tree_editing.h"
@@ -59,6 +60,10 @@ MainWindow::MainWindow(QWidget* parent)
     (new ClipboardActions(*m_core, m_treeView, m_contentList, this))->build(m_editing->menu());
     m_dragDrop = new TreeDragDrop(*m_core, m_treeView, m_model.get(), this);
     m_listPanel->setDragDrop(m_dragDrop);
+    new ExecBindings(*m_core,
+                     {this, m_treeView, m_model.get(), m_contentList, m_pathBar, m_targetBox,
+                      m_viewer, m_searchPanel.get(), [this] { windowCommand(901); }},
+                     this);
     m_ui.setCancelHandler([this] {
         m_core->busy().requestCancel();
         if (m_core->search().searchRunning()) m_core->search().stop();
@@ -102,6 +107,8 @@ void MainWindow::buildLayout() {
     rightLayout->setSpacing(2);
     rightLayout->addWidget(m_pathBar);
     rightLayout->addWidget(m_contentList, 1);
+    m_viewer = new FileViewer;
+    rightLayout->addWidget(m_viewer);
 
     m_workSplitter = new QSplitter(Qt::Horizontal);
     m_workSplitter->addWidget(m_treeView);
@@ -135,14 +142,9 @@ void MainWindow::buildLayout() {
                          [this](const std::string& text) { showStatus(text); }, right},
         *m_core, m_icons);
 
-    m_textPanel = new QTextEdit;
-    m_textPanel->setReadOnly(true);
-    m_textPanel->hide();
-
     auto* main = new QSplitter(Qt::Vertical);
     main->addWidget(m_workSplitter);
     main->addWidget(lower);
-    main->addWidget(m_textPanel);
     main->setStretchFactor(0, 1);
     setCentralWidget(main);
 

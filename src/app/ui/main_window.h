@@ -18,7 +18,6 @@ class QTreeView;
 class QComboBox;
 class QListWidget;
 class QListView;
-class QTextEdit;
 class QAction;
 
 namespace quib::ui {
@@ -29,6 +28,7 @@ class SearchPanel;
 class TreeEditing;
 class ContentListPanel;
 class TreeDragDrop;
+class FileViewer;
 
 // The main window of one store: the Qt face of the Txp1 core.
 class MainWindow : public QMainWindow, private MainWindowView {
@@ -48,6 +48,8 @@ public:
     TreeModel* treeModel() const { return m_model.get(); }
     SearchPanel* searchPanel() const { return m_searchPanel.get(); }
     TreeEditing* treeEditing() const { return m_editing.get(); }
+    // The text and picture panel below the content list.
+    FileViewer* fileViewer() const { return m_viewer; }
     QString statusPanel(int i) const;
 
 protected:
@@ -112,7 +114,7 @@ private:
     QComboBox* m_targetBox = nullptr;
     QListView* m_leftResults = nullptr;
     QListView* m_rightResults = nullptr;
-    QTextEdit* m_textPanel = nullptr;
+    FileViewer* m_viewer = nullptr;
     QLabel* m_panels[4] = {};
     QProgressBar* m_progress = nullptr;
     QMenu* m_fileMenu = nullptr;

@@ -10,6 +10,7 @@
 #include <QTreeView>
 #include <QToolBar>
 
+#include "app/exec_commands.h"
 #include "app/ui/content_list_panel.h"
 #include "app/ui/history_menus.h"
 #include "app/ui/internet_menu.h"
@@ -183,7 +184,9 @@ void MainWindow::workshopMenuChanged(const std::vector<WorkshopEntry>& entries) 
         if (e.level < 2) levels[e.level + 1] = nullptr;
         TreeNode* node = e.node;
         connect(a, &QAction::triggered, this, [this, node] {
-            m_core->loader().node_setSelectedPos(node, true, false);
+            // File, e-mail and web entries are executed; the others are shown in the tree.
+            if (!m_core->exec().workshopChosen(node))
+                m_core->loader().node_setSelectedPos(node, true, false);
         });
         if (e.level < 2 && node->childCount() > 0) {
             auto* sub = new QMenu(fromCore(e.caption), into);

@@ -1,0 +1,64 @@
+#pragma once
+// Item execution in the window: Ctrl+Enter and Ctrl+double-click (with Shift: alternate) in
+// the tree, the content list and the path bar, the target box's execution entries, the list's
+// "Execute Item", the text and picture panel's actions and the file search and save dialogs.
+#include <QObject>
+
+#include "files/item_executor.h"
+
+class QComboBox;
+class QMenu;
+class QTreeView;
+class QWidget;
+
+namespace quib {
+class Txp1;
+}
+
+namespace quib::ui {
+
+class FileViewer;
+class TreeModel;
+class SearchPanel;
+
+struct ExecBindingParts {
+    QWidget* window = nullptr;
+    QTreeView* tree = nullptr;
+    TreeModel* model = nullptr;
+    QTreeView* list = nullptr;
+    QTreeView* pathBar = nullptr;
+    QComboBox* targetBox = nullptr;
+    FileViewer* viewer = nullptr;
+    SearchPanel* search = nullptr;
+    std::function<void()> centreSplitter;  // command 901 when the list is the narrower side
+};
+
+class ExecBindings : public QObject, private ExecDialogs {
+    Q_OBJECT
+public:
+    // Everything given must outlive the bindings, except the core: the window's core goes
+    // before the window's children, and takes the panel view and dialogs set here with it.
+    ExecBindings(Txp1& core, const ExecBindingParts& parts, QObject* parent);
+    // The target box's entries (its context menu).
+    QMenu* targetMenu() const { return m_targetMenu; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // ExecDialogs
+    FoundFile findFile(const std::string& name, const std::vector<std::string>& roots) override;
+    std::string chooseSavePath(const std::string& path) override;
+
+    void buildTargetMenu();
+    void bindViewer();
+    // Ctrl+Enter or Ctrl+double-click in one of the three views.
+    bool execute(QObject* watched, bool alternate, bool doubleClick, const QPoint* at);
+    int rowAt(QTreeView* view, const QPoint* at) const;
+
+    Txp1& m_core;
+    ExecBindingParts m_parts;
+    QMenu* m_targetMenu = nullptr;
+};
+
+}  // namespace quib::ui

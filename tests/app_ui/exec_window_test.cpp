@@ -1,0 +1,128 @@
+// Executing items in the running window: a text file in the text panel, edited and saved on
+// closing; a picture in the picture panel; a web item handed to the desktop.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QImage>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTreeView>
+#include <QUrl>
+
+#include "app/ui/file_viewer.h"
+#include "app/ui/main_window.h"
+#include "app/ui/search_panel.h"
+#include "app/ui/tree_model.h"
+#include "app_ui/window_fixture.h"
+#include "model/type_ids.h"
+#include "store/store.h"
+#include "store/store_fixture.h"
+#include "support/temp_dir.h"
+
+namespace quib {
+namespace {
+
+// Stands for the desktop's handlers: the addresses the window hands over.
+class DesktopHandler : public QObject {
+    Q_OBJECT
+public:
+    DesktopHandler() {
+        for (const char* scheme : {"http", "https", "mailto"})
+            QDesktopServices::setUrlHandler(scheme, this, "open");
+    }
+    ~DesktopHandler() override {
+        for (const char* scheme : {"http", "https", "mailto"})
+            QDesktopServices::unsetUrlHandler(scheme);
+    }
+    QStringList opened;
+
+public slots:
+    void open(const QUrl& url) { opened << url.toString(); }
+};
+
+class ExecWindowTest : public testing::Test {
+protected:
+    void start(const std::vector<std::pair<int, std::string>>& items) {
+        storePath = test::homeStore(home, "exec.quib", [&](Store& store) {
+            const int root = test::addItemTo(store, 0, 91, "Root");
+            for (const auto& [type, text] : items) test::addItemTo(store, root, type, text);
+        });
+        ASSERT_TRUE(window->start(storePath));
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+    TreeNode* item(int i) { return window->core().tree().top(0)->child(i); }
+    void ctrlEnterOn(TreeNode* node) {
+        window->treeView()->setCurrentIndex(window->treeModel()->indexOf(node));
+        window->treeView()->setFocus();
+        QTest::keyClick(window->treeView(), Qt::Key_Return, Qt::ControlModifier);
+    }
+    ui::FileViewer* viewer() { return window->fileViewer(); }
+
+    test::TempDir home, files;
+    std::string storePath;
+    std::unique_ptr<ui::MainWindow> window = std::make_unique<ui::MainWindow>();
+};
+
+TEST_F(ExecWindowTest, ctrl_enter_shows_a_text_f2_edits_and_closing_saves) {
+    const std::string path = files.file("notes.txt");
+    test::writeFile(path, "first line\r\nGr\xFC\xDF" "e\r\n");
+    start({{txNote, "other"}, {txFile, path}});
+    test::BoxAnswerer boxes;
+    ctrlEnterOn(item(1));
+    ASSERT_TRUE(viewer()->isVisible());
+    QPlainTextEdit* text = viewer()->textEdit();
+    EXPECT_EQ(text->toPlainText(), QString::fromUtf8("first line\nGr\xC3\xBC\xC3\x9F" "e\n"));
+    EXPECT_TRUE(text->isReadOnly());
+    EXPECT_TRUE(text->hasFocus());
+
+    QTest::keyClick(text, Qt::Key_F2);
+    ASSERT_FALSE(text->isReadOnly());
+    text->moveCursor(QTextCursor::End);
+    QTest::keyClicks(text, "added");
+    window->close();
+    EXPECT_EQ(boxes.texts, (std::vector<std::string>{"Save changes to the text-file?"}));
+    EXPECT_EQ(test::readFile(path), "first line\r\nGr\xFC\xDF" "e\r\nadded");
+}
+
+TEST_F(ExecWindowTest, typing_into_the_read_only_text_goes_to_the_search_box) {
+    const std::string path = files.file("read.txt");
+    test::writeFile(path, "text");
+    start({{txFile, path}});
+    ctrlEnterOn(item(0));
+    QTest::keyClick(viewer()->textEdit(), Qt::Key_A);
+    EXPECT_EQ(viewer()->textEdit()->toPlainText(), "text");
+    QComboBox* box = window->searchPanel()->searchBox();
+    EXPECT_EQ(box->currentText(), "a");
+    EXPECT_TRUE(box->hasFocus() || box->isAncestorOf(QApplication::focusWidget()));
+}
+
+TEST_F(ExecWindowTest, a_picture_is_shown_in_the_picture_panel) {
+    const std::string path = files.file("dot.png");
+    QImage image(7, 5, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(QString::fromStdString(path)));
+    start({{txFile, path}});
+    ctrlEnterOn(item(0));
+    ASSERT_TRUE(viewer()->isVisible());
+    EXPECT_EQ(viewer()->currentWidget() != viewer()->textEdit(), true);
+    EXPECT_EQ(viewer()->pictureLabel()->pixmap().size(), QSize(7, 5));
+}
+
+TEST_F(ExecWindowTest, a_web_item_goes_to_the_desktop_as_https_after_yes) {
+    start({{txInternet, "example.org/page?q=1"}});
+    DesktopHandler desktop;
+    test::BoxAnswerer boxes;  // Enter on the TLS question: Yes
+    ctrlEnterOn(item(0));
+    EXPECT_EQ(desktop.opened, QStringList{"https://example.org/page?q=1"});
+    ASSERT_EQ(boxes.texts.size(), 1u);
+}
+
+}  // namespace
+}  // namespace quib
+
+#include "exec_window_test.moc"
