@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <deque>
 #include <string_view>
 #include <vector>
 
@@ -19,8 +20,9 @@ namespace {
 constexpr int kRootIx = 1;
 constexpr int kProgressStep = 10;
 
-// The shape of the tree, read in one pass over the item rows: a few words per item, so a
-// million items take some 25 MB, while the texts are fetched one by one as lines are written.
+// The tree with its texts, read in one pass over the item rows joined with their strings: a
+// few words per item plus the text bytes, so a million items take some 60 MB. A statement per
+// string, as lines are written, would cost more than the whole rest of the save.
 class StoredTree {
 public:
     struct Item {
@@ -29,13 +31,19 @@ public:
         int32_t sx;
         uint32_t firstChild;  // position in children()
         uint32_t childCount;
+        uint64_t textStart;   // in the text bytes; kNoText when the string is missing
+        uint32_t textLength;
     };
+    static constexpr uint64_t kNoText = UINT64_MAX;
 
     bool load(Store& store) {
-        const bool read =
-            store.scanItemRows([this](const IxRec& row, const std::vector<int32_t>& kids) {
+        const bool read = store.scanItemRowsWithText(
+            [this](const IxRec& row, const std::vector<int32_t>& kids, const std::string_view* text) {
+                const bool blank = std::abs(row.tx) == txBlankLine;
+                const uint64_t start = blank ? 0 : text ? keep(*text) : kNoText;
                 m_items.push_back({row.ix, row.tx, row.sx, static_cast<uint32_t>(m_children.size()),
-                                   static_cast<uint32_t>(kids.size())});
+                                   static_cast<uint32_t>(kids.size()), start,
+                                   text && !blank ? static_cast<uint32_t>(text->size()) : 0});
                 m_children.insert(m_children.end(), kids.begin(), kids.end());
                 return true;
             });
@@ -54,6 +62,11 @@ public:
     }
 
     const std::vector<Item>& items() const { return m_items; }
+    std::string_view text(const Item& item) const {
+        if (item.textLength == 0) return {};
+        const std::string& block = m_blocks[item.textStart >> 32];
+        return std::string_view(block).substr(item.textStart & 0xFFFFFFFFu, item.textLength);
+    }
     int32_t child(uint32_t position) const { return m_children[position]; }
 
 private:
@@ -70,7 +83,23 @@ private:
 
     std::vector<Item> m_items;
     std::vector<int32_t> m_children;
+    // The text bytes go into blocks of a fixed size, never moved once written: one growing
+    // string would need twice its size while it is copied to a larger one.
+    uint64_t keep(std::string_view text) {
+        if (text.empty()) return 0;
+        if (m_blocks.empty() || m_blocks.back().size() + text.size() > m_blocks.back().capacity()) {
+            m_blocks.emplace_back();
+            m_blocks.back().reserve(std::max(kBlockBytes, text.size()));
+        }
+        std::string& block = m_blocks.back();
+        const uint64_t start = (static_cast<uint64_t>(m_blocks.size() - 1) << 32) | block.size();
+        block.append(text);
+        return start;
+    }
+
+    static constexpr size_t kBlockBytes = size_t{4} << 20;
     std::vector<int32_t> m_positions;
+    std::deque<std::string> m_blocks;
 };
 
 class TextSaver {
@@ -87,7 +116,7 @@ private:
     };
 
     bool writeItem(int position, int depth);
-    const std::string& textOf(int sx);
+    std::string_view textOf(const StoredTree::Item& item);
 
     Store& m_store;
     const TxCharList& m_types;
@@ -102,8 +131,9 @@ private:
     bool m_missingStringShown = false;
 };
 
-const std::string& TextSaver::textOf(int sx) {
-    if (m_store.readStringInto(sx, m_text)) return m_text;
+std::string_view TextSaver::textOf(const StoredTree::Item& item) {
+    if (item.textStart != StoredTree::kNoText) return m_tree.text(item);
+    const int sx = item.sx;
     // The store shows its message once; a damaged store would otherwise show it per line.
     if (!m_missingStringShown) {
         m_missingStringShown = true;
@@ -120,7 +150,7 @@ bool TextSaver::writeItem(int position, int depth) {
     m_written[position] = 1;
     m_line.clear();
     const bool blank = std::abs(item.tx) == txBlankLine;
-    const std::string_view text = blank ? std::string_view() : std::string_view(textOf(item.sx));
+    const std::string_view text = blank ? std::string_view() : textOf(item);
     treetext::appendItemLine(m_line, depth, item.tx, text, m_types);
     m_output.write(m_line);
     if (++m_lines % kProgressStep == 0) {

@@ -116,6 +116,36 @@ bool Store::scanItemRows(const ItemRowVisitor& visit) {
     return rc == SQLITE_DONE;
 }
 
+bool Store::scanItemRowsWithText(const ItemTextVisitor& visit) {
+    if (!isOpen()) return false;
+    store::Statement scan;
+    if (scan.prepare(m_db.get(),
+                     "SELECT i.ix, i.px, i.tx, i.sx, i.space, s.sx, s.strings FROM itemsTab i "
+                     "LEFT JOIN stringsTab s ON s.sx = i.sx ORDER BY i.ix;") != SQLITE_OK)
+        return false;
+    IxRec row;
+    std::vector<int32_t> children;
+    int rc = SQLITE_ROW;
+    while ((rc = scan.step()) == SQLITE_ROW) {
+        row.ix = scan.columnInt(0);
+        row.px = scan.columnInt(1);
+        row.tx = scan.columnInt(2);
+        row.sx = scan.columnInt(3);
+        int size = 0;
+        const void* blob = scan.columnBlob(4, size);
+        decodeChildList(blob, size, children);
+        std::string_view text;
+        const bool stored = !scan.columnIsNull(5);
+        if (stored) {
+            int length = 0;
+            const void* bytes = scan.columnBlob(6, length);
+            if (bytes) text = std::string_view(static_cast<const char*>(bytes), length);
+        }
+        if (!visit(row, children, stored ? &text : nullptr)) return false;
+    }
+    return rc == SQLITE_DONE;
+}
+
 bool Store::readStringInto(int sx, std::string& out) {
     out.clear();
     if (!isOpen()) return false;

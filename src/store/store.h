@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/shell.h"
@@ -225,6 +226,11 @@ public:
     // failed before its end.
     using ItemRowVisitor = std::function<bool(const IxRec& row, const std::vector<int32_t>&)>;
     bool scanItemRows(const ItemRowVisitor& visit);
+    // The same walk with each item's string joined in (one query, no statement per string):
+    // `text` is null when the item names no stored string.
+    using ItemTextVisitor = std::function<bool(const IxRec& row, const std::vector<int32_t>&,
+                                               const std::string_view* text)>;
+    bool scanItemRowsWithText(const ItemTextVisitor& visit);
     // The stored text of sx into `out`, reusing its capacity; false, without a message, when
     // there is no such string.
     bool readStringInto(int sx, std::string& out);
