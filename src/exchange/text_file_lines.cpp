@@ -35,10 +35,12 @@ public:
                 continue;
             }
             m_afterCr = c == '\r';
+            if (c == '\r' || c == '\n') checkUtf8(c);
             if (c == '\r' || c == '\n') {
                 endLine(facts);
                 continue;
             }
+            checkUtf8(c);
             if (m_lineLength++ == 0 && facts.lines == 0) facts.firstLineTabbed = c == '\t';
             if (c == 0) m_nul = true;
             if (c < 0x20 && !isTextControl(c)) ++m_controls;
@@ -49,9 +51,25 @@ public:
         endLine(facts);
         // A few stray control bytes happen in text; this many mean the file is something else.
         facts.binary = m_nul || m_controls * 20 > static_cast<uint64_t>(facts.bytes);
+        facts.utf8 = m_nonAscii && !m_notUtf8 && m_pending == 0;
     }
 
 private:
+    // Follows the UTF-8 sequences; any byte out of place makes the file Windows-1252.
+    void checkUtf8(unsigned char c) {
+        if (m_pending > 0) {
+            if ((c & 0xC0) == 0x80) --m_pending;
+            else m_notUtf8 = true, m_pending = 0;
+            return;
+        }
+        if (c < 0x80) return;
+        m_nonAscii = true;
+        if (c >= 0xC2 && c <= 0xDF) m_pending = 1;
+        else if (c >= 0xE0 && c <= 0xEF) m_pending = 2;
+        else if (c >= 0xF0 && c <= 0xF4) m_pending = 3;
+        else m_notUtf8 = true;
+    }
+
     void endLine(TextFileFacts& facts) {
         if (m_lineLength > 0) ++facts.lines;
         m_lineLength = 0;
@@ -59,6 +77,9 @@ private:
 
     bool m_afterCr = false;
     bool m_nul = false;
+    bool m_nonAscii = false;
+    bool m_notUtf8 = false;
+    int m_pending = 0;  // continuation bytes still expected
     uint64_t m_controls = 0;
     size_t m_lineLength = 0;
 };

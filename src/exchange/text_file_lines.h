@@ -17,6 +17,9 @@ struct TextFileFacts {
     int lines = 0;                 // lines that are not empty
     bool binary = false;           // NUL bytes, or more control bytes than any text has
     bool firstLineTabbed = false;  // the first line that is not empty begins with a tab
+    // The bytes are valid UTF-8 and not all ASCII (a byte order mark counts): the text was
+    // written on a system whose texts are UTF-8, not in Windows-1252.
+    bool utf8 = false;
 };
 
 // Reads the whole file once, keeping nothing of it. `path` is Windows-1252.

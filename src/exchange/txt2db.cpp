@@ -12,6 +12,7 @@
 #include "exchange/hot_notes_file.h"
 #include "exchange/text_file_lines.h"
 #include "exchange/tree_text_format.h"
+#include "html/text_conversions.h"
 #include "model/type_ids.h"
 #include "store/batch.h"
 #include "util/cp1252.h"
@@ -87,6 +88,8 @@ private:
     Ui& m_ui;
     OpenLevels m_levels;
     std::string m_text;
+    bool m_utf8 = false;        // the text file is UTF-8: each line is converted
+    std::string m_converted;
     Txt2DbResult m_result;
 };
 
@@ -165,6 +168,13 @@ bool TextImporter::importLines(TextLineReader& reader, int total) {
             m_result.cancelled = true;
             return false;
         }
+        if (m_utf8) {
+            // A byte order mark only says how the rest is written.
+            if (number == 0 && line.substr(0, 3) == "\xEF\xBB\xBF") line.remove_prefix(3);
+            m_converted = repairChars(std::string(line));
+            line = m_converted;
+            if (line.empty()) continue;
+        }
         if (!importLine(line, ++number)) return false;
         if (number % kProgressStep == 0) m_ui.progressSet(number, std::to_string(number) + ofTotal);
         m_ui.processEvents();
@@ -199,6 +209,7 @@ Txt2DbResult TextImporter::run(const std::string& textPath, const std::string& s
     // Everything that can refuse the text is checked before the store file exists.
     const TextFileFacts facts = scanTextFile(textPath);
     if (!sourceAccepted(facts, textPath)) return m_result;
+    m_utf8 = facts.utf8;
     TextLineReader reader;
     if (!reader.open(textPath)) {
         m_ui.message("txt2db: the text file cannot be read:\r" + textPath);

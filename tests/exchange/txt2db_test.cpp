@@ -26,6 +26,34 @@ TEST_F(Txt2Db, line_1_becomes_the_root_with_type_91_whatever_its_type_chars) {
     EXPECT_EQ(result.statusText.rfind("2 item in ", 0), 0u);
 }
 
+struct EncodingCase {
+    const char* name;
+    std::string bytes;
+    std::string tree;
+};
+
+class TextEncodings : public ExchangeTest, public testing::WithParamInterface<EncodingCase> {};
+
+// Texts written on Linux are UTF-8; older tree texts are Windows-1252. Each line is stored
+// as Windows-1252 either way.
+TEST_P(TextEncodings, are_told_apart_and_stored_as_windows_1252) {
+    ASSERT_TRUE(importText(GetParam().bytes).complete);
+    EXPECT_EQ(dumpTree(store), GetParam().tree);
+    EXPECT_TRUE(ui.messages().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Txt2Db, TextEncodings,
+    testing::Values(
+        EncodingCase{"utf8", "Notes\r\n\tf\xC3\xBCr Anna \xE2\x80\x93 gut\r\n",
+                     "0 91 Notes\n1 1 f\xFCr Anna - gut\n"},
+        EncodingCase{"utf8_with_byte_order_mark", "\xEF\xBB\xBFNotes\r\n\t\xC3\x84pfel\r\n",
+                     "0 91 Notes\n1 1 \xC4pfel\n"},
+        EncodingCase{"windows_1252", "Notes\r\n\tf\xFCr Anna \x96 gut\r\n",
+                     "0 91 Notes\n1 1 f\xFCr Anna \x96 gut\n"},
+        EncodingCase{"ascii", "Notes\r\n\tplain\r\n", "0 91 Notes\n1 1 plain\n"}),
+    [](const testing::TestParamInfo<EncodingCase>& info) { return std::string(info.param.name); });
+
 TEST_F(Txt2Db, a_second_line_with_two_tabs_stops_with_the_depth_message) {
     const Txt2DbResult result = importText("root\r\n\t\tchild\r\n");
     EXPECT_TRUE(result.created);
