@@ -18,7 +18,8 @@ namespace {
 // Answers nothing, shows nothing.
 class SilentUi : public quib::Ui {
 public:
-    void message(const std::string&) override {}
+    using Ui::message;
+    void message(const std::string&, const std::string&) override {}
     quib::Answer ask(const std::string&, const std::string&, quib::Buttons,
                      quib::Answer defaultAnswer) override {
         return defaultAnswer;
