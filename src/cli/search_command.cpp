@@ -1,5 +1,7 @@
-// quib-cli search [--case] [--no-links] [--no-reports] [--first N] STORE TEXT: the search of
-// the main window without a window, one line per hit.
+// quib-cli search [--case] [--no-links] [--no-reports] [--sorted] [--first N] STORE TEXT: the
+// search of the main window without a window, one line per hit. The hits are printed as the
+// store finds them; --sorted prints them in the order of the window's result list instead,
+// once all are found.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -7,6 +9,7 @@
 #include "cli/cli_ui.h"
 #include "cli/commands.h"
 #include "model/type_table.h"
+#include "search/hit_stream.h"
 #include "search/search.h"
 #include "store/store.h"
 #include "util/cp1252.h"
@@ -35,6 +38,7 @@ public:
 struct SearchArgs {
     SearchOptions options;
     long first = -1;  // print only this many hit lines; -1 for all
+    bool sorted = false;
     std::vector<std::string> files;
     bool valid = true;
 };
@@ -49,6 +53,8 @@ SearchArgs parseArgs(const std::vector<std::string>& args) {
             parsed.options.showLinks = false;
         } else if (arg == "--no-reports") {
             parsed.options.showReports = false;
+        } else if (arg == "--sorted") {
+            parsed.sorted = true;
         } else if (arg == "--first" && i + 1 < args.size()) {
             char* end = nullptr;
             parsed.first = std::strtol(args[++i].c_str(), &end, 10);
@@ -61,16 +67,36 @@ SearchArgs parseArgs(const std::vector<std::string>& args) {
     return parsed;
 }
 
+void printHit(const SearchHitRow& hit, const TxCharList& types) {
+    const int id = std::abs(hit.tx);
+    const std::string text = types.tx_tx2TxChars(id, hit.tx < 0, true) + hit.text;
+    std::printf("%d\t%s\t%s\n", hit.ix, cp1252ToUtf8(text).c_str(),
+                cp1252ToUtf8(hit.parentText).c_str());
+}
+
 void printHits(Search& search, const TxCharList& types, long first) {
     const int count = search.hitCount();
     const long shown = first < 0 ? count : std::min<long>(first, count);
-    for (int row = 0; row < shown; ++row) {
-        SearchHitRow hit = search.hitRow(row);
-        const int id = std::abs(hit.tx);
-        const std::string text = types.tx_tx2TxChars(id, hit.tx < 0, true) + hit.text;
-        std::printf("%d\t%s\t%s\n", hit.ix, cp1252ToUtf8(text).c_str(),
-                    cp1252ToUtf8(hit.parentText).c_str());
-    }
+    for (int row = 0; row < shown; ++row) printHit(search.hitRow(row), types);
+}
+
+// Prints the hits as they are found; the number printed, 0 when there was none (or the
+// request cannot be streamed) and the whole search must tell why.
+long printFoundHits(Store& store, Ui& ui, const TxCharList& types, const SearchArgs& parsed,
+                    const std::string& text) {
+    PreparedSearch prepared = prepareSearchRequest(text, parsed.options, types);
+    if (parsed.sorted || parsed.first == 0 || !prepared.problem.empty() ||
+        !canStreamHits(prepared.request))
+        return 0;
+    long printed = 0;
+    store.inOneReadSnapshot([&] {
+        streamHits(store, ui, prepared.request, parsed.options, [&](const SearchHitRow& hit) {
+            printHit(hit, types);
+            ++printed;
+            return parsed.first < 0 || printed < parsed.first;
+        });
+    });
+    return printed;
 }
 
 }  // namespace
@@ -79,8 +105,8 @@ int runSearch(const std::vector<std::string>& args) {
     SearchArgs parsed = parseArgs(args);
     if (!parsed.valid) {
         std::fprintf(stderr,
-                     "usage: quib-cli search [--case] [--no-links] [--no-reports] [--first N] "
-                     "STORE TEXT\n");
+                     "usage: quib-cli search [--case] [--no-links] [--no-reports] [--sorted] "
+                     "[--first N] STORE TEXT\n");
         return kUnusable;
     }
     const std::string path = fromOsPath(parsed.files[0]);
@@ -92,10 +118,11 @@ int runSearch(const std::vector<std::string>& args) {
     Store store(ui);
     if (!store.DB_openReadOnly(path)) return kUnusable;
     TxCharList types;
-    Search search(store, nullptr, nullptr, types, ui);
-    search.setOptions(parsed.options);
     // What the search box does with every text typed or pasted into it.
     const std::string text = normaliseSearchBoxText(utf8ToCp1252(parsed.files[1]));
+    if (printFoundHits(store, ui, types, parsed, text) > 0) return kHits;
+    Search search(store, nullptr, nullptr, types, ui);
+    search.setOptions(parsed.options);
     SearchOutcome outcome = search.btn_clk_suche(text);
     if (outcome != SearchOutcome::Listed && outcome != SearchOutcome::Jumped) return kNoHits;
     printHits(search, types, parsed.first);

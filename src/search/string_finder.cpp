@@ -87,6 +87,10 @@ FoundStrings findSearchStrings(Store& store, const SearchRequest& request) {
     return found;
 }
 
+bool stringPassesRequest(const std::string& text, const SearchRequest& request) {
+    return passes(text, request, request.caseSensitive || request.exact);
+}
+
 std::string fileNameFallbackText(const SearchRequest& request) {
     const std::string untypedMark = request.typed ? "" : " ";
     std::string text = request.boxText.substr(untypedMark.size());

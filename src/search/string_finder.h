@@ -18,6 +18,10 @@ struct FoundStrings {
 // Asks "Break search?" through the store's Ui every 5000 strings.
 FoundStrings findSearchStrings(Store& store, const SearchRequest& request);
 
+// True when a string found by the request's LIKE pattern passes its other checks (the further
+// terms, letter case, umlauts), as findSearchStrings filters them.
+bool stringPassesRequest(const std::string& text, const SearchRequest& request);
+
 // The box text of the file-name fallback ("/" or "\" + the file name, keeping a typed or
 // untyped form), or empty when the request is no file path.
 std::string fileNameFallbackText(const SearchRequest& request);

@@ -7,6 +7,7 @@
 // Texts are Windows-1252 bytes, stored and read with their full length. Failures are shown
 // through the Ui with the store's fixed messages and reported as false, 0 or -1; with no
 // store open every operation does nothing and reports zero.
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -238,6 +239,24 @@ public:
     // --- string search (find_word.cpp)
     void sx_DB_findWord(const std::string& word, std::vector<StringHit>& hits, bool noAsk);
     void setFindAskStep(int step) { m_findAskStep = step; }
+    // At most one "Break search?" per interval of searching (zero: at every step).
+    void setFindAskInterval(std::chrono::milliseconds interval) { m_findAskInterval = interval; }
+    // Every item whose string contains `word` (a LIKE pattern part, escaped by the caller),
+    // handed to `visit` as the engine finds it: strings in store order, each string's items
+    // in ix order. The views are valid during the call only; `visit` returns false to stop.
+    // False when the query failed.
+    struct WordItem {
+        int sx = 0;
+        std::string_view text;
+        int ix = 0;
+        int px = 0;
+        int tx = 0;
+        bool parentFound = false;
+        int parentTx = 0;
+        std::string_view parentText;
+    };
+    using WordItemVisitor = std::function<bool(const WordItem&)>;
+    bool findWordItems(const std::string& word, const WordItemVisitor& visit);
 
 private:
     friend class store::Batch;
@@ -326,6 +345,7 @@ private:
     bool m_storeDamaged = false;
     int m_lastDeletedSibling = 0;
     int m_findAskStep = 5000;
+    std::chrono::milliseconds m_findAskInterval{1000};
 
     int m_batchDepth = 0;
     int m_snapshotDepth = 0;

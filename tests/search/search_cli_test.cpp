@@ -94,5 +94,22 @@ TEST_F(SearchCommand, a_missing_store_or_bad_arguments_exit_2) {
     EXPECT_EQ(readFile(path), before);  // opened read-only
 }
 
+TEST_F(SearchCommand, hits_come_in_store_order_or_sorted_as_the_result_list_shows_them) {
+    ASSERT_TRUE(store.DB_open(path));
+    const int late = addItem(folder, txNote, "zz budget");
+    const int early = addItem(folder, txNote, "AA budget");
+    store.DB_close();
+    const std::string parent = "M\xC3\xBCller family";
+    const std::string zz = line(late, ". zz budget", parent);
+    const std::string aa = line(early, ". AA budget", parent);
+    EXPECT_EQ(run(storeArg() + " budget").out, zz + aa);
+    EXPECT_EQ(run("--sorted " + storeArg() + " budget").out, aa + zz);
+    EXPECT_EQ(run("--first 1 " + storeArg() + " budget").out, zz);
+    EXPECT_EQ(run("--sorted --first 1 " + storeArg() + " budget").out, aa);
+    CliRun filtered = run("--case " + storeArg() + " AA");
+    EXPECT_EQ(filtered.out, aa);
+    EXPECT_EQ(filtered.exitCode, 0);
+}
+
 }  // namespace
 }  // namespace quib::test

@@ -219,6 +219,7 @@ TEST_F(SearchTest, breaking_the_search_keeps_the_strings_found_so_far) {
     for (int i = 0; i < 7; ++i) addItem(root, txNote, "many " + std::to_string(i));
     ASSERT_TRUE(batch.commit());
     store.setFindAskStep(3);
+    store.setFindAskInterval(std::chrono::milliseconds(0));
     ui.answerNext(Answer::No);
     ui.answerNext(Answer::Yes);
     find("many");

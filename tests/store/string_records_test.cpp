@@ -96,6 +96,7 @@ TEST_F(StoreTest, find_word_lists_every_hit_with_its_sx) {
 TEST_F(StoreTest, find_word_asks_at_every_step_and_stops_on_yes) {
     for (int i = 0; i < 12; ++i) store.sx_putString("hit " + std::to_string(i));
     store.setFindAskStep(5);
+    store.setFindAskInterval(std::chrono::milliseconds(0));
     std::vector<StringHit> hits;
     ui.answerNext(Answer::No);
     ui.answerNext(Answer::Yes);
@@ -106,6 +107,16 @@ TEST_F(StoreTest, find_word_asks_at_every_step_and_stops_on_yes) {
                                         "Break search? Already 10 strings found <!>"}));
     store.sx_DB_findWord("hit", hits, true);
     EXPECT_EQ(hits.size(), 12u);
+}
+
+TEST_F(StoreTest, find_word_asks_at_most_once_an_interval) {
+    for (int i = 0; i < 12; ++i) store.sx_putString("hit " + std::to_string(i));
+    store.setFindAskStep(2);
+    store.setFindAskInterval(std::chrono::hours(1));
+    std::vector<StringHit> hits;
+    store.sx_DB_findWord("hit", hits, false);
+    EXPECT_EQ(hits.size(), 12u);
+    EXPECT_TRUE(ui.questions().empty());
 }
 
 }  // namespace
