@@ -87,8 +87,10 @@ bool TreeLoader::expandChildHolder(TreeNode* holder) {
     return true;
 }
 
-// A damaged child list may name no item (0, -1) or an ancestor of its own item (a loop);
-// loading such an entry would never end. They are left out and reported once per store.
+// A damaged child list may name no item (0, -1), an ancestor of its own item (a loop) or an
+// item already loaded from another list; loading a loop would never end, and items listed
+// in several lists, each listing the next ones, would load exponentially often. They are
+// left out and reported once per store.
 std::vector<int32_t> TreeLoader::loadableChildren(const TreeNode* parent,
                                                   const std::vector<int32_t>& stored) {
     std::unordered_set<int32_t> path;
@@ -97,7 +99,7 @@ std::vector<int32_t> TreeLoader::loadableChildren(const TreeNode* parent,
     children.reserve(stored.size());
     int32_t damaged = 0;
     for (int32_t ix : stored) {
-        if (ix > 0 && path.insert(ix).second) children.push_back(ix);
+        if (ix > 0 && !m_registry.contains(ix) && path.insert(ix).second) children.push_back(ix);
         else if (!damaged) damaged = ix;
     }
     if (damaged != 0 && !m_damageReported) {
