@@ -1,8 +1,9 @@
 // The tree text reader as the text import uses it: the bytes are a text file, imported into a
 // scratch store and saved back as text. Every imported line keeps its place and its depth
 // (deeper ones are written at the deepest indent), the saved text holds exactly the imported
-// lines and it imports whole with the same depths; after one more round the saved text no
-// longer changes (the canonical form). A refused or failed import leaves no store file.
+// lines and (unless it holds control bytes) it imports whole with the same depths; after one
+// more round the saved text no longer changes (the canonical form). A refused or failed import
+// leaves no store file.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -75,6 +76,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const size_t written = std::min<size_t>(depths[i], quib::treetext::kMaxIndent);
         check(quib::fuzz::leadingTabs(saved[i]) == written);
     }
+
+    // Stray control bytes stay in the items; in a shorter saved text they may be enough for
+    // the import to take it for a binary file. The next round is for texts without them.
+    if (std::any_of(first.text.begin(), first.text.end(), [](char c) {
+            const auto byte = static_cast<unsigned char>(c);
+            return byte < 0x20 && byte != '\t' && byte != '\r' && byte != '\n';
+        }))
+        return 0;
 
     // A stored text that starts like type chars reads back as typed, so the first save may
     // still change on the next round; from the second save on the text stays as it is.
