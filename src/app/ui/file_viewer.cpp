@@ -44,11 +44,14 @@ void TextPanelEdit::paint() {
     if (m_editMode) base = kEditing;
     else if (m_edited) base = Qt::white;
     else if (!hasFocus()) base = kReadOnly;
+    // A new palette makes the editor lay out its text again: only when the colour changes.
+    if (p.color(QPalette::Base) == base) return;
     p.setColor(QPalette::Base, base);
     setPalette(p);
 }
 
 void TextPanelEdit::setEditMode(bool on) {
+    if (on == m_editMode) return;
     if (m_editMode && !on) m_edited = true;
     if (on) m_edited = false;
     m_editMode = on;
@@ -56,6 +59,12 @@ void TextPanelEdit::setEditMode(bool on) {
     setTabChangesFocus(!on);
     if (on) setTextInteractionFlags(Qt::TextEditorInteraction);
     else setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    paint();
+}
+
+void TextPanelEdit::startFresh() {
+    setEditMode(false);
+    m_edited = false;
     paint();
 }
 
@@ -232,7 +241,7 @@ void FileViewer::showPanel() {
 void FileViewer::showText(const std::string& utf8) {
     m_text->setPlainText(QString::fromUtf8(utf8.data(), static_cast<int>(utf8.size())));
     m_text->document()->setModified(false);
-    m_text->setEditMode(false);
+    m_text->startFresh();
     setCurrentWidget(m_text);
     showPanel();
     m_text->setFocusPolicy(Qt::StrongFocus);

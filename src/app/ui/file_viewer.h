@@ -33,6 +33,8 @@ public:
     void setActions(FileViewerActions* actions) { m_actions = actions; }
     void setEditMode(bool on);
     bool editMode() const { return m_editMode; }
+    // A new file: read-only in the grey of a text not yet edited.
+    void startFresh();
     // The address at a point of the viewport, with "http://" in front unless it starts with
     // "mailto:", "http://" or "https://"; empty for none.
     QString addressAt(const QPoint& point) const;
