@@ -2,6 +2,7 @@
 // commands and the navigation step between tree, list and path bar.
 #include <algorithm>
 
+#include "app/exec_commands.h"
 #include "app/txp1.h"
 #include "editing/paste/copy_item.h"
 #include "model/type_ids.h"
@@ -69,7 +70,12 @@ void Txp1::ex_auswahl(bool focusPathBar) {
     if (focusPathBar) m_view->focusPathBar();
 }
 
-void Txp1::listGoInto(int row) { m_list.goInto(row); }
+void Txp1::listGoInto(int row) {
+    TreeNode* entered = m_list.nodeAt(row);
+    m_list.goInto(row);
+    // A file item entered shows its file's facts.
+    if (entered && m_exec) m_exec->executor().ex_fileInfo(entered);
+}
 
 void Txp1::pathBarActivate(int row) {
     const auto& bar = m_list.pathBar();

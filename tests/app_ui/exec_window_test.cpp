@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTextCursor>
 #include <QTreeView>
 #include <QUrl>
 
@@ -120,6 +121,36 @@ TEST_F(ExecWindowTest, a_web_item_goes_to_the_desktop_as_https_after_yes) {
     ctrlEnterOn(item(0));
     EXPECT_EQ(desktop.opened, QStringList{"https://example.org/page?q=1"});
     ASSERT_EQ(boxes.texts.size(), 1u);
+}
+
+TEST_F(ExecWindowTest, a_click_on_an_address_in_the_text_opens_it) {
+    const std::string path = files.file("links.txt");
+    test::writeFile(path, "see www.example.org/x, or write to mailto:a@b.example\n");
+    start({{txFile, path}});
+    ctrlEnterOn(item(0));
+    DesktopHandler desktop;
+    test::BoxAnswerer boxes;  // Enter on the TLS question: Yes
+    QPlainTextEdit* text = viewer()->textEdit();
+    auto clickAt = [text](const QString& word) {
+        QTextCursor cursor(text->document());
+        cursor.setPosition(static_cast<int>(text->toPlainText().indexOf(word)) + 2);
+        QTest::mouseClick(text->viewport(), Qt::LeftButton, {}, text->cursorRect(cursor).center());
+    };
+    clickAt("www.example");
+    clickAt("mailto:");
+    clickAt("write");  // no address there
+    EXPECT_EQ(desktop.opened,
+              (QStringList{"https://www.example.org/x", "mailto:a@b.example"}));
+}
+
+TEST_F(ExecWindowTest, ctrl_enter_on_a_list_row_that_execution_leaves_jumps_to_it_in_the_tree) {
+    start({{txNote, "plain note"}, {txNote, "second"}});
+    window->core().contentList().showListView(window->core().tree().top(0), false);
+    QTreeView* list = window->contentListView();
+    list->setCurrentIndex(list->model()->index(1, 0));
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(window->core().tree().selected(), item(1));
 }
 
 }  // namespace

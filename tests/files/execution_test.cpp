@@ -277,5 +277,24 @@ TEST_F(ExecutionTest, file_info_shows_size_and_times_or_the_search_hint) {
     EXPECT_EQ(ui.events().back().kind, HeadlessUi::Event::Sound);
 }
 
+TEST_F(ExecutionTest, entering_a_file_item_in_the_list_shows_its_facts) {
+    const std::string doc = file("entered.txt", "12345");
+    open({"Root", "\t. folder", "\t\t# " + doc});
+    ASSERT_TRUE(core().contentList().showListView(node("folder"), false));
+    core().listGoInto(0);
+    EXPECT_EQ(status().substr(0, 4), "   ~");
+    EXPECT_NE(status().find("5 Byte"), std::string::npos) << status();
+}
+
+TEST_F(ExecutionTest, the_standard_editor_closes_the_panel_and_hands_the_file_over) {
+    const std::string doc = file("plain.txt", "text");
+    open({"Root", "\t# " + doc});
+    ASSERT_TRUE(execute(doc));
+    ASSERT_TRUE(panel().fileLoaded());
+    exec().openInStandardEditor();
+    EXPECT_FALSE(panel().fileLoaded());
+    EXPECT_EQ(shell().calls(), (std::vector<std::string>{"open " + doc}));
+}
+
 }  // namespace
 }  // namespace quib::test
