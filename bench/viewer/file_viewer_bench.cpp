@@ -37,7 +37,10 @@ public:
         m_text = m_folder + "/letter.txt";
         std::string text;
         for (int line = 0; text.size() < kTextBytes; ++line)
-            text += "Line " + std::to_string(line) + ": Gr\xC3\xBC\xC3\x9F" "e aus der Stra\xC3\x9F" "e, "
+            text += "Line " + std::to_string(line) +
+                    ": Gr\xC3\xBC\xC3\x9F"
+                    "e aus der Stra\xC3\x9F"
+                    "e, "
                     "and a www.example.org address to click.\r\n";
         text.resize(kTextBytes);
         std::ofstream(m_text, std::ios::binary) << text;

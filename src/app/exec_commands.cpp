@@ -16,7 +16,9 @@ void Txp1::registerExecCommands() {
     m_exec->registerCommands(m_commands);
 }
 
-ExecCommands& Txp1::exec() { return *m_exec; }
+ExecCommands& Txp1::exec() {
+    return *m_exec;
+}
 
 ExecCommands::ExecCommands(Txp1& owner)
     : m_owner(owner), m_executor(owner.ui(), owner.m_platform.shell, *this) {}
@@ -50,8 +52,10 @@ void ExecCommands::executeChain(ExecSource source, TreeNode* node, int row, bool
     if (handled) return;
     switch (source) {
         case ExecSource::List:
-            if (alternate) m_owner.listOriginJump(row);
-            else m_owner.listTreeJump(row);
+            if (alternate)
+                m_owner.listOriginJump(row);
+            else
+                m_owner.listTreeJump(row);
             break;
         case ExecSource::PathBar:
             if (doubleClick) {
@@ -67,8 +71,7 @@ void ExecCommands::executeChain(ExecSource source, TreeNode* node, int row, bool
 }
 
 bool ExecCommands::workshopChosen(TreeNode* node) {
-    if (!node || (node->type() != txFile && node->type() != txMailto &&
-                  node->type() != txInternet))
+    if (!node || (node->type() != txFile && node->type() != txMailto && node->type() != txInternet))
         return false;
     if (m_owner.busy().active()) {
         m_owner.ui().beep();
@@ -89,20 +92,28 @@ void ExecCommands::openInStandardEditor() {
         m_owner.ui().ask(runProgramQuestion(withoutAnchor(path)), "Execute File?", Buttons::YesNo,
                          Answer::No) != Answer::Yes)
         return;
-    if (!openAddress(path)) m_owner.ui().message("File execution failed");
-    else m_executor.ex_followNewWindow(false);
+    if (!openAddress(path))
+        m_owner.ui().message("File execution failed");
+    else
+        m_executor.ex_followNewWindow(false);
 }
 
-void ExecCommands::storeClosing() { textPanel().textPanelClose(true); }
+void ExecCommands::storeClosing() {
+    textPanel().textPanelClose(true);
+}
 
-TreeNode* ExecCommands::selectedNode() { return m_owner.tree().selected(); }
+TreeNode* ExecCommands::selectedNode() {
+    return m_owner.tree().selected();
+}
 
 void ExecCommands::selectAndNote(TreeNode* node) {
     m_owner.loader().node_setSelectedPos(node, true, false);
     m_owner.historyVisit(node);
 }
 
-void ExecCommands::noteHistory(TreeNode* node) { m_owner.historyVisit(node); }
+void ExecCommands::noteHistory(TreeNode* node) {
+    m_owner.historyVisit(node);
+}
 
 bool ExecCommands::openAddress(const std::string& address) {
     const InternetOptions& options = m_owner.net().options();
@@ -110,7 +121,9 @@ bool ExecCommands::openAddress(const std::string& address) {
                           m_owner.m_platform.shell);
 }
 
-void ExecCommands::downloadPage(TreeNode* node) { m_owner.net().downloadInternetFile(node); }
+void ExecCommands::downloadPage(TreeNode* node) {
+    m_owner.net().downloadInternetFile(node);
+}
 
 TreeNode* ExecCommands::originOf(TreeNode* link) {
     return stringNonLink2nodeOrigin(m_owner.store(), m_owner.loader(), link->text());
@@ -125,7 +138,9 @@ bool ExecCommands::retypeItem(TreeNode* node, const std::string& typed) {
     return m_owner.editing().editor().node_Edited(node, text) == EditOutcome::Committed;
 }
 
-void ExecCommands::refreshList() { m_owner.contentList().test8reListOld(nullptr); }
+void ExecCommands::refreshList() {
+    m_owner.contentList().test8reListOld(nullptr);
+}
 
 std::optional<std::string> ExecCommands::itemText(int32_t ix) {
     const TreeNode* node = m_owner.registry().find(ix);
@@ -133,7 +148,9 @@ std::optional<std::string> ExecCommands::itemText(int32_t ix) {
     return node->text();
 }
 
-void ExecCommands::showStatus(const std::string& text) { m_owner.m_view->showStatus(text); }
+void ExecCommands::showStatus(const std::string& text) {
+    m_owner.m_view->showStatus(text);
+}
 
 void ExecCommands::repaint() {
     if (m_hooks.repaint) m_hooks.repaint();

@@ -46,8 +46,7 @@ public:
     // handle the item: in the list the tree jump (origin jump with Shift), in the path bar
     // the select action or (double-click) the tree jump, in the tree the select action.
     // Does nothing but beep while another operation runs.
-    void executeChain(ExecSource source, TreeNode* node, int row, bool alternate,
-                      bool doubleClick);
+    void executeChain(ExecSource source, TreeNode* node, int row, bool alternate, bool doubleClick);
     // A workshop menu entry was chosen: true when it was executed (types 83 to 85).
     bool workshopChosen(TreeNode* node);
     // The panel's "Standard Editor": the shown file opened with its program.

@@ -17,7 +17,9 @@ std::string lowered(std::string text) {
     return text;
 }
 
-size_t lastDelimiter(const std::string& path) { return path.find_last_of("/\\"); }
+size_t lastDelimiter(const std::string& path) {
+    return path.find_last_of("/\\");
+}
 
 bool hasDriveLetter(const std::string& path) {
     return path.size() >= 2 && path[1] == ':' &&
@@ -61,7 +63,7 @@ std::string unescapeMount(const std::string& field) {
         if (field[i] == '\\' && i + 3 < field.size()) {
             const std::string digits = field.substr(i + 1, 3);
             if (std::all_of(digits.begin(), digits.end(),
-                                                  [](char c) { return c >= '0' && c <= '7'; })) {
+                            [](char c) { return c >= '0' && c <= '7'; })) {
                 out += static_cast<char>(std::stoi(digits, nullptr, 8));
                 i += 3;
                 continue;
@@ -102,7 +104,9 @@ std::string fileNamePart(const std::string& path) {
     return delimiter == std::string::npos ? path : path.substr(delimiter + 1);
 }
 
-char pathDelimiter(const std::string& path) { return hasDriveLetter(path) ? '\\' : '/'; }
+char pathDelimiter(const std::string& path) {
+    return hasDriveLetter(path) ? '\\' : '/';
+}
 
 bool isAudioForFocus(const std::string& ext) {
     static constexpr std::array<std::string_view, 10> set = {
@@ -112,8 +116,8 @@ bool isAudioForFocus(const std::string& ext) {
 
 bool isPlayableMedia(const std::string& ext) {
     static constexpr std::array<std::string_view, 22> set = {
-        ".wav", ".mp3", ".m3u", ".wma", ".ogg", ".ra",  ".flac", ".fla", ".mid", ".aac", ".ac3",
-        ".avi", ".mp4", ".m4v", ".mp4v", ".flv", ".swf", ".wmv", ".mpg", ".mpeg", ".webm", ".ts"};
+        ".wav", ".mp3", ".m3u", ".wma",  ".ogg", ".ra",  ".flac", ".fla", ".mid",  ".aac",  ".ac3",
+        ".avi", ".mp4", ".m4v", ".mp4v", ".flv", ".swf", ".wmv",  ".mpg", ".mpeg", ".webm", ".ts"};
     return inSet(ext, set);
 }
 
@@ -125,8 +129,7 @@ bool isPanelPicture(const std::string& ext) {
 bool isPanelText(const std::string& ext, bool txtView) {
     static constexpr std::array<std::string_view, 8> set = {".txt", ".log", ".ini", ".msg",
                                                             ".eml", ".css", ".rc",  ".js"};
-    static constexpr std::array<std::string_view, 4> viewFirst = {".m3u", ".xml", ".htm",
-                                                                  ".html"};
+    static constexpr std::array<std::string_view, 4> viewFirst = {".m3u", ".xml", ".htm", ".html"};
     return inSet(ext, set) || (txtView && inSet(ext, viewFirst));
 }
 

@@ -19,7 +19,7 @@ std::string fileNamePart(const std::string& path);
 // The delimiter a path uses: "\" for a path with a drive letter, else "/".
 char pathDelimiter(const std::string& path);
 
-bool isAudioForFocus(const std::string& ext);     // focus decisions after a start
+bool isAudioForFocus(const std::string& ext);  // focus decisions after a start
 bool isPlayableMedia(const std::string& ext);  // media children: audio and video
 bool isPanelPicture(const std::string& ext);   // the picture panel
 // The text panel's extensions; `txtView` adds .m3u, .xml, .htm and .html.

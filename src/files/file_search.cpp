@@ -14,7 +14,8 @@ namespace {
 
 std::string lowered(std::string text) {
     for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
         else if (static_cast<unsigned char>(c) >= 0xC0 && static_cast<unsigned char>(c) <= 0xDE &&
                  static_cast<unsigned char>(c) != 0xD7)
             c = static_cast<char>(c + 0x20);

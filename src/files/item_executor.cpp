@@ -43,12 +43,13 @@ std::string withoutTrailingDelimiter(std::string folder) {
 }  // namespace
 
 ItemExecutor::ItemExecutor(Ui& ui, Shell& shell, ExecHost& host)
-    : m_ui(ui), m_shell(shell), m_host(host),
-      m_panel(ui, TextPanelHost{[this](int32_t ix) { return m_host.itemText(ix); },
-                                [this](const std::string& path) {
-                                    return m_dialogs->chooseSavePath(path);
-                                },
-                                [this](const std::string& text) { m_host.showStatus(text); }}),
+    : m_ui(ui),
+      m_shell(shell),
+      m_host(host),
+      m_panel(ui, TextPanelHost{
+                      [this](int32_t ix) { return m_host.itemText(ix); },
+                      [this](const std::string& path) { return m_dialogs->chooseSavePath(path); },
+                      [this](const std::string& text) { m_host.showStatus(text); }}),
       m_mounts(systemMountPoints()) {}
 
 bool ItemExecutor::ex_execute(TreeNode* node, bool alternate, bool noteHistory) {
@@ -235,8 +236,8 @@ std::vector<std::string> ItemExecutor::searchRoots() const {
 }
 
 void ItemExecutor::ex_openFolder(const std::string& folder) {
-    switch (m_ui.ask("open in file explorer?", "open directory", Buttons::YesNoCancel,
-                     Answer::Yes)) {
+    switch (
+        m_ui.ask("open in file explorer?", "open directory", Buttons::YesNoCancel, Answer::Yes)) {
         case Answer::Yes:
             m_shell.exploreFolder(folder);
             break;

@@ -29,9 +29,14 @@ bool isProgramFile(const std::string& path) {
     file.read(head, sizeof head);
     const auto got = file.gcount();
     if (got >= 2 && head[0] == '#' && head[1] == '!') return true;
-    return got == 4 && std::string_view(head, 4) == std::string_view("\x7F" "ELF", 4);
+    return got == 4 && std::string_view(head, 4) == std::string_view(
+                                                        "\x7F"
+                                                        "ELF",
+                                                        4);
 }
 
-std::string runProgramQuestion(const std::string& path) { return path + " is a program. Run it?"; }
+std::string runProgramQuestion(const std::string& path) {
+    return path + " is a program. Run it?";
+}
 
 }  // namespace quib

@@ -117,8 +117,10 @@ std::string encodeText(const std::string& utf8, const std::string& lineEnd,
     std::string text;
     text.reserve(utf8.size() + utf8.size() / 16);
     for (char c : utf8) {
-        if (c == '\n') text += lineEnd;
-        else text += c;
+        if (c == '\n')
+            text += lineEnd;
+        else
+            text += c;
     }
     if (encoding == TextEncoding::Windows1252) {
         if (fitsCp1252(text)) return utf8ToCp1252(text);

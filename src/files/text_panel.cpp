@@ -132,9 +132,9 @@ bool TextPanel::saveChanges() {
     }
     std::string path = m_filePath;
     if (!current) {
-        m_ui.message("File-item has been deleted.\rThe old file address is used = " +
-                         m_viewerFilePath,
-                     "Note on file erasing");
+        m_ui.message(
+            "File-item has been deleted.\rThe old file address is used = " + m_viewerFilePath,
+            "Note on file erasing");
     } else if (m_ui.ask("File-item has been changed.\rThe NEW file address is used = " + *current,
                         "Note on change", Buttons::YesNo, Answer::Yes) == Answer::Yes) {
         path = withoutAnchor(*current);

@@ -71,13 +71,16 @@ protected:
 
 TEST_F(ExecWindowTest, ctrl_enter_shows_a_text_f2_edits_and_closing_saves) {
     const std::string path = files.file("notes.txt");
-    test::writeFile(path, "first line\r\nGr\xFC\xDF" "e\r\n");
+    test::writeFile(path,
+                    "first line\r\nGr\xFC\xDF"
+                    "e\r\n");
     start({{txNote, "other"}, {txFile, path}});
     test::BoxAnswerer boxes;
     ctrlEnterOn(item(1));
     ASSERT_TRUE(viewer()->isVisible());
     QPlainTextEdit* text = viewer()->textEdit();
-    EXPECT_EQ(text->toPlainText(), QString::fromUtf8("first line\nGr\xC3\xBC\xC3\x9F" "e\n"));
+    EXPECT_EQ(text->toPlainText(), QString::fromUtf8("first line\nGr\xC3\xBC\xC3\x9F"
+                                                     "e\n"));
     EXPECT_TRUE(text->isReadOnly());
     EXPECT_TRUE(text->hasFocus());
 
@@ -87,7 +90,9 @@ TEST_F(ExecWindowTest, ctrl_enter_shows_a_text_f2_edits_and_closing_saves) {
     QTest::keyClicks(text, "added");
     window->close();
     EXPECT_EQ(boxes.texts, (std::vector<std::string>{"Save changes to the text-file?"}));
-    EXPECT_EQ(test::readFile(path), "first line\r\nGr\xFC\xDF" "e\r\nadded");
+    EXPECT_EQ(test::readFile(path),
+              "first line\r\nGr\xFC\xDF"
+              "e\r\nadded");
 }
 
 TEST_F(ExecWindowTest, typing_into_the_read_only_text_goes_to_the_search_box) {
@@ -139,8 +144,7 @@ TEST_F(ExecWindowTest, a_click_on_an_address_in_the_text_opens_it) {
     clickAt("www.example");
     clickAt("mailto:");
     clickAt("write");  // no address there
-    EXPECT_EQ(desktop.opened,
-              (QStringList{"https://www.example.org/x", "mailto:a@b.example"}));
+    EXPECT_EQ(desktop.opened, (QStringList{"https://www.example.org/x", "mailto:a@b.example"}));
 }
 
 TEST_F(ExecWindowTest, ctrl_enter_on_a_list_row_that_execution_leaves_jumps_to_it_in_the_tree) {

@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
+#include "files/execution_fixture.h"
 #include "files/file_paths.h"
 #include "files/size_text.h"
-#include "files/execution_fixture.h"
 #include "model/type_ids.h"
 
 namespace quib::test {
@@ -36,25 +36,49 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // A media item plays only audio or video: a picture and a document are passed over,
         // and it still counts as handled so nothing else is tried.
-        TypeCase{"media_without_media", {"Root", "\t<:Tape", "\t\t# /m/cover.jpg",
-                                         "\t\t# /m/notes.pdf"},
-                 "Tape", false, true, {}},
-        TypeCase{"media_plays_first_playable",
-                 {"Root", "\t<:Tape", "\t\t# /m/cover.jpg", "\t\t# /m/song.MP3",
-                  "\t\t# /m/other.ogg"},
-                 "Tape", false, true, {"open /m/song.MP3"}},
-        TypeCase{"mail", {"Root", "\t#mailto:a@b.example"}, "a@b.example", false, true,
+        TypeCase{"media_without_media",
+                 {"Root", "\t<:Tape", "\t\t# /m/cover.jpg", "\t\t# /m/notes.pdf"},
+                 "Tape",
+                 false,
+                 true,
+                 {}},
+        TypeCase{
+            "media_plays_first_playable",
+            {"Root", "\t<:Tape", "\t\t# /m/cover.jpg", "\t\t# /m/song.MP3", "\t\t# /m/other.ogg"},
+            "Tape",
+            false,
+            true,
+            {"open /m/song.MP3"}},
+        TypeCase{"mail",
+                 {"Root", "\t#mailto:a@b.example"},
+                 "a@b.example",
+                 false,
+                 true,
                  {"open mailto:a@b.example"}},
-        TypeCase{"mail_alternate_same", {"Root", "\t#mailto:a@b.example"}, "a@b.example", true,
-                 true, {"open mailto:a@b.example"}},
-        TypeCase{"web", {"Root", "\t#http://example.org/a"}, "example.org/a", false, true,
+        TypeCase{"mail_alternate_same",
+                 {"Root", "\t#mailto:a@b.example"},
+                 "a@b.example",
+                 true,
+                 true,
+                 {"open mailto:a@b.example"}},
+        TypeCase{"web",
+                 {"Root", "\t#http://example.org/a"},
+                 "example.org/a",
+                 false,
+                 true,
                  {"open http://example.org/a"}},
         TypeCase{"encyclopedia_opens_and_goes_on",
                  {"Root", "\t,.wp.de_cat::  -  \xC4pfel und Birnen // alt"},
-                 "wp.de_cat::  -  \xC4pfel und Birnen // alt", false, false,
+                 "wp.de_cat::  -  \xC4pfel und Birnen // alt",
+                 false,
+                 false,
                  {"open http://de.wikipedia.org/wiki/Kategorie:%C4pfel_und_Birnen"}},
-        TypeCase{"encyclopedia_without_title", {"Root", "\t,.wp.en_nothing"}, "wp.en_nothing",
-                 false, false, {}},
+        TypeCase{"encyclopedia_without_title",
+                 {"Root", "\t,.wp.en_nothing"},
+                 "wp.en_nothing",
+                 false,
+                 false,
+                 {}},
         TypeCase{"note_not_handled", {"Root", "\t. plain"}, "plain", false, false, {}}),
     [](const testing::TestParamInfo<TypeCase>& info) { return info.param.name; });
 
@@ -149,7 +173,9 @@ TEST_F(ExecutionTest, a_picture_goes_to_the_picture_panel_and_selects_its_item) 
 
 TEST_F(ExecutionTest, a_program_is_run_only_after_yes_with_no_preset) {
     const std::string script = file("setup.sh", "#!/bin/sh\necho hi\n");
-    const std::string binary = file("tool", std::string("\x7F" "ELF\x02\x01", 6));
+    const std::string binary = file("tool", std::string("\x7F"
+                                                        "ELF\x02\x01",
+                                                        6));
     const std::string launcher = file("app.desktop", "[Desktop Entry]\n");
     const std::string document = file("paper.pdf", "%PDF");
     chmod(document.c_str(), 0755);  // execute bits on a document (a FAT stick) are no program

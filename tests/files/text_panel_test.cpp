@@ -25,9 +25,17 @@ TEST_F(TextPanelTest, closing_saves_in_the_files_encoding_and_line_ends) {
     };
     const std::vector<Case> cases = {
         // Windows-1252 with CRLF stays so; the letter typed is written as its one byte.
-        {"Gr\xFC\xDF" "e\r\nzwei\r\n", "\xC3\xA4", "Gr\xFC\xDF" "e\r\nzwei\r\n\xE4"},
+        {"Gr\xFC\xDF"
+         "e\r\nzwei\r\n",
+         "\xC3\xA4",
+         "Gr\xFC\xDF"
+         "e\r\nzwei\r\n\xE4"},
         // UTF-8 with LF stays UTF-8, a byte order mark stays in front.
-        {"\xC3\xBC" "ber\nx", "\n\xE2\x82\xAC", "\xC3\xBC" "ber\nx\n\xE2\x82\xAC"},
+        {"\xC3\xBC"
+         "ber\nx",
+         "\n\xE2\x82\xAC",
+         "\xC3\xBC"
+         "ber\nx\n\xE2\x82\xAC"},
         {"\xEF\xBB\xBFmark\n", "!", "\xEF\xBB\xBFmark\n!"},
         // A character Windows-1252 lacks turns the file into UTF-8 rather than losing it.
         {"caf\xE9\r\n", "\xE2\x86\x92", "caf\xC3\xA9\r\n\xE2\x86\x92"},
@@ -112,7 +120,7 @@ TEST_F(TextPanelTest, a_file_changed_on_disk_is_not_replaced_without_yes) {
     open({"Root", "\t# " + path});
     editShown(path, "+panel");
     writeFile(path, "theirs, longer");
-    dialogs.savePath = "";  // the save dialog is cancelled
+    dialogs.savePath = "";       // the save dialog is cancelled
     ui.answerNext(Answer::Yes);  // save changes
     ui.answerNext(Answer::No);   // do not replace their version
     panel().textPanelClose(false);

@@ -5,9 +5,9 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QLineEdit>
 #include <QTreeView>
 #include <algorithm>
 
@@ -80,8 +80,7 @@ void ExecBindings::buildTargetMenu() {
     add(tr("OPEN   &Item DIR   (also Shift+Ctrl+Return/DClick)"), kTagOpenItemFolder);
     add(tr("VIEW   text or picture file   (also Ctrl+Return/DClick)"), kTagViewFile);
     add(tr("EXECUTE   file / interNet / eMail   (also Ctrl+Return/DClick)"), kTagExecuteFile);
-    add(tr("DOWNLOAD   interNet file   (also Shift+Ctrl+Return/DClick)"),
-        kTagDownloadInternetFile);
+    add(tr("DOWNLOAD   interNet file   (also Shift+Ctrl+Return/DClick)"), kTagDownloadInternetFile);
     m_targetMenu->addSeparator();
     add(tr("Search  Disk   Item &File DUBLICATES ..."), kTagSearchItemFile);
     QAction* txtView = m_targetMenu->addAction(tr("txtView first: .m3u / .xml / .htm"));
@@ -99,20 +98,29 @@ void ExecBindings::buildTargetMenu() {
             if (dot != std::string::npos) ext = path.substr(dot);
             for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         }
-        const bool view = type == txFile && (ext == ".txt" || ext == ".msg" || ext == ".eml" ||
-                                             ext == ".bmp" || ext == ".jpg" || ext == ".png" ||
-                                             ext == ".jpeg");
+        const bool view =
+            type == txFile && (ext == ".txt" || ext == ".msg" || ext == ".eml" || ext == ".bmp" ||
+                               ext == ".jpg" || ext == ".png" || ext == ".jpeg");
         for (QAction* a : m_targetMenu->actions()) {
             switch (a->data().toInt()) {
-                case kTagOpenItemFolder: a->setEnabled(type == txFile); break;
-                case kTagViewFile: a->setEnabled(view); break;
+                case kTagOpenItemFolder:
+                    a->setEnabled(type == txFile);
+                    break;
+                case kTagViewFile:
+                    a->setEnabled(view);
+                    break;
                 case kTagExecuteFile:
                     a->setEnabled(!view && (type == txFile || type == txMailto ||
                                             type == txInternet || type == 125 || type == 126));
                     break;
-                case kTagDownloadInternetFile: a->setEnabled(type == txInternet); break;
-                case kTagSearchItemFile: a->setEnabled(type == txFile); break;
-                default: break;
+                case kTagDownloadInternetFile:
+                    a->setEnabled(type == txInternet);
+                    break;
+                case kTagSearchItemFile:
+                    a->setEnabled(type == txFile);
+                    break;
+                default:
+                    break;
             }
         }
     });
@@ -153,8 +161,9 @@ void ExecBindings::bindViewer() {
         // The search-elements dialog as for the selected item, with the selection as its text.
         const TreeNode* node = m_core.tree().selected();
         const int type = node && node->data() > 0 ? node->type() : txNote;
-        const std::string text = askElementSearch(
-            m_parts.window, type, m_core.types().tx_tx2TxChars(type, false, true), toCore(selected));
+        const std::string text =
+            askElementSearch(m_parts.window, type, m_core.types().tx_tx2TxChars(type, false, true),
+                             toCore(selected));
         if (!text.empty()) m_core.search().searchFor(text);
     };
     actions.typedWhileReadOnly = [this](const QString& typed) {
@@ -173,8 +182,7 @@ int ExecBindings::rowAt(QTreeView* view, const QPoint* at) const {
 bool ExecBindings::execute(QObject* watched, bool alternate, bool doubleClick, const QPoint* at) {
     ExecCommands& exec = m_core.exec();
     if (watched == m_parts.tree || watched == m_parts.tree->viewport()) {
-        const QModelIndex index =
-            at ? m_parts.tree->indexAt(*at) : m_parts.tree->currentIndex();
+        const QModelIndex index = at ? m_parts.tree->indexAt(*at) : m_parts.tree->currentIndex();
         TreeNode* node = m_parts.model->nodeAt(index);
         if (!node) return false;
         if (node != m_core.tree().selected()) m_core.nodeSelected(node);
@@ -228,8 +236,8 @@ FoundFile ExecBindings::findFile(const std::string& name, const std::vector<std:
 }
 
 std::string ExecBindings::chooseSavePath(const std::string& path) {
-    const QString chosen = QFileDialog::getSaveFileName(m_parts.window, tr("Save text file"),
-                                                        fromCore(path));
+    const QString chosen =
+        QFileDialog::getSaveFileName(m_parts.window, tr("Save text file"), fromCore(path));
     return chosen.isEmpty() ? std::string() : toCore(chosen);
 }
 

@@ -30,8 +30,11 @@ std::vector<std::string> splitFolders(const QString& line) {
 
 FileSearchDialog::FileSearchDialog(QWidget* parent, Ui& ui, const std::string& name,
                                    const std::vector<std::string>& roots)
-    : QDialog(parent), m_ui(ui), m_name(new QLineEdit(fromCore(name))),
-      m_folders(new QLineEdit), m_hits(new QListWidget),
+    : QDialog(parent),
+      m_ui(ui),
+      m_name(new QLineEdit(fromCore(name))),
+      m_folders(new QLineEdit),
+      m_hits(new QListWidget),
       m_rePoint(new QPushButton(tr("&Point item at file"))),
       m_openFolder(new QPushButton(tr("&Open folder"))) {
     setWindowTitle(tr("Search for file"));
@@ -95,8 +98,10 @@ void FileSearchDialog::search() {
     for (const std::string& hit : result.hits) m_hits->addItem(fromCore(hit));
     if (result.hits.empty())
         m_hits->addItem(result.cancelled ? tr("- search cancelled -") : tr("- not found -"));
-    if (!result.hits.empty()) m_hits->setCurrentRow(0);
-    else m_hits->item(0)->setFlags(Qt::NoItemFlags);
+    if (!result.hits.empty())
+        m_hits->setCurrentRow(0);
+    else
+        m_hits->item(0)->setFlags(Qt::NoItemFlags);
 }
 
 void FileSearchDialog::choose(FoundFile::Action action) {

@@ -22,9 +22,8 @@ const QColor kEditing(255, 230, 230);
 
 // Where an address starts, and the characters it may hold.
 const QRegularExpression& addressPattern() {
-    static const QRegularExpression pattern(
-        R"((?:https?://|mailto:|www\.)[^\s<>"'()\[\]{}]+)",
-        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression pattern(R"((?:https?://|mailto:|www\.)[^\s<>"'()\[\]{}]+)",
+                                            QRegularExpression::CaseInsensitiveOption);
     return pattern;
 }
 
@@ -41,9 +40,12 @@ TextPanelEdit::TextPanelEdit(QWidget* parent) : QPlainTextEdit(parent) {
 void TextPanelEdit::paint() {
     QPalette p = palette();
     QColor base = QApplication::palette().color(QPalette::Base);
-    if (m_editMode) base = kEditing;
-    else if (m_edited) base = Qt::white;
-    else if (!hasFocus()) base = kReadOnly;
+    if (m_editMode)
+        base = kEditing;
+    else if (m_edited)
+        base = Qt::white;
+    else if (!hasFocus())
+        base = kReadOnly;
     // A new palette makes the editor lay out its text again: only when the colour changes.
     if (p.color(QPalette::Base) == base) return;
     p.setColor(QPalette::Base, base);
@@ -57,8 +59,10 @@ void TextPanelEdit::setEditMode(bool on) {
     m_editMode = on;
     setReadOnly(!on);
     setTabChangesFocus(!on);
-    if (on) setTextInteractionFlags(Qt::TextEditorInteraction);
-    else setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    if (on)
+        setTextInteractionFlags(Qt::TextEditorInteraction);
+    else
+        setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     paint();
 }
 
@@ -164,7 +168,8 @@ void TextPanelEdit::keyPressEvent(QKeyEvent* event) {
     // Typing into a read-only text starts a search with what is typed.
     if (!m_editMode && !ctrl && !event->text().isEmpty() && event->text().at(0).isPrint() &&
         key != Qt::Key_Backspace) {
-        if (m_actions && m_actions->typedWhileReadOnly) m_actions->typedWhileReadOnly(event->text());
+        if (m_actions && m_actions->typedWhileReadOnly)
+            m_actions->typedWhileReadOnly(event->text());
         return;
     }
     QPlainTextEdit::keyPressEvent(event);
@@ -180,7 +185,9 @@ QMenu* TextPanelEdit::buildMenu() {
         QObject::connect(a, &QAction::triggered, a, [run] { run(); });
         return a;
     };
-    auto call = [](const std::function<void()>& f) { if (f) f(); };
+    auto call = [](const std::function<void()>& f) {
+        if (f) f();
+    };
     add("&Suche in Datenbank\tCtrl+F", selected, [this] {
         if (m_actions->searchDatabase) m_actions->searchDatabase(selectionForSearch());
     });
@@ -190,12 +197,12 @@ QMenu* TextPanelEdit::buildMenu() {
     menu->addSeparator();
     add("Bearbeiten Start + Ende  ( Shift+Return oder => )\tF2", loaded,
         [this, call] { call(m_actions->toggleEdit); });
-    add(QString::fromUtf8("R\xC3\xBC" "ckg\xC3\xA4ngig  ( Alt+Back )"),
+    add(QString::fromUtf8("R\xC3\xBC"
+                          "ckg\xC3\xA4ngig  ( Alt+Back )"),
         m_editMode && document()->isUndoAvailable(), [this] { undo(); });
     menu->addSeparator();
     add("Kopieren", selected, [this] { copy(); });
-    add("Alles Kopieren", true,
-        [this] { QApplication::clipboard()->setText(toPlainText()); });
+    add("Alles Kopieren", true, [this] { QApplication::clipboard()->setText(toPlainText()); });
     add("Alles markieren", true, [this] { selectAll(); });
     add(QString::fromUtf8("Einf\xC3\xBCgen"),
         m_editMode && !QApplication::clipboard()->text().isEmpty(), [this] { paste(); });
@@ -205,7 +212,9 @@ QMenu* TextPanelEdit::buildMenu() {
     wrap->setCheckable(true);
     wrap->setChecked(lineWrapMode() != NoWrap);
     menu->addSeparator();
-    add(QString::fromUtf8("Schlie\xC3\x9F" "en"), true, [this, call] { call(m_actions->close); });
+    add(QString::fromUtf8("Schlie\xC3\x9F"
+                          "en"),
+        true, [this, call] { call(m_actions->close); });
     add("Standard Editor  ( Ctrl+Return )", !m_editMode && loaded,
         [this, call] { call(m_actions->standardEditor); });
     return menu;
@@ -219,7 +228,9 @@ void TextPanelEdit::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 FileViewer::FileViewer(QWidget* parent)
-    : QStackedWidget(parent), m_text(new TextPanelEdit), m_pictureArea(new QScrollArea),
+    : QStackedWidget(parent),
+      m_text(new TextPanelEdit),
+      m_pictureArea(new QScrollArea),
       m_picture(new QLabel) {
     m_text->setActions(&m_actions);
     m_picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -248,11 +259,17 @@ void FileViewer::showText(const std::string& utf8) {
     m_text->setFocus();
 }
 
-std::string FileViewer::text() const { return m_text->toPlainText().toStdString(); }
+std::string FileViewer::text() const {
+    return m_text->toPlainText().toStdString();
+}
 
-bool FileViewer::isModified() const { return m_text->document()->isModified(); }
+bool FileViewer::isModified() const {
+    return m_text->document()->isModified();
+}
 
-void FileViewer::setModified(bool modified) { m_text->document()->setModified(modified); }
+void FileViewer::setModified(bool modified) {
+    m_text->document()->setModified(modified);
+}
 
 void FileViewer::setEditMode(bool on) {
     m_text->setEditMode(on);

@@ -20,9 +20,9 @@ struct FileViewerActions {
     std::function<void()> close;           // "Schließen"
     std::function<void()> standardEditor;  // Ctrl+Enter, Ctrl+double-click
     std::function<bool()> fileLoaded;
-    std::function<void(const std::string&)> openAddress;  // a clicked address
-    std::function<void(const QString&)> searchDatabase;   // Ctrl+F with the selection
-    std::function<void(const QString&)> searchElements;   // Ctrl+Q with the selection
+    std::function<void(const std::string&)> openAddress;     // a clicked address
+    std::function<void(const QString&)> searchDatabase;      // Ctrl+F with the selection
+    std::function<void(const QString&)> searchElements;      // Ctrl+Q with the selection
     std::function<void(const QString&)> typedWhileReadOnly;  // into the search box
 };
 
