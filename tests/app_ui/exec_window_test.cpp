@@ -31,11 +31,11 @@ class DesktopHandler : public QObject {
     Q_OBJECT
 public:
     DesktopHandler() {
-        for (const char* scheme : {"http", "https", "mailto"})
+        for (const char* scheme : {"http", "https", "mailto", "file"})
             QDesktopServices::setUrlHandler(scheme, this, "open");
     }
     ~DesktopHandler() override {
-        for (const char* scheme : {"http", "https", "mailto"})
+        for (const char* scheme : {"http", "https", "mailto", "file"})
             QDesktopServices::unsetUrlHandler(scheme);
     }
     QStringList opened;
@@ -155,6 +155,21 @@ TEST_F(ExecWindowTest, ctrl_enter_on_a_list_row_that_execution_leaves_jumps_to_i
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Return, Qt::ControlModifier);
     EXPECT_EQ(window->core().tree().selected(), item(1));
+}
+
+TEST_F(ExecWindowTest, shift_ctrl_enter_on_a_file_item_offers_its_folder) {
+    const std::string path = files.file("sub/paper.odt");
+    test::writeFile(path, "odt");
+    start({{txFile, path}});
+    DesktopHandler desktop;
+    test::BoxAnswerer boxes;  // "open in file explorer?": Yes
+    window->treeView()->setCurrentIndex(window->treeModel()->indexOf(item(0)));
+    window->treeView()->setFocus();
+    QTest::keyClick(window->treeView(), Qt::Key_Return, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(boxes.texts, (std::vector<std::string>{"open in file explorer?"}));
+    EXPECT_EQ(
+        desktop.opened,
+        QStringList{QUrl::fromLocalFile(QString::fromStdString(files.file("sub"))).toString()});
 }
 
 }  // namespace

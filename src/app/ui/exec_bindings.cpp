@@ -213,6 +213,17 @@ bool ExecBindings::eventFilter(QObject* watched, QEvent* event) {
             m_core.exec().textPanel().textPanelClose(true);
         return false;
     }
+    // Ctrl+Return with or without Shift belongs to execution here, before any shortcut of
+    // the window (the web download's Shift+Ctrl+Return is execution's alternate anyway).
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter && (key->modifiers() & Qt::ControlModifier)) {
+            event->accept();
+            return true;
+        }
+        return false;
+    }
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
