@@ -22,6 +22,34 @@ std::optional<ItemRow> Store::readItemRow(int ix) {
     return row;
 }
 
+bool Store::readLevel(const std::vector<int32_t>& ixs, std::vector<LevelItem>& items) {
+    items.clear();
+    if (!isOpen()) return false;
+    store::Statement query;
+    if (query.prepare(m_db.get(),
+                      "SELECT i.tx, i.sx, length(i.space), s.sx, s.strings FROM itemsTab i "
+                      "LEFT JOIN stringsTab s ON s.sx = i.sx WHERE i.ix = ?1;") != SQLITE_OK)
+        return false;
+    items.resize(ixs.size());
+    inOneReadSnapshot([&] {
+        for (size_t i = 0; i < ixs.size(); ++i) {
+            LevelItem& item = items[i];
+            item.ix = ixs[i];
+            query.reset();
+            query.bindInt(1, item.ix);
+            if (query.step() != SQLITE_ROW) continue;
+            item.found = true;
+            item.tx = query.columnInt(0);
+            item.sx = query.columnInt(1);
+            item.hasChildren = query.columnInt(2) > 0;
+            if (std::optional<bool> held = heldListHasChildren(item.ix)) item.hasChildren = *held;
+            item.textFound = !query.columnIsNull(3);
+            if (item.textFound) item.text = query.columnText(4);
+        }
+    });
+    return true;
+}
+
 std::optional<std::vector<int32_t>> Store::childrenOf(int ix) {
     TIntegerList list(5);
     bool found = false;

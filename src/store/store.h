@@ -166,6 +166,20 @@ public:
     // The child ix of ix in list order (empty for none), or none when there is no such row.
     std::optional<std::vector<int32_t>> childrenOf(int ix);
     const TIntegerList& ixeList() const { return m_ixeList; }
+    // One item of a level, read with its string.
+    struct LevelItem {
+        int32_t ix = 0;
+        int32_t tx = 0;
+        int32_t sx = 0;
+        bool found = false;      // the row exists
+        bool hasChildren = false;
+        bool textFound = false;  // sx names a stored string
+        std::string text;
+    };
+    // The rows of `ixs`, in their order, each joined with its string: one statement in one
+    // read snapshot, where a statement per item and string would take and drop the engine's
+    // lock for every single row. Shows no message; false when the query cannot be prepared.
+    bool readLevel(const std::vector<int32_t>& ixs, std::vector<LevelItem>& items);
 
     // --- deleting (item_delete.cpp). A sub-tree goes as a whole or not at all.
     bool ix_delete(int ix, bool updateParent);

@@ -111,11 +111,14 @@ bool ContentList::addContextRows(int sx, std::vector<ListRow>& rows) {
 }
 
 void ContentList::addChildRows(std::vector<ListRow>& rows) {
+    m_cutNote.clear();
     const int count = m_listed->childCount();
     for (int i = 0; i < count; ++i) {
         if (i == kMaxChildRows) {
-            m_ui.message("to many item (" + std::to_string(count) +
-                         ") - break listing at count= " + std::to_string(kMaxChildRows));
+            // Said in the status text, not in a box: a box would stop the window from opening
+            // on a store whose root has that many children, and come again at every listing.
+            m_cutNote = "to many item (" + std::to_string(count) + ") - break listing at count= " +
+                        std::to_string(kMaxChildRows);
             break;
         }
         TreeNode* child = m_listed->child(i);
@@ -165,6 +168,7 @@ void ContentList::showStatusText(int hidden) {
     m_status = "  list = " + std::to_string(shown) + " (" +
                std::to_string(shown - m_contextCount) + ")";
     if (hidden > 0) m_status += " (" + std::to_string(shown + hidden) + ")";
+    if (!m_cutNote.empty()) m_status += "  " + m_cutNote;
     m_host.listStatus(m_status);
 }
 

@@ -113,6 +113,7 @@ private:
 
     TreeNode* m_listed = nullptr;
     std::vector<ListRow> m_rows;
+    std::string m_cutNote;  // the listing stopped at kMaxChildRows: said in the status text
     std::vector<ListRow> m_pathBar;
     int m_selected = -1;
     int m_contextCount = 0;

@@ -60,6 +60,39 @@ TreeNode* Tree::insertNode(TreeNode* parent, int row, const std::string& text, i
     return raw;
 }
 
+std::vector<TreeNode*> Tree::insertNodes(TreeNode* parent, int row, std::vector<NewNode>& nodes) {
+    std::vector<TreeNode*> made;
+    if (nodes.empty()) return made;
+    TreeNode* holder = parentOrTop(parent);
+    row = std::clamp(row, 0, holder->childCount());
+    const int last = row + static_cast<int>(nodes.size()) - 1;
+    m_observer->nodesAboutToBeInserted(announced(holder), row, last);
+    std::vector<std::unique_ptr<TreeNode>> fresh;
+    fresh.reserve(nodes.size());
+    made.reserve(nodes.size());
+    for (NewNode& look : nodes) {
+        auto node = std::make_unique<TreeNode>(holder, std::move(look.text), look.data);
+        node->m_image = look.image;
+        node->m_selectedImage = look.selectedImage;
+        node->m_overlay = look.overlay;
+        if (look.childHolder) {
+            auto child = std::make_unique<TreeNode>(node.get(), "", childHolderData);
+            child->m_seq = node->m_base;
+            node->m_children.push_back(std::move(child));
+        }
+        made.push_back(node.get());
+        fresh.push_back(std::move(node));
+    }
+    nodes.clear();
+    auto& children = holder->m_children;
+    children.insert(children.begin() + row, std::make_move_iterator(fresh.begin()),
+                    std::make_move_iterator(fresh.end()));
+    for (size_t i = static_cast<size_t>(row); i < children.size(); ++i)
+        children[i]->m_seq = holder->m_base + static_cast<int>(i);
+    m_observer->nodesInserted(announced(holder), row, last);
+    return made;
+}
+
 TreeNode* Tree::appendNode(TreeNode* parent, const std::string& text, int32_t data) {
     return insertNode(parent, parentOrTop(parent)->childCount(), text, data);
 }

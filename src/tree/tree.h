@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "tree/tree_node.h"
 #include "tree/tree_observer.h"
@@ -25,6 +26,20 @@ public:
     // Inserts a node at `row` under `parent` (null: top level) and announces it.
     TreeNode* insertNode(TreeNode* parent, int row, const std::string& text, int32_t data);
     TreeNode* appendNode(TreeNode* parent, const std::string& text, int32_t data);
+    // A node as insertNodes makes it, with its look, and with a child holder when its item
+    // has children.
+    struct NewNode {
+        std::string text;
+        int32_t data = 0;
+        int image = 0;
+        int selectedImage = 0;
+        int overlay = -1;
+        bool childHolder = false;
+    };
+    // Inserts the nodes from `row` on under `parent` (null: top level), announced as one
+    // range: a level of a few hundred thousand items reaches the views as one insertion. The
+    // new nodes, in order; `nodes` is emptied.
+    std::vector<TreeNode*> insertNodes(TreeNode* parent, int row, std::vector<NewNode>& nodes);
     // Removes the node with its sub-tree. The selection moves off a removed node.
     void removeNode(TreeNode* node);
     // Moves `node` (with its sub-tree) to `row` under `newParent` (null: top level).

@@ -80,11 +80,72 @@ bool TreeLoader::expandChildHolder(TreeNode* holder) {
     }
     m_hooks->setBusy(true);
     m_tree.setData(holder, children[0]);
-    node_init(holder);
-    for (size_t i = 1; i < children.size(); ++i)
-        node_init(m_tree.appendNode(parent, "", children[i]));
+    std::vector<Store::LevelItem> items;
+    if (m_store.readLevel(children, items)) {
+        loadLevel(parent, holder, items);
+    } else {
+        node_init(holder);
+        for (size_t i = 1; i < children.size(); ++i)
+            node_init(m_tree.appendNode(parent, "", children[i]));
+    }
     m_hooks->setBusy(false);
     return true;
+}
+
+// What node_init makes of one item, from its row read with the level: the node's look, with
+// the same messages for a missing row, a missing string or an ix loaded twice. `registered`:
+// the node goes into the registry.
+Tree::NewNode TreeLoader::levelNode(const Store::LevelItem& item, bool& registered) {
+    Tree::NewNode node;
+    node.data = item.ix;
+    registered = false;
+    if (m_store.storeDamaged()) return node;
+    node.text = "error by initNode ix = " + std::to_string(item.ix);
+    if (TreeNode* first = m_registry.find(item.ix)) {
+        node.text = "ERROR in initNode: ix already exist = " + std::to_string(item.ix);
+        m_ui.message(node.text + "\r\r" + first->text());
+    }
+    registered = true;
+    if (!item.found) {
+        m_ui.message("ERROR by initNode: sx/tx call by NOT exists ix = " +
+                     std::to_string(item.ix));
+        return node;
+    }
+    const bool blank = std::abs(item.tx) == txBlankLine;
+    // A missing string gets the store's own message and marks the store damaged.
+    const std::string text = blank ? "" : item.textFound ? item.text : m_store.sx_sx2string(item.sx);
+    NodeLook look = nodeLook(item.tx, text, m_icons);
+    node.text = std::move(look.text);
+    node.image = look.image;
+    node.selectedImage = look.selectedImage;
+    node.overlay = look.overlay;
+    node.childHolder = !m_store.storeDamaged() && item.hasChildren;
+    return node;
+}
+
+// The holder becomes the first child (as the view already shows a row there); the others go
+// in after it as one insertion.
+void TreeLoader::loadLevel(TreeNode* parent, TreeNode* holder,
+                           const std::vector<Store::LevelItem>& items) {
+    if (m_store.storeDamaged()) return;
+    bool registered = false;
+    Tree::NewNode first = levelNode(items[0], registered);
+    m_tree.setText(holder, first.text);
+    m_tree.setLook(holder, first.image, first.selectedImage, first.overlay);
+    if (registered) m_registry.add(items[0].ix, holder);
+    if (first.childHolder && holder->childCount() == 0)
+        m_tree.appendNode(holder, "", childHolderData);
+    std::vector<Tree::NewNode> rest;
+    std::vector<bool> toRegister;
+    rest.reserve(items.size() - 1);
+    toRegister.reserve(items.size() - 1);
+    for (size_t i = 1; i < items.size(); ++i) {
+        rest.push_back(levelNode(items[i], registered));
+        toRegister.push_back(registered);
+    }
+    std::vector<TreeNode*> made = m_tree.insertNodes(parent, holder->row() + 1, rest);
+    for (size_t i = 0; i < made.size(); ++i)
+        if (toRegister[i]) m_registry.add(made[i]->data(), made[i]);
 }
 
 // A damaged child list may name no item (0, -1), an ancestor of its own item (a loop) or an

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "store/store.h"
 #include "tree/node_registry.h"
 #include "tree/tree.h"
 #include "tree/tree_hooks.h"
 
 namespace quib {
 
-class Store;
 class TxCharList;
 class FileIconIndex;
 class Ui;
@@ -52,6 +52,8 @@ public:
 private:
     void applyLook(TreeNode* node, int tx, const std::string& text);
     bool loadFirstChild(TreeNode* node);
+    Tree::NewNode levelNode(const Store::LevelItem& item, bool& registered);
+    void loadLevel(TreeNode* parent, TreeNode* holder, const std::vector<Store::LevelItem>& items);
     std::vector<int32_t> loadableChildren(const TreeNode* parent,
                                           const std::vector<int32_t>& stored);
     int32_t registerItem(TreeNode* node, int signedType, std::string text);

@@ -47,13 +47,19 @@ TEST_F(ContentListTest, a_link_is_listed_through_its_origin_with_its_parent_sele
     EXPECT_EQ(core().history().entries()[0].node, node("A")->child(0));
 }
 
-TEST_F(ContentListTest, more_than_a_thousand_children_stop_at_a_thousand_with_a_message) {
-    std::vector<std::string> lines = {"Root", "\t. big"};
-    for (int i = 0; i < 1500; ++i) lines.push_back("\t\t. n" + std::to_string(i));
+TEST_F(ContentListTest, more_than_a_thousand_children_stop_at_a_thousand_said_in_the_status) {
+    std::vector<std::string> lines = {"Root", "\t. big", "\t. small"};
+    for (int i = 0; i < 1500; ++i) lines.insert(lines.end() - 1, "\t\t. n" + std::to_string(i));
     open(lines);
+    const size_t messages = ui.messages().size();
     ASSERT_TRUE(list().showListView(node("big"), false));
     EXPECT_EQ(list().rows().size(), 1000u);
-    EXPECT_EQ(ui.messages().back(), "to many item (1500) - break listing at count= 1000");
+    EXPECT_EQ(list().statusText(),
+              "  list = 1000 (1000)  to many item (1500) - break listing at count= 1000");
+    // No box: the window may not even be shown yet when the first listing runs.
+    EXPECT_EQ(ui.messages().size(), messages);
+    ASSERT_TRUE(list().showListView(node("small"), false));
+    EXPECT_EQ(list().statusText(), "  list = 0 (0)");
 }
 
 TEST_F(ContentListTest, hide_up_link_hides_a_context_row_the_children_reach_through_a_link) {
