@@ -24,8 +24,9 @@ bool loadTextFile(const std::string& path, LoadedText& out);
 // character that code page lacks is written as UTF-8, so that nothing typed is lost;
 // `encoding` tells what was used.
 std::string encodeText(const std::string& utf8, const std::string& lineEnd, TextEncoding& encoding);
-// Writes the text atomically (temporary file, then rename). False when it failed; the old
-// file is then as it was. On success `text` gets the new size and time.
+// Writes the text atomically (temporary file, then rename), keeping the file's permission
+// bits and following a link to the file it names. False when it failed; the old file is then
+// as it was. On success `text` gets the new size and time.
 bool saveTextFile(const std::string& path, const std::string& utf8, LoadedText& text);
 // True when the file's size or modification time differs from that at loading; false when
 // the file is gone.

@@ -158,5 +158,21 @@ TEST_F(TextPanelTest, closing_the_store_offers_to_save) {
     EXPECT_FALSE(panel().fileLoaded());
 }
 
+TEST_F(TextPanelTest, a_save_keeps_a_private_file_private_and_writes_through_a_link) {
+    const std::string real = file("private/diary.txt", "dear");
+    const std::string link = files.file("diary-link.txt");
+    std::filesystem::permissions(
+        real, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::filesystem::create_symlink(real, link);
+    open({"Root", "\t# " + link});
+    editShown(link, " diary");
+    ui.answerNext(Answer::Yes);
+    panel().textPanelClose(true);
+    EXPECT_EQ(readFile(real), "dear diary");
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(std::filesystem::status(real).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
 }  // namespace
 }  // namespace quib::test
