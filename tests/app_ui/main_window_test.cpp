@@ -63,6 +63,7 @@ TEST_F(MainWindowTest, opens_the_store_and_expands_a_node_through_the_model) {
     window.treeView()->expand(root);
     QModelIndex alpha = model->index(0, 0, root);
     EXPECT_EQ(model->data(alpha, Qt::DisplayRole).toString(), "alpha");
+    EXPECT_EQ(model->data(alpha, Qt::ToolTipRole).toString(), "alpha");  // the text, not the ix
     EXPECT_EQ(model->rowCount(alpha), 1);  // the child holder
     window.treeView()->expand(alpha);
     EXPECT_EQ(model->rowCount(alpha), 2);

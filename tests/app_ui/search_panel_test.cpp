@@ -89,6 +89,8 @@ protected:
 TEST_F(SearchPanelTest, f3_in_the_box_shows_the_hits_50_rows_at_a_time_and_esc_closes_them) {
     ui::MainWindow window;
     open(window);
+    const QSize treeBefore = window.treeView()->size();
+    const int listBefore = window.contentListView()->width();
     type("garden bed");
     QTest::keyClick(box->lineEdit(), Qt::Key_F3);
 
@@ -116,6 +118,10 @@ TEST_F(SearchPanelTest, f3_in_the_box_shows_the_hits_50_rows_at_a_time_and_esc_c
     EXPECT_EQ(hits->rowCount({}), 0);
     EXPECT_FALSE(window.core().search().resultsShown());
     EXPECT_TRUE(window.contentListView()->isVisible());
+    // The tree takes its height back and the list its width.
+    EXPECT_EQ(window.treeView()->size(), treeBefore);
+    EXPECT_EQ(window.contentListView()->width(), listBefore);
+    EXPECT_GT(listBefore, window.width() / 5);  // a list wide enough to read
 }
 
 std::vector<std::string> modelWarnings;

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -169,6 +171,41 @@ TEST_F(TreeEditingTest, the_delete_key_asks_and_ctrl_shift_z_redoes_an_undone_de
     EXPECT_EQ(textAt(1), "beta");
     QTest::keyClick(tree, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(model->rowCount(rootIndex), 1);
+}
+
+}  // namespace
+}  // namespace quib
+
+namespace quib {
+namespace {
+
+TEST_F(TreeEditingTest, the_context_menu_offers_undo_only_when_there_is_something_to_undo) {
+    selectRow(0);
+    auto stateOfUndo = [this](bool& seen) {
+        QTimer::singleShot(50, [this, &seen] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            for (QAction* action : menu->actions())
+                if (action->text() == "un&do") seen = action->isEnabled();
+            menu->close();
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                tree->viewport()->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(tree->viewport(), &event);
+    };
+    bool undoEnabled = true;
+    stateOfUndo(undoEnabled);
+    EXPECT_FALSE(undoEnabled);
+    QApplication::setActiveWindow(window.get());  // back from the pop-up menu
+    tree->setFocus();
+    QTest::keyClick(tree, Qt::Key_Period, Qt::ControlModifier);  // a new note line
+    ASSERT_NE(lineEdit(), nullptr);
+    QTest::keyClicks(lineEdit(), "call Anna");
+    QTest::keyClick(lineEdit(), Qt::Key_Return);
+    ASSERT_GT(window->core().editing().recorder().top(), 0);
+    undoEnabled = false;
+    stateOfUndo(undoEnabled);
+    EXPECT_TRUE(undoEnabled);
 }
 
 }  // namespace

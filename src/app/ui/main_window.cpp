@@ -37,6 +37,8 @@ namespace quib::ui {
 
 namespace {
 
+constexpr int kDefaultTreeShare = 67;  // percent of the width; the list has the rest
+
 QString iconFolder() { return QString::fromStdString(toOsPath(findProgramData())) + "/icons"; }
 
 double steadySeconds() {
@@ -113,8 +115,9 @@ void MainWindow::buildLayout() {
     m_workSplitter = new QSplitter(Qt::Horizontal);
     m_workSplitter->addWidget(m_treeView);
     m_workSplitter->addWidget(right);
-    m_workSplitter->setStretchFactor(0, 7);
+    m_workSplitter->setStretchFactor(0, 2);
     m_workSplitter->setStretchFactor(1, 1);
+    m_workSplitter->setSizes({kDefaultTreeShare * 100, (100 - kDefaultTreeShare) * 100});
 
     m_searchBox = new QComboBox;
     m_searchBox->setEditable(true);
@@ -257,10 +260,10 @@ void MainWindow::applyPlacement(const StoreSettingsRows& rows) {
         if (wanted.width() > 100 && wanted.height() > 100) setGeometry(wanted);
     }
     if (rows.maximized) showMaximized();
-    if (rows.split > 0 && rows.split < 100) {
-        int total = m_workSplitter->width();
-        m_workSplitter->setSizes({total * rows.split / 100, total - total * rows.split / 100});
-    }
+    // The list gets a third of the width unless the store remembers its own share. The sizes
+    // are relative: the splitter scales them to its width once the window is laid out.
+    const int split = rows.split > 5 && rows.split < 95 ? rows.split : kDefaultTreeShare;
+    m_workSplitter->setSizes({split * 100, (100 - split) * 100});
 }
 
 void MainWindow::collectPlacement(StoreSettingsRows& rows) {

@@ -72,9 +72,9 @@ private:
     void historyChanged(const std::vector<HistoryEntry>& entries, int position) override;
     void markChanged(const std::string& caption) override;
     void startNewInstance() override;
+    std::string askRescuePath(const std::string& lostPath) override;
     void contentListChanged() override;
     void pathBarChanged() override;
-    std::string askRescuePath(const std::string& lostPath) override;
     void listStatus(const std::string& text) override;
     void focusPathBar() override;
     void focusTree() override;

@@ -205,9 +205,6 @@ void MainWindow::openDialog() {
     m_core->openStore(toCore(path));
 }
 
-void MainWindow::saveAsDialog() {
-    const std::string& current = m_core->store().currentTreeFileName();
-    QFileDialog dialog(this, "save database", startFolder(m_lastSaveAsFolder, m_core->folders()),
 std::string MainWindow::askRescuePath(const std::string& lostPath) {
     QFileDialog dialog(this, "save the store under a new name",
                        startFolder(m_lastSaveAsFolder, m_core->folders()), "quib DB (*.quib)");
@@ -218,6 +215,9 @@ std::string MainWindow::askRescuePath(const std::string& lostPath) {
     return toCore(dialog.selectedFiles().first());
 }
 
+void MainWindow::saveAsDialog() {
+    const std::string& current = m_core->store().currentTreeFileName();
+    QFileDialog dialog(this, "save database", startFolder(m_lastSaveAsFolder, m_core->folders()),
                        "quib DB (*.quib)");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);

@@ -101,7 +101,12 @@ void QtUi::requestCancel() {
 }
 
 void QtUi::progressEnd() {
-    if (m_progress) m_progress->deleteLater();
+    // Hidden at once: a message box that follows runs its own event loop, in which a later
+    // deletion would not happen, and would leave the finished progress window over it.
+    if (m_progress) {
+        m_progress->hide();
+        m_progress->deleteLater();
+    }
     m_progress = nullptr;
 }
 

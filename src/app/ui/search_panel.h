@@ -108,6 +108,7 @@ private:
     void escape();
     void updateEscape();
     void makeRoomForResults();
+    void giveRoomBack();
     void boxEdited();
     void rowChanged(bool fromHits, const QModelIndex& current);
     void openRow(bool fromHits, const QModelIndex& index);
@@ -122,6 +123,8 @@ private:
     Search& m_search;
     QPushButton* m_find = nullptr;
     QLabel* m_label = nullptr;
+    QList<int> m_sizesBeforeResults;      // the splitter before the lists made room
+    QList<int> m_workSizesBeforeResults;  // tree and list widths before the list was hidden
     EscapeClaim* m_escape = nullptr;
     std::vector<QAction*> m_options;  // GK, links, reports
     SearchResultModel* m_hitModel = nullptr;

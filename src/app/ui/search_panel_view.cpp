@@ -62,7 +62,11 @@ void SearchPanel::showSearchResults(const std::string& label) {
     m_label->show();
     m_hitModel->reload();
     m_parts.results->show();
-    if (m_parts.contentPane) m_parts.contentPane->hide();
+    if (m_parts.contentPane && m_parts.contentPane->isVisible()) {
+        if (auto* work = qobject_cast<QSplitter*>(m_parts.contentPane->parentWidget()))
+            m_workSizesBeforeResults = work->sizes();
+        m_parts.contentPane->hide();
+    }
     makeRoomForResults();
     m_find->setText("Esc");
     updateEscape();
@@ -80,15 +84,31 @@ void SearchPanel::makeRoomForResults() {
     for (int size : sizes) total += size;
     const int wanted = std::max(kMinResultsHeight * 2, total * 2 / 5);
     if (at <= 0 || wanted >= total) return;
+    m_sizesBeforeResults = sizes;
     sizes[at - 1] = std::max(0, sizes[at - 1] - (wanted - sizes[at]));
     sizes[at] = wanted;
     main->setSizes(sizes);
 }
 
+void SearchPanel::giveRoomBack() {
+    QWidget* lower = m_parts.results->parentWidget();
+    auto* main = lower ? qobject_cast<QSplitter*>(lower->parentWidget()) : nullptr;
+    if (main && m_sizesBeforeResults.size() == main->count()) main->setSizes(m_sizesBeforeResults);
+    m_sizesBeforeResults.clear();
+}
+
 void SearchPanel::closeSearchResults() {
     m_parts.results->hide();
-    if (m_parts.contentPane) m_parts.contentPane->show();
+    if (m_parts.contentPane) {
+        m_parts.contentPane->show();
+        // The list gets its width back, as the tree gets its height.
+        auto* work = qobject_cast<QSplitter*>(m_parts.contentPane->parentWidget());
+        if (work && m_workSizesBeforeResults.size() == work->count())
+            work->setSizes(m_workSizesBeforeResults);
+        m_workSizesBeforeResults.clear();
+    }
     m_label->hide();
+    giveRoomBack();  // the tree takes its height back
     m_find->setText("&Find");
     m_hitModel->clear();
     updateEscape();

@@ -1,6 +1,7 @@
 #include "app/ui/tree_editing.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QGuiApplication>
@@ -48,6 +49,7 @@ TreeEditing::TreeEditing(QMainWindow* window, QTreeView* view, TreeModel* model,
     m_marker->setStyleSheet("background: rgb(200, 0, 0);");
     m_marker->hide();
     view->installEventFilter(this);
+    view->viewport()->installEventFilter(this);  // a mouse's context menu arrives there
     window->statusBar()->installEventFilter(this);
     core.editing().setSaveButton([this](bool enabled) { updateSaveAction(enabled); });
     // Moves go by the rows the user sees: the core follows the view's open branches.
@@ -91,15 +93,16 @@ void TreeEditing::buildMenu(QMenuBar* bar) {
 
     addAction("NoteLine  ( . )", {QKeySequence("Ctrl+.")}, stamped(txNote, false));
     m_available.back() = before;
-    addAction("NoteLine  ( Insert )", {QKeySequence("Ctrl+Shift+."), QKeySequence("Ctrl+:")},
-              stamped(txNote, true));
+    // Keys are named by the character they give, so that one binding serves every keyboard
+    // layout: Shift+Ctrl+. gives Ctrl+: on a German one, and on an American one Shift+Ctrl+.
+    // is Ctrl+>, which moves the item.
+    addAction("NoteLine  ( Insert )", {QKeySequence("Ctrl+:")}, stamped(txNote, true));
     m_available.back() = inside;
     addAction("Search Item  ( ? )", {QKeySequence("Ctrl+?")}, tag(1015))->setData(1015);
     m_available.back() = before;
     addAction("Content Item  ( , )", {QKeySequence("Ctrl+,")}, tag(1017))->setData(1017);
     m_available.back() = before;
-    addAction("Content Self Item  ( ; )", {QKeySequence("Ctrl+;"), QKeySequence("Ctrl+Shift+,")},
-              tag(1018))
+    addAction("Content Self Item  ( ; )", {QKeySequence("Ctrl+;")}, tag(1018))
         ->setData(1018);
     m_available.back() = before;
     addAction("Blank Line", {QKeySequence("Ctrl+Space")},
@@ -116,8 +119,7 @@ void TreeEditing::buildMenu(QMenuBar* bar) {
     m_available.back() = [&editor] { return editor.available(EditCommand::Edit); };
     addAction("Move &Foreward", {QKeySequence("Ctrl+<")}, [this] { moveCommand(false); });
     m_available.back() = [&editor] { return editor.available(EditCommand::MoveForward); };
-    addAction("Move &Backward", {QKeySequence("Ctrl+>"), QKeySequence("Ctrl+Shift+<")},
-              [this] { moveCommand(true); });
+    addAction("Move &Backward", {QKeySequence("Ctrl+>")}, [this] { moveCommand(true); });
     m_available.back() = [&editor] { return editor.available(EditCommand::MoveBackward); };
     QAction* remove = addAction("Delete", {QKeySequence(QKeySequence::Delete)}, [this, &editor] {
         if (editor.moveModeActive()) {
@@ -262,6 +264,15 @@ bool TreeEditing::eventFilter(QObject* watched, QEvent* event) {
                 commitEdit();
         }
         return false;
+    }
+    if ((watched == m_view || watched == m_view->viewport()) &&
+        event->type() == QEvent::ContextMenu) {
+        // The tree's menu offers what can run on the selection now, as the Edit menu does.
+        enableForSelection(false);
+        QMenu::exec(m_view->actions(), static_cast<QContextMenuEvent*>(event)->globalPos(),
+                    nullptr, m_view);
+        enableForSelection(true);
+        return true;
     }
     if (watched == m_view) {
         ItemEditor& editor = m_core.editing().editor();

@@ -59,8 +59,8 @@ QVariant TreeModel::data(const QModelIndex& index, int role) const {
         return m_icons.icon(m_icons.has(node->image()) ? node->image() : node->type(),
                             node->overlay());
     case Qt::ToolTipRole:
-        return node->data() > 0 ? QStringLiteral("ix %1, type %2").arg(node->data()).arg(node->type())
-                                : QVariant();
+        // The whole text: a long one is cut in the row.
+        return node->data() > 0 && !node->text().empty() ? fromCore(node->text()) : QVariant();
     default: return {};
     }
 }
