@@ -56,6 +56,8 @@ std::string runSetup(Shell& shell, const DataFolders& f, IniFile& ini, bool hadS
         std::string center = shell.specialFolder(SpecialFolder::Home) + "/__quIbCenter";
         ini.writeString("StartUp", "lasttree", f.userData + "/myFirstQuIb.quib");
         ini.writeString("StartUp", "down", center + "/00000");
+        // Paste as File and downloads write there: a fresh install must have it.
+        makeFolder(center + "/00000");
         // "Allow redirects" on: pages that moved are still found.
         ini.writeBool("StartUp", "redir", true);
         ini.writeSectionKeys("usedDB", {f.userData + "/myFirstQuIb.quib", f.userData + "/fishing.quib"});

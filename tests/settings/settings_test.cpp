@@ -118,6 +118,8 @@ TEST_F(FirstStart, creates_the_folders_copies_the_stores_and_writes_the_settings
     EXPECT_EQ(written.sectionKeys("targets").size(), 3u);
     EXPECT_EQ(written.readString("Options", "wpPraefix", ""), "wp__");
     EXPECT_TRUE(written.readBool("StartUp", "redir", false));  // redirects followed
+    // Paste as File writes into the download folder: it is there from the start.
+    EXPECT_TRUE(folderExists(written.readString("StartUp", "down", "")));
     EXPECT_TRUE(ui.messages().empty());
 }
 
