@@ -1,4 +1,6 @@
 // Quiet reads of whole item rows, for loaders that report a missing row in their own words.
+#include <unordered_map>
+
 #include "store/store.h"
 
 namespace quib {
@@ -22,30 +24,60 @@ std::optional<ItemRow> Store::readItemRow(int ix) {
     return row;
 }
 
-bool Store::readLevel(const std::vector<int32_t>& ixs, std::vector<LevelItem>& items) {
+namespace {
+
+// Columns 0 ix, 1 tx, 2 sx, 3 the child list's size, 4 the string's sx, 5 the string.
+void takeLevelRow(store::Statement& query, Store::LevelItem& item) {
+    item.found = true;
+    item.tx = query.columnInt(1);
+    item.sx = query.columnInt(2);
+    item.hasChildren = query.columnInt(3) > 0;
+    item.textFound = !query.columnIsNull(4);
+    if (item.textFound) item.text = query.columnText(5);
+}
+
+}  // namespace
+
+bool Store::readLevel(int px, const std::vector<int32_t>& ixs, std::vector<LevelItem>& items) {
     items.clear();
     if (!isOpen()) return false;
-    store::Statement query;
-    if (query.prepare(m_db.get(),
-                      "SELECT i.tx, i.sx, length(i.space), s.sx, s.strings FROM itemsTab i "
-                      "LEFT JOIN stringsTab s ON s.sx = i.sx WHERE i.ix = ?1;") != SQLITE_OK)
+    constexpr const char* kColumns =
+        "SELECT i.ix, i.tx, i.sx, length(i.space), s.sx, s.strings FROM itemsTab i "
+        "LEFT JOIN stringsTab s ON s.sx = i.sx WHERE ";
+    store::Statement byIx;
+    if (byIx.prepare(m_db.get(), (std::string(kColumns) + "i.ix = ?1;").c_str()) != SQLITE_OK)
         return false;
     items.resize(ixs.size());
+    std::unordered_map<int32_t, size_t> wanted;
+    // A level holding a good part of the store is read in one pass over the rows naming its
+    // parent: cheaper than a lookup per child, and no index on px is needed for it.
+    const bool scan = ixs.size() > 20000 && ixs.size() * 8 > static_cast<size_t>(m_pixCount);
+    if (scan) {
+        wanted.reserve(ixs.size());
+        for (size_t i = 0; i < ixs.size(); ++i) wanted.emplace(ixs[i], i);
+    }
     inOneReadSnapshot([&] {
+        store::Statement byParent;
+        if (scan &&
+            byParent.prepare(m_db.get(), (std::string(kColumns) + "i.px = ?1;").c_str()) ==
+                SQLITE_OK) {
+            byParent.bindInt(1, px);
+            while (byParent.step() == SQLITE_ROW) {
+                auto it = wanted.find(byParent.columnInt(0));
+                if (it != wanted.end()) takeLevelRow(byParent, items[it->second]);
+            }
+        }
+        // Children whose row names another parent (a damaged store) are looked up by ix.
         for (size_t i = 0; i < ixs.size(); ++i) {
             LevelItem& item = items[i];
             item.ix = ixs[i];
-            query.reset();
-            query.bindInt(1, item.ix);
-            if (query.step() != SQLITE_ROW) continue;
-            item.found = true;
-            item.tx = query.columnInt(0);
-            item.sx = query.columnInt(1);
-            item.hasChildren = query.columnInt(2) > 0;
-            if (std::optional<bool> held = heldListHasChildren(item.ix)) item.hasChildren = *held;
-            item.textFound = !query.columnIsNull(3);
-            if (item.textFound) item.text = query.columnText(4);
+            if (item.found) continue;
+            byIx.reset();
+            byIx.bindInt(1, item.ix);
+            if (byIx.step() == SQLITE_ROW) takeLevelRow(byIx, item);
         }
+        for (LevelItem& item : items)
+            if (std::optional<bool> held = heldListHasChildren(item.ix)) item.hasChildren = *held;
     });
     return true;
 }

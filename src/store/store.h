@@ -176,10 +176,10 @@ public:
         bool textFound = false;  // sx names a stored string
         std::string text;
     };
-    // The rows of `ixs`, in their order, each joined with its string: one statement in one
-    // read snapshot, where a statement per item and string would take and drop the engine's
+    // The rows of `ixs` (the children of px), in their order, each joined with its string, in
+    // one read snapshot: a statement per item and string would take and drop the engine's
     // lock for every single row. Shows no message; false when the query cannot be prepared.
-    bool readLevel(const std::vector<int32_t>& ixs, std::vector<LevelItem>& items);
+    bool readLevel(int px, const std::vector<int32_t>& ixs, std::vector<LevelItem>& items);
 
     // --- deleting (item_delete.cpp). A sub-tree goes as a whole or not at all.
     bool ix_delete(int ix, bool updateParent);

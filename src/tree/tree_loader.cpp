@@ -81,7 +81,7 @@ bool TreeLoader::expandChildHolder(TreeNode* holder) {
     m_hooks->setBusy(true);
     m_tree.setData(holder, children[0]);
     std::vector<Store::LevelItem> items;
-    if (m_store.readLevel(children, items)) {
+    if (m_store.readLevel(parent->data(), children, items)) {
         loadLevel(parent, holder, items);
     } else {
         node_init(holder);

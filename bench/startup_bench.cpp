@@ -1,0 +1,117 @@
+// The window core's start on a store of a million items whose root has 275,022 children, next
+// to the same start on a store of a thousand items (the anchor): open, load the root's level,
+// list it. The wide store must start within 1.5 times the small one.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/txp1.h"
+#include "platform/headless_platform.h"
+#include "platform/headless_ui.h"
+#include "platform/instances.h"
+#include "store/batch.h"
+#include "store/store.h"
+#include "tree/content_list.h"
+
+namespace quib {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// A root with `top` children; the first ones get eight children each until `total` items.
+void writeStore(const std::string& path, int top, int total) {
+    HeadlessUi ui;
+    Store store(ui);
+    store.DB_open(path);
+    store.setBulkCache(true);
+    store::Batch batch(store);
+    const int root = store.insertItemBulk(0, 91, store.internStringBulk("Root"));
+    std::vector<int32_t> tops;
+    int made = 1;
+    for (int i = 0; i < top; ++i, ++made)
+        tops.push_back(store.insertItemBulk(root, 5, store.internStringBulk("top " + std::to_string(i))));
+    store.writeChildListBulk(root, tops);
+    for (size_t t = 0; t < tops.size() && made + 8 <= total; ++t) {
+        std::vector<int32_t> kids;
+        for (int k = 0; k < 8; ++k, ++made)
+            kids.push_back(store.insertItemBulk(tops[t], 5,
+                                                store.internStringBulk("kid " + std::to_string(made))));
+        store.writeChildListBulk(tops[t], kids);
+    }
+    batch.commit();
+    store.setBulkCache(false);
+    store.ix_countGet();
+    store.sx_countGet();
+    store.settingsRows().selected = 1;
+    store.DB_close();
+}
+
+class Folder {
+public:
+    Folder() : m_path(fs::temp_directory_path() / "quib-startup-bench") {
+        fs::remove_all(m_path);
+        fs::create_directories(m_path / "data/db-defaults");
+        fs::create_directories(m_path / "home/Documents");
+        setenv("QUIB_DATA_DIR", (m_path / "data").c_str(), 1);
+    }
+    ~Folder() { fs::remove_all(m_path); }
+    std::string home() const { return (m_path / "home").string(); }
+    std::string store(const char* name) const { return home() + "/Documents/" + name; }
+
+private:
+    fs::path m_path;
+};
+
+// Seconds from nothing to a started core that lists the root; the median of three.
+double startSeconds(const Folder& folder, const std::string& path, int& listed, int& boxes) {
+    std::vector<double> runs;
+    for (int run = 0; run < 3; ++run) {
+        HeadlessUi ui;
+        RecordingShell shell;
+        SettableClock clock;
+        LocalInstances instances;
+        shell.setSpecialFolder(SpecialFolder::UserSettings, folder.home() + "/.config");
+        shell.setSpecialFolder(SpecialFolder::Documents, folder.home() + "/Documents");
+        shell.setSpecialFolder(SpecialFolder::Home, folder.home());
+        const Clock::time_point start = Clock::now();
+        auto core = std::make_unique<Txp1>(Platform{ui, shell, clock, instances});
+        core->start(path);
+        runs.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+        listed = static_cast<int>(core->contentList().rows().size());
+        boxes = static_cast<int>(ui.messages().size() + ui.questions().size());
+        core.reset();
+    }
+    std::sort(runs.begin(), runs.end());
+    return runs[1];
+}
+
+void startWideStore(benchmark::State& state) {
+    Folder folder;
+    const std::string small = folder.store("small.quib");
+    const std::string wide = folder.store("wide.quib");
+    writeStore(small, 275, 1000);
+    writeStore(wide, 275022, 1000000);
+    for (auto _ : state) {
+        int listed = 0, boxes = 0;
+        const double anchor = startSeconds(folder, small, listed, boxes);
+        const double measured = startSeconds(folder, wide, listed, boxes);
+        state.SetIterationTime(measured);
+        state.counters["small_s"] = anchor;
+        state.counters["wide_s"] = measured;
+        state.counters["wide/small"] = measured / anchor;
+        state.counters["listed"] = listed;
+        state.counters["boxes"] = boxes;
+    }
+}
+
+BENCHMARK(startWideStore)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace quib
