@@ -166,7 +166,8 @@ TreeNode* ItemEditor::recreateRecorded(const TEdRec& rec) {
 void ItemEditor::replayDelGroup(const EdRecPtr& rec) {
     const bool carrier = rec->isCarrier();
     const int n = rec->groupSize();
-    EdRecPtr first = carrier ? groupMember(rec, n) : rec;
+    // The member right below the carrier comes back first; the others may name it.
+    EdRecPtr first = carrier ? groupMember(rec, 1) : rec;
     if (first) {
         int place = first->pre > 0 && m_store.readItemRow(first->pre) ? first->pre : first->px;
         if (TreeNode* node = loadedNode(place)) m_loader.node_setSelectedPos(node, true, false);
