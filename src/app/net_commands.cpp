@@ -3,6 +3,7 @@
 #include "app/net_commands.h"
 
 #include "app/txp1.h"
+#include "files/recognition/file_recognition.h"
 #include "model/type_ids.h"
 #include "util/date_stamp.h"
 
@@ -118,6 +119,10 @@ bool NetCommands::downloadInternetFile(TreeNode* node) {
         downloadPage(address, m_owner.settings(), m_fetcher, *m_dialogs, ui, localNow());
     ui.progressEnd();
     if (path.empty()) return false;
+    // A page's describing text names the host it came from.
+    const size_t scheme = address.find("://");
+    const size_t from = scheme == std::string::npos ? 0 : scheme + 3;
+    m_owner.recognition().setDownloadHost(address.substr(from, address.find('/', from) - from));
     return fileDownload(node, path);
 }
 

@@ -17,6 +17,7 @@ Txp1::Txp1(Platform platform)
     registerCommands();
     m_edit = std::make_unique<EditCommands>(*this);
     m_edit->registerCommands(m_commands);
+    wireFileRecognition();
 }
 
 Txp1::~Txp1() {

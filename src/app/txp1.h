@@ -40,6 +40,7 @@ namespace quib {
 
 class NetCommands;
 class ExecCommands;
+class FileRecognition;
 
 // How start-up ended: go on with the window, or close it (an illegal start parameter, or
 // another instance already shows the store and was brought to the front).
@@ -181,6 +182,8 @@ public:
     NetCommands& net();
     // Item execution and the text and picture panel (exec_commands.cpp).
     ExecCommands& exec();
+    // What pasted, dropped and downloaded files become (recognition_wiring.cpp).
+    FileRecognition& recognition();
 
 private:
     // StoreHooks
@@ -217,6 +220,7 @@ private:
     void registerSearchCommands();  // search_commands.cpp
     void registerNetCommands();     // net_commands.cpp
     void registerExecCommands();    // exec_commands.cpp
+    void wireFileRecognition();     // recognition_wiring.cpp; after m_edit is made
     void resetSearch();
     void setTitleFor(const std::string& path);
     void showTitle();
@@ -263,6 +267,7 @@ private:
     bool m_started = false;
     friend class EditCommands;
     friend class ExecCommands;
+    std::shared_ptr<FileRecognition> m_recognition;  // outlives the paste that uses it
     std::unique_ptr<EditCommands> m_edit;  // last: made after, and gone before, what it uses
     std::shared_ptr<NetCommands> m_net;    // shared: its type stays incomplete here
     std::shared_ptr<ExecCommands> m_exec;  // likewise; uses m_net
