@@ -13,8 +13,9 @@ int runInfo(const std::vector<std::string>& args);
 // extension ".quib". Exit code 0 only when every line went in.
 int runTxt2Db(const std::vector<std::string>& args);
 
-// db2txt [--hotnotes] STORE TEXT: the whole store as tree text; --hotnotes also writes the
-// hotNotes companion file beside TEXT.
+// db2txt [--hotnotes] [--utf8] STORE TEXT: the whole store as tree text; --hotnotes also
+// writes the hotNotes companion file beside TEXT; --utf8 writes UTF-8 instead of
+// Windows-1252.
 int runDb2Txt(const std::vector<std::string>& args);
 
 // search [--case] [--no-links] [--no-reports] [--first N] STORE TEXT: the search box's

@@ -1,4 +1,4 @@
-// quib-cli db2txt [--hotnotes] STORE TEXT: saves a whole store as tree text.
+// quib-cli db2txt [--hotnotes] [--utf8] STORE TEXT: saves a whole store as tree text.
 #include <cstdio>
 
 #include "cli/cli_ui.h"
@@ -17,11 +17,13 @@ int runDb2Txt(const std::vector<std::string>& args) {
     for (const std::string& arg : args) {
         if (arg == "--hotnotes")
             options.addHotNotes = true;
+        else if (arg == "--utf8")
+            options.utf8 = true;
         else
             paths.push_back(arg);
     }
     if (paths.size() != 2) {
-        std::fprintf(stderr, "usage: quib-cli db2txt [--hotnotes] STORE TEXT\n");
+        std::fprintf(stderr, "usage: quib-cli db2txt [--hotnotes] [--utf8] STORE TEXT\n");
         return 1;
     }
     const std::string storePath = fromOsPath(paths[0]);

@@ -12,6 +12,7 @@
 #include "exchange/text_file_output.h"
 #include "exchange/tree_text_format.h"
 #include "model/type_ids.h"
+#include "util/cp1252.h"
 
 namespace quib {
 
@@ -104,8 +105,8 @@ private:
 
 class TextSaver {
 public:
-    TextSaver(Store& store, const TxCharList& types, Ui& ui)
-        : m_store(store), m_types(types), m_ui(ui) {}
+    TextSaver(Store& store, const TxCharList& types, Ui& ui, bool utf8)
+        : m_store(store), m_types(types), m_ui(ui), m_utf8(utf8) {}
 
     Db2TxtResult save(const std::string& path);
 
@@ -121,6 +122,7 @@ private:
     Store& m_store;
     const TxCharList& m_types;
     Ui& m_ui;
+    bool m_utf8;
     StoredTree m_tree;
     TextFileOutput m_output;
     std::string m_line;
@@ -152,7 +154,10 @@ bool TextSaver::writeItem(int position, int depth) {
     const bool blank = std::abs(item.tx) == txBlankLine;
     const std::string_view text = blank ? std::string_view() : textOf(item);
     treetext::appendItemLine(m_line, depth, item.tx, text, m_types);
-    m_output.write(m_line);
+    if (m_utf8)
+        m_output.write(cp1252ToUtf8(m_line));
+    else
+        m_output.write(m_line);
     if (++m_lines % kProgressStep == 0) {
         m_ui.progressSet(m_lines, std::to_string(m_lines));
         m_ui.processEvents();
@@ -226,7 +231,7 @@ Db2TxtResult db2txtSave(Store& store, const TxCharList& types, Ui& ui, const std
     if (!store.isOpen()) return {};
     Db2TxtResult result;
     store.setBulkCache(true);
-    store.inOneReadSnapshot([&] { result = TextSaver(store, types, ui).save(path); });
+    store.inOneReadSnapshot([&] { result = TextSaver(store, types, ui, options.utf8).save(path); });
     store.setBulkCache(false);
     if (!result.saved || !options.addHotNotes) return result;
     const std::string notes = options.hotNotesText ? *options.hotNotesText : storedHotNotes(store);

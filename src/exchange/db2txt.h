@@ -13,6 +13,8 @@ struct Db2TxtOptions {
     bool addHotNotes = false;
     // The text of the open hotNotes window; none: the text of settings row 9.
     std::optional<std::string> hotNotesText;
+    // Lines in UTF-8 for the tools of a Linux system, instead of the format's Windows-1252.
+    bool utf8 = false;
 };
 
 struct Db2TxtResult {

@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "exchange/hot_notes_file.h"
+#include "exchange/txt2db.h"
 #include "exchange_fixture.h"
 #include "model/type_ids.h"
 #include "util/file_helpers.h"
@@ -38,6 +39,19 @@ TEST_F(Db2Txt, writes_tabs_type_chars_link_marks_and_blank_lines_with_cr_lf) {
               "\t\xB0~\xB0.2026\r\n"
               "\tplain\r\n");
     EXPECT_TRUE(ui.messages().empty());
+}
+
+TEST_F(Db2Txt, the_utf8_option_writes_utf8_that_txt2db_reads_back_as_it_was) {
+    const int root = addItem(0, txQuibIcon, "Root");
+    addItem(root, txNote, "f\xFCr \x80 5");  // ü and the euro sign in Windows-1252
+    Db2TxtOptions options;
+    options.utf8 = true;
+    ASSERT_TRUE(db2txtSave(store, types, ui, textPath(), options).saved);
+    EXPECT_EQ(readFile(textPath()), "~*Root\r\n\t. f\xC3\xBCr \xE2\x82\xAC 5\r\n");
+    store.DB_close();
+    const Txt2DbResult back = txt2db(store, types, ui, textPath(), dir.file("back.quib"));
+    ASSERT_TRUE(back.complete);
+    EXPECT_EQ(dumpTree(store), "0 91 Root\n1 5 f\xFCr \x80 5\n");
 }
 
 TEST_F(Db2Txt, tabs_and_line_breaks_inside_a_stored_text_cannot_break_the_lines) {
