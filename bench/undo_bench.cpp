@@ -118,6 +118,7 @@ void undoFlatPaste(benchmark::State& state) {
         editor.redo();
         const double redo = secondsSince(start);
         state.SetIterationTime(undo);
+        state.SetComplexityN(count);
         if (!pasted || core.txp1().store().pix_Count() != count + 2)
             state.SkipWithError("the paste or its redo failed");
         report(state, paste, undo, redo);
@@ -140,19 +141,21 @@ void undoFlatDelete(benchmark::State& state) {
         editor.redo();
         const double redo = secondsSince(start);
         state.SetIterationTime(undo);
+        state.SetComplexityN(count);
         if (!deleted || core.txp1().store().pix_Count() != 1)
             state.SkipWithError("the delete or its redo failed");
         report(state, remove, undo, redo);
     }
 }
 
-// 3,000 to 100,000 siblings: the undo must grow linearly with the group.
+// 3,000 to 100,000 siblings: the undo must grow linearly with the group (the fitted curve
+// printed after each set should be N).
 BENCHMARK(undoFlatPaste)
-    ->Arg(3000)->Arg(30000)->Arg(100000)
-    ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+    ->Arg(3000)->Arg(10000)->Arg(30000)->Arg(100000)
+    ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(undoFlatDelete)
-    ->Arg(3000)->Arg(30000)->Arg(100000)
-    ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+    ->Arg(3000)->Arg(10000)->Arg(30000)->Arg(100000)
+    ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace
 }  // namespace quib
