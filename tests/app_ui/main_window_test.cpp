@@ -91,6 +91,24 @@ TEST_F(MainWindowTest, the_splitter_commands_centre_and_exchange_the_tree) {
     EXPECT_LT(splitter->sizes()[0], splitter->sizes()[1]);
 }
 
+TEST_F(MainWindowTest, the_title_follows_the_store_that_is_open) {
+    const std::string other = home.file("Documents/quIb - db-files/other.quib");
+    {
+        test::TestUi ui;
+        Store store(ui);
+        ASSERT_TRUE(store.DB_open(other));
+        test::addItemTo(store, 0, 91, "Other root");
+        store.DB_close();
+    }
+    ui::MainWindow window;
+    ASSERT_TRUE(window.start(storePath));
+    window.show();
+    EXPECT_TRUE(window.windowTitle().endsWith("shown.quib"));
+    ASSERT_TRUE(window.core().openStore(other));
+    EXPECT_TRUE(window.windowTitle().endsWith("other.quib")) << window.windowTitle().toStdString();
+    EXPECT_EQ(QApplication::applicationDisplayName(), "other.quib");
+}
+
 TEST_F(MainWindowTest, save_and_reopen_keep_the_selection) {
     {
         ui::MainWindow window;
