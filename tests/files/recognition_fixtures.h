@@ -1,0 +1,214 @@
+#pragma once
+// Small real files for the recognition tests and fuzz seeds: MPEG frames with ID3 tags, a PE
+// program with a version resource, picture, icon and sound headers.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace quib::test {
+
+inline void putLe16(std::string& b, size_t at, uint32_t v) {
+    b[at] = static_cast<char>(v & 0xFF);
+    b[at + 1] = static_cast<char>((v >> 8) & 0xFF);
+}
+inline void putLe32(std::string& b, size_t at, uint32_t v) {
+    putLe16(b, at, v & 0xFFFF);
+    putLe16(b, at + 2, v >> 16);
+}
+inline std::string le16s(uint32_t v) {
+    std::string b(2, '\0');
+    putLe16(b, 0, v);
+    return b;
+}
+inline std::string le32s(uint32_t v) {
+    std::string b(4, '\0');
+    putLe32(b, 0, v);
+    return b;
+}
+inline std::string be32s(uint32_t v) {
+    return {static_cast<char>(v >> 24), static_cast<char>((v >> 16) & 0xFF),
+            static_cast<char>((v >> 8) & 0xFF), static_cast<char>(v & 0xFF)};
+}
+
+// `frames` MPEG-1 layer III frames of 128 kbit/s, 44.1 kHz, mono: 40 frames last a second.
+inline std::string mpegFrames(int frames) {
+    std::string frame(417, '\0');
+    frame[0] = '\xFF';
+    frame[1] = '\xFB';
+    frame[2] = '\x90';
+    frame[3] = '\xC4';
+    std::string out;
+    for (int n = 0; n < frames; ++n) out += frame;
+    return out;
+}
+
+// An ID3v2.3 tag with Latin-1 text frames, each given as id and text.
+inline std::string id3v2(const std::vector<std::pair<std::string, std::string>>& frames) {
+    std::string body;
+    for (const auto& [id, text] : frames) {
+        const std::string value = std::string(1, '\0') + text;
+        body += id + be32s(static_cast<uint32_t>(value.size())) + std::string(2, '\0') + value;
+    }
+    const uint32_t size = static_cast<uint32_t>(body.size());
+    std::string header = "ID3\x03";
+    header += '\0';
+    header += '\0';
+    for (int shift : {21, 14, 7, 0}) header += static_cast<char>((size >> shift) & 0x7F);
+    return header + body;
+}
+
+inline std::string id3v1(const std::string& title, const std::string& artist,
+                         const std::string& album, const std::string& year, int track) {
+    auto field = [](const std::string& text, size_t size) {
+        std::string f = text.substr(0, size);
+        f.resize(size, '\0');
+        return f;
+    };
+    return "TAG" + field(title, 30) + field(artist, 30) + field(album, 30) + field(year, 4) +
+           field("", 28) + std::string(1, '\0') + static_cast<char>(track) + '\xFF';
+}
+
+// One block of a version resource: key, value, children; padded to four bytes.
+inline std::string versionBlock(const std::string& key, const std::string& value,
+                                uint32_t valueLength, bool text, const std::string& children) {
+    std::string b(6, '\0');
+    for (char c : key) b += std::string{c, '\0'};
+    b += std::string(2, '\0');
+    while (b.size() % 4) b += '\0';
+    b += value;
+    while (b.size() % 4) b += '\0';
+    b += children;
+    putLe16(b, 0, static_cast<uint32_t>(b.size()));
+    putLe16(b, 2, valueLength);
+    putLe16(b, 4, text ? 1 : 0);
+    while (b.size() % 4) b += '\0';
+    return b;
+}
+
+inline std::string versionString(const std::string& key, const std::string& value) {
+    std::string wide;
+    for (char c : value) wide += std::string{c, '\0'};
+    wide += std::string(2, '\0');
+    return versionBlock(key, wide, static_cast<uint32_t>(value.size() + 1), true, "");
+}
+
+struct VersionFields {
+    std::string product, description, company;
+    uint32_t ms = 0x00010002, ls = 0x00030004;  // 1.2.3.4
+};
+
+// A version resource whose translation table names 0409/04b0.
+inline std::string versionInfo(const VersionFields& f) {
+    std::string fixed = le32s(0xFEEF04BD) + le32s(0x10000) + le32s(f.ms) + le32s(f.ls);
+    fixed += std::string(52 - fixed.size(), '\0');
+    std::string strings;
+    if (!f.product.empty()) strings += versionString("ProductName", f.product);
+    if (!f.description.empty()) strings += versionString("FileDescription", f.description);
+    if (!f.company.empty()) strings += versionString("CompanyName", f.company);
+    // A table for another language comes first: only the translation's table counts.
+    const std::string other = versionBlock("040704b0", "", 0, true,
+                                           versionString("ProductName", "Anderes"));
+    const std::string table = versionBlock("040904B0", "", 0, true, strings);
+    const std::string stringInfo = versionBlock("StringFileInfo", "", 0, true, other + table);
+    const std::string translation =
+        versionBlock("Translation", le16s(0x0409) + le16s(0x04B0), 4, false, "");
+    const std::string varInfo = versionBlock("VarFileInfo", "", 0, true, translation);
+    return versionBlock("VS_VERSION_INFO", fixed, 52, false, stringInfo + varInfo);
+}
+
+// A PE32 file with one ".rsrc" section holding `version` as its version resource.
+inline std::string peWithVersion(const std::string& version) {
+    std::string rsrc(0x58, '\0');
+    // Root: one entry, type 16, to the name level at 0x18.
+    putLe16(rsrc, 14, 1);
+    putLe32(rsrc, 16, 16);
+    putLe32(rsrc, 20, 0x80000000u | 0x18);
+    // Name level: id 1, to the language level at 0x30.
+    putLe16(rsrc, 0x18 + 14, 1);
+    putLe32(rsrc, 0x18 + 16, 1);
+    putLe32(rsrc, 0x18 + 20, 0x80000000u | 0x30);
+    // Language level: 0409, to the data entry at 0x48.
+    putLe16(rsrc, 0x30 + 14, 1);
+    putLe32(rsrc, 0x30 + 16, 0x409);
+    putLe32(rsrc, 0x30 + 20, 0x48);
+    putLe32(rsrc, 0x48, 0x1000 + 0x58);
+    putLe32(rsrc, 0x48 + 4, static_cast<uint32_t>(version.size()));
+    rsrc += version;
+    while (rsrc.size() % 0x200) rsrc += '\0';
+
+    std::string file(0x200, '\0');
+    file[0] = 'M';
+    file[1] = 'Z';
+    putLe32(file, 0x3C, 0x40);
+    file.replace(0x40, 4, std::string("PE\0\0", 4));
+    putLe16(file, 0x44, 0x14C);
+    putLe16(file, 0x46, 1);     // one section
+    putLe16(file, 0x54, 224);   // optional header size
+    const size_t opt = 0x58;
+    putLe16(file, opt, 0x10B);
+    putLe32(file, opt + 92, 16);  // data directory count
+    putLe32(file, opt + 96 + 16, 0x1000);
+    putLe32(file, opt + 96 + 20, static_cast<uint32_t>(rsrc.size()));
+    const size_t section = opt + 224;
+    file.replace(section, 5, ".rsrc");
+    putLe32(file, section + 8, static_cast<uint32_t>(rsrc.size()));
+    putLe32(file, section + 12, 0x1000);
+    putLe32(file, section + 16, static_cast<uint32_t>(rsrc.size()));
+    putLe32(file, section + 20, 0x200);
+    return file + rsrc;
+}
+
+inline std::string bmpHead(int32_t width, int32_t height, int bits) {
+    std::string b(54, '\0');
+    b[0] = 'B';
+    b[1] = 'M';
+    putLe32(b, 18, static_cast<uint32_t>(width));
+    putLe32(b, 22, static_cast<uint32_t>(height));
+    putLe16(b, 26, 1);
+    putLe16(b, 28, static_cast<uint32_t>(bits));
+    return b;
+}
+
+inline std::string pngHead(uint32_t width, uint32_t height, int depth, int colourType) {
+    return std::string("\x89PNG\r\n\x1a\n", 8) + be32s(13) + "IHDR" + be32s(width) +
+           be32s(height) + static_cast<char>(depth) + static_cast<char>(colourType) +
+           std::string(3, '\0') + be32s(0);
+}
+
+inline std::string jpegHead(int width, int height) {
+    std::string b = "\xFF\xD8\xFF\xE0";
+    b += std::string("\x00\x10JFIF\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00", 16);
+    b += std::string("\xFF\xC0\x00\x11\x08", 5);
+    b += static_cast<char>(height >> 8);
+    b += static_cast<char>(height & 0xFF);
+    b += static_cast<char>(width >> 8);
+    b += static_cast<char>(width & 0xFF);
+    b += std::string(10, '\0');
+    return b;
+}
+
+struct IconImage {
+    int width, height, colours, bits;
+};
+inline std::string iconHead(const std::vector<IconImage>& images) {
+    std::string b = le16s(0) + le16s(1) + le16s(static_cast<uint32_t>(images.size()));
+    for (const IconImage& i : images) {
+        b += static_cast<char>(i.width & 0xFF);
+        b += static_cast<char>(i.height & 0xFF);
+        b += static_cast<char>(i.colours);
+        b += '\0';
+        b += le16s(1) + le16s(static_cast<uint32_t>(i.bits)) + le32s(40) + le32s(0);
+    }
+    return b;
+}
+
+inline std::string waveFile(int channels, uint32_t rate, int bits, uint32_t dataBytes) {
+    const uint32_t byteRate = rate * static_cast<uint32_t>(channels * bits / 8);
+    std::string b = "RIFF" + le32s(36 + dataBytes) + "WAVE" + "fmt " + le32s(16) + le16s(1) +
+                    le16s(static_cast<uint32_t>(channels)) + le32s(rate) + le32s(byteRate) +
+                    le16s(static_cast<uint32_t>(channels * bits / 8)) +
+                    le16s(static_cast<uint32_t>(bits)) + "data" + le32s(dataBytes);
+    return b + std::string(dataBytes, '\0');
+}
+
+}  // namespace quib::test
