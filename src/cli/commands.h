@@ -39,4 +39,8 @@ int runFeed(const std::vector<std::string>& args);
 // TLS only unless --plain. Exit code 0 on success, 1 on failure (messages on standard error).
 int runFetch(const std::vector<std::string>& args);
 
+// recognize FILE...: one line per file with the type chars and the describing text a paste
+// would propose (tab-separated, UTF-8). Exit code 0, 1 when a file is missing.
+int runRecognize(const std::vector<std::string>& args);
+
 }  // namespace quib::cli

@@ -39,6 +39,8 @@ void printHelp() {
         "                    download file name and print its path; --head prints the\n"
         "                    page's Last-Modified time instead. Over TLS only, unless\n"
         "                    --plain (plain HTTP after a failed TLS try; needed for http://)\n"
+        "  recognize FILE... the type chars and describing text each file would get when\n"
+        "                    pasted, one line each (exit 1 when a file is missing)\n"
         "  --help            show this text\n"
         "  --version         show the version\n");
 }
@@ -62,6 +64,7 @@ int main(int argc, char** argv) {
     if (!std::strcmp(argv[1], "search")) return quib::cli::runSearch(args);
     if (!std::strcmp(argv[1], "feed")) return quib::cli::runFeed(args);
     if (!std::strcmp(argv[1], "fetch")) return quib::cli::runFetch(args);
+    if (!std::strcmp(argv[1], "recognize")) return quib::cli::runRecognize(args);
     std::fprintf(stderr, "quib-cli: unknown command \"%s\" (see quib-cli --help)\n", argv[1]);
     return 1;
 }
