@@ -21,9 +21,10 @@ void decodeChildList(const void* blob, int size, std::vector<int32_t>& children)
     children.clear();
     if (!blob || size < 8) return;
     const auto* p = static_cast<const unsigned char*>(blob);
-    const int present = size / 4 - 2;
-    const int promised = littleEndianWord(p) - 2;
-    const int n = promised < 0 ? 0 : (promised > present ? present : promised);
+    const int64_t present = size / 4 - 2;
+    // In 64 bits: a count word near the lowest int would overflow.
+    const int64_t promised = int64_t{littleEndianWord(p)} - 2;
+    const int n = static_cast<int>(promised < 0 ? 0 : (promised > present ? present : promised));
     children.reserve(n);
     for (int i = 0; i < n; ++i) children.push_back(littleEndianWord(p + 4 * (2 + i)));
 }

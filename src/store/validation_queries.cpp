@@ -23,9 +23,11 @@ bool readChildList(const void* blob, int size, std::vector<int32_t>& children) {
     const auto* p = static_cast<const unsigned char*>(blob);
     const int wordsPresent = size / 4;
     if (wordsPresent < 2) return false;
-    const int promised = wordAt(p, 0) - 2;
-    const int available = wordsPresent - 2;
-    const int n = promised < 0 ? 0 : (promised > available ? available : promised);
+    // In 64 bits: a count word near the lowest int would overflow.
+    const int64_t promised = int64_t{wordAt(p, 0)} - 2;
+    const int64_t available = wordsPresent - 2;
+    const int n =
+        static_cast<int>(promised < 0 ? 0 : (promised > available ? available : promised));
     children.reserve(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) children.push_back(wordAt(p, 2 + i));
     // A stored list always names at least one child: an empty one would give its item an
