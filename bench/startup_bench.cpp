@@ -36,13 +36,14 @@ void writeStore(const std::string& path, int top, int total) {
     std::vector<int32_t> tops;
     int made = 1;
     for (int i = 0; i < top; ++i, ++made)
-        tops.push_back(store.insertItemBulk(root, 5, store.internStringBulk("top " + std::to_string(i))));
+        tops.push_back(
+            store.insertItemBulk(root, 5, store.internStringBulk("top " + std::to_string(i))));
     store.writeChildListBulk(root, tops);
     for (size_t t = 0; t < tops.size() && made + 8 <= total; ++t) {
         std::vector<int32_t> kids;
         for (int k = 0; k < 8; ++k, ++made)
-            kids.push_back(store.insertItemBulk(tops[t], 5,
-                                                store.internStringBulk("kid " + std::to_string(made))));
+            kids.push_back(store.insertItemBulk(
+                tops[t], 5, store.internStringBulk("kid " + std::to_string(made))));
         store.writeChildListBulk(tops[t], kids);
     }
     batch.commit();

@@ -41,7 +41,8 @@ void writeStore(const std::string& path, int children) {
     store.writeChildListBulk(root, {x});
     std::vector<int32_t> lines;
     for (int i = 0; i < children; ++i)
-        lines.push_back(store.insertItemBulk(x, 5, store.internStringBulk("line " + std::to_string(i))));
+        lines.push_back(
+            store.insertItemBulk(x, 5, store.internStringBulk("line " + std::to_string(i))));
     store.writeChildListBulk(x, lines);
     batch.commit();
     store.ix_countGet();
@@ -106,8 +107,8 @@ void undoFlatPaste(benchmark::State& state) {
         Core core(0);
         Paster& paster = core.txp1().editing().paster();
         Clock::time_point start = Clock::now();
-        const bool pasted = paster.wi_pasteInProc(PasteList{lines, false}, core.x(), true, true,
-                                                  false);
+        const bool pasted =
+            paster.wi_pasteInProc(PasteList{lines, false}, core.x(), true, true, false);
         const double paste = secondsSince(start);
         ItemEditor& editor = core.txp1().editing().editor();
         start = Clock::now();
@@ -151,11 +152,23 @@ void undoFlatDelete(benchmark::State& state) {
 // 3,000 to 100,000 siblings: the undo must grow linearly with the group (the fitted curve
 // printed after each set should be N).
 BENCHMARK(undoFlatPaste)
-    ->Arg(3000)->Arg(10000)->Arg(30000)->Arg(100000)
-    ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond)->Complexity();
+    ->Arg(3000)
+    ->Arg(10000)
+    ->Arg(30000)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 BENCHMARK(undoFlatDelete)
-    ->Arg(3000)->Arg(10000)->Arg(30000)->Arg(100000)
-    ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond)->Complexity();
+    ->Arg(3000)
+    ->Arg(10000)
+    ->Arg(30000)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 }  // namespace
 }  // namespace quib

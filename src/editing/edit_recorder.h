@@ -106,7 +106,7 @@ private:
 
     // Keeps the records from position `from` up of a list aside, before they change.
     struct KeptTail {
-        size_t from = 0;               // positions below it are as they were at the checkpoint
+        size_t from = 0;                    // positions below it are as they were at the checkpoint
         std::vector<EdRecPtr> newestFirst;  // the records from the checkpoint's end down to `from`
         void keep(const std::vector<EdRecPtr>& list, size_t position);
         void putBack(std::vector<EdRecPtr>& list) const;

@@ -32,14 +32,15 @@ public:
         int32_t sx;
         uint32_t firstChild;  // position in children()
         uint32_t childCount;
-        uint64_t textStart;   // in the text bytes; kNoText when the string is missing
+        uint64_t textStart;  // in the text bytes; kNoText when the string is missing
         uint32_t textLength;
     };
     static constexpr uint64_t kNoText = UINT64_MAX;
 
     bool load(Store& store) {
-        const bool read = store.scanItemRowsWithText(
-            [this](const IxRec& row, const std::vector<int32_t>& kids, const std::string_view* text) {
+        const bool read =
+            store.scanItemRowsWithText([this](const IxRec& row, const std::vector<int32_t>& kids,
+                                              const std::string_view* text) {
                 const bool blank = std::abs(row.tx) == txBlankLine;
                 const uint64_t start = blank ? 0 : text ? keep(*text) : kNoText;
                 m_items.push_back({row.ix, row.tx, row.sx, static_cast<uint32_t>(m_children.size()),

@@ -37,8 +37,7 @@ long streamHits(Store& store, Ui& ui, const SearchRequest& request, const Search
                 skipString = true;
                 return true;
             }
-        } else if (!options.showReports && item.px > 0 &&
-                   isReportType(std::abs(item.parentTx))) {
+        } else if (!options.showReports && item.px > 0 && isReportType(std::abs(item.parentTx))) {
             return true;
         }
         hit.ix = item.ix;

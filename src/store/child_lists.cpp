@@ -124,8 +124,8 @@ bool Store::writeHeldList(int px, const HeldList& list) {
         update->bindNull(param::kSpaceBlob);
     update->bindInt(param::kSpaceIx, px);
     if (int rc = update->step(); rc != SQLITE_DONE) {
-        m_ui.message("ERROR in ixSpace_Write, ix = " + std::to_string(px) + ", ERROR by step = " +
-                     std::to_string(rc));
+        m_ui.message("ERROR in ixSpace_Write, ix = " + std::to_string(px) +
+                     ", ERROR by step = " + std::to_string(rc));
         return false;
     }
     return true;

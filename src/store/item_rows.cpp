@@ -58,9 +58,8 @@ bool Store::readLevel(int px, const std::vector<int32_t>& ixs, std::vector<Level
     }
     inOneReadSnapshot([&] {
         store::Statement byParent;
-        if (scan &&
-            byParent.prepare(m_db.get(), (std::string(kColumns) + "i.px = ?1;").c_str()) ==
-                SQLITE_OK) {
+        if (scan && byParent.prepare(m_db.get(), (std::string(kColumns) + "i.px = ?1;").c_str()) ==
+                        SQLITE_OK) {
             byParent.bindInt(1, px);
             while (byParent.step() == SQLITE_ROW) {
                 auto it = wanted.find(byParent.columnInt(0));

@@ -51,7 +51,10 @@ bool TreeLoader::node_register(TreeNode* prior, TreeNode* node, bool before, int
     int32_t parentIx = node->parent() ? node->parent()->data() : 0;
     using Place = Store::ChildPlace;
     // A missing neighbour is reported by the store; the caller checks the list afterwards.
-    m_store.childListInsert(parentIx, ix, !prior ? Place::Front : before ? Place::Before : Place::After,
+    m_store.childListInsert(parentIx, ix,
+                            !prior   ? Place::Front
+                            : before ? Place::Before
+                                     : Place::After,
                             prior ? prior->data() : 0);
     if (!batch.commit()) return false;
 

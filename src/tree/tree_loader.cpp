@@ -107,13 +107,14 @@ Tree::NewNode TreeLoader::levelNode(const Store::LevelItem& item, bool& register
     }
     registered = true;
     if (!item.found) {
-        m_ui.message("ERROR by initNode: sx/tx call by NOT exists ix = " +
-                     std::to_string(item.ix));
+        m_ui.message("ERROR by initNode: sx/tx call by NOT exists ix = " + std::to_string(item.ix));
         return node;
     }
     const bool blank = std::abs(item.tx) == txBlankLine;
     // A missing string gets the store's own message and marks the store damaged.
-    const std::string text = blank ? "" : item.textFound ? item.text : m_store.sx_sx2string(item.sx);
+    const std::string text = blank            ? ""
+                             : item.textFound ? item.text
+                                              : m_store.sx_sx2string(item.sx);
     NodeLook look = nodeLook(item.tx, text, m_icons);
     node.text = std::move(look.text);
     node.image = look.image;

@@ -142,12 +142,14 @@ TEST_F(Recorder, a_checkpoint_puts_back_whatever_the_step_changed) {
         {"a new record drops the redo list", [&] { recorder.Add(change("new")); }},
         {"an undo", [&] { undoOne(); }},
         {"a redo", [&] { redoOne(); }},
-        {"regrouping", [&] {
+        {"regrouping",
+         [&] {
              recorder.reverseFrom(0);
              recorder.moveTopRecordTo(1);
              recorder.replaceAt(2, change("replaced"));
          }},
-        {"dropping", [&] {
+        {"dropping",
+         [&] {
              recorder.dropTop(3);
              recorder.dropNewestRedo();
              recorder.appendRedo(change("carrier"));

@@ -78,10 +78,10 @@ TEST_P(HeldChildLists, a_missing_anchor_or_parent_is_reported_and_changes_nothin
         ASSERT_TRUE(batch.commit());
     }
     EXPECT_EQ(stored(root), kids);
-    EXPECT_EQ(ui.messages(), (std::vector<std::string>{
-                                 "ERROR in insertPriorValue, unknown refValue999",
-                                 "ERROR in insertPastValue, unknown refValue998",
-                                 "ERROR in ixSpace_Read, ix = 777"}));
+    EXPECT_EQ(ui.messages(),
+              (std::vector<std::string>{"ERROR in insertPriorValue, unknown refValue999",
+                                        "ERROR in insertPastValue, unknown refValue998",
+                                        "ERROR in ixSpace_Read, ix = 777"}));
 }
 
 TEST_P(HeldChildLists, a_rolled_back_batch_leaves_the_stored_list_as_it_was) {

@@ -13,8 +13,8 @@ protected:
         store::Batch batch(store);
         root = store.insertItemBulk(0, 91, store.internStringBulk("Root"));
         for (int i = 0; i < kWide; ++i)
-            children.push_back(
-                store.insertItemBulk(root, 5, store.internStringBulk("child " + std::to_string(i))));
+            children.push_back(store.insertItemBulk(
+                root, 5, store.internStringBulk("child " + std::to_string(i))));
         blank = children[10] = store.insertItemBulk(root, 7, 0);
         grandchild = store.insertItemBulk(children[20], 5, store.internStringBulk("deep"));
         store.writeChildListBulk(children[20], {grandchild});
