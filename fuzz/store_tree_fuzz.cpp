@@ -120,6 +120,19 @@ bool writeRows(const std::string& path, int strings, const std::vector<Row>& row
     return ok;
 }
 
+// The bytes of a new, empty store, made once: each input starts from a copy.
+const std::string& emptyStore() {
+    static const std::string* const bytes = [] {
+        const std::string path = quib::fuzz::freshFolder("store_template") + "/empty.quib";
+        quib::HeadlessUi ui;
+        quib::Store empty(ui);
+        check(empty.DB_open(path));
+        empty.DB_close();
+        return new std::string(quib::fuzz::readBytes(path));
+    }();
+    return *bytes;
+}
+
 struct Skipped {
     size_t damagedLists = 0;
     size_t missingRows = 0;
@@ -142,12 +155,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::vector<Row> rows = rowsFrom(input);
     const std::string folder = quib::fuzz::freshFolder("store_tree");
     const std::string path = folder + "/damaged.quib";
-    {
-        quib::HeadlessUi ui;
-        quib::Store empty(ui);
-        check(empty.DB_open(path));
-        empty.DB_close();
-    }
+    quib::fuzz::writeBytes(path, emptyStore());
     check(writeRows(path, strings, rows));
 
     quib::HeadlessUi ui;
