@@ -149,6 +149,35 @@ void undoFlatDelete(benchmark::State& state) {
     }
 }
 
+// The same paste among 100,000 siblings, before the middle one: every step moves the rows of
+// half the list unless the tree keeps its gap where the last change was.
+void undoPasteInLongList(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const int siblings = 100000;
+    std::vector<std::string> lines;
+    for (int i = 0; i < count; ++i) lines.push_back(". pasted " + std::to_string(i));
+    for (auto _ : state) {
+        Core core(siblings);
+        Paster& paster = core.txp1().editing().paster();
+        Clock::time_point start = Clock::now();
+        const bool pasted = paster.wi_pasteInProc(
+            PasteList{lines, false}, core.x()->child(siblings / 2), false, true, false);
+        const double paste = secondsSince(start);
+        ItemEditor& editor = core.txp1().editing().editor();
+        start = Clock::now();
+        editor.undo();
+        const double undo = secondsSince(start);
+        core.ui().answerNext(Answer::Yes);  // "Insert n items?"
+        start = Clock::now();
+        editor.redo();
+        const double redo = secondsSince(start);
+        state.SetIterationTime(undo);
+        if (!pasted || core.txp1().store().pix_Count() != siblings + count + 2)
+            state.SkipWithError("the paste or its redo failed");
+        report(state, paste, undo, redo);
+    }
+}
+
 // 3,000 to 100,000 siblings: the undo must grow linearly with the group (the fitted curve
 // printed after each set should be N).
 BENCHMARK(undoFlatPaste)
@@ -169,6 +198,12 @@ BENCHMARK(undoFlatDelete)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
+
+BENCHMARK(undoPasteInLongList)
+    ->Arg(30000)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quib

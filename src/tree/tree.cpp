@@ -22,33 +22,51 @@ TreeNode* TreeNode::nextSibling() const {
 
 Tree::Tree() : m_top(nullptr, "", 0) {}
 
-TreeNode* Tree::putIn(TreeNode* holder, int row, std::unique_ptr<TreeNode> node) {
-    auto& children = holder->m_children;
-    const int count = static_cast<int>(children.size());
-    if (row < count - row) {
-        for (int i = 0; i < row; ++i) --children[static_cast<size_t>(i)]->m_seq;
-        --holder->m_base;
-    } else {
-        for (int i = row; i < count; ++i) ++children[static_cast<size_t>(i)]->m_seq;
+void Tree::moveGap(TreeNode* holder, size_t row, size_t length) {
+    auto& slots = holder->m_children;
+    size_t& start = holder->m_gapStart;
+    size_t& end = holder->m_gapEnd;
+    if (end - start < length) {
+        // Grows by a quarter of the list at least, so that a long run of inserts rarely
+        // reallocates; every child after the gap gets its new slot.
+        const size_t count = slots.size() - (end - start);
+        const size_t gap = std::max({length, count / 4, size_t{16}});
+        std::vector<std::unique_ptr<TreeNode>> grown(count + gap);
+        for (size_t i = 0; i < start; ++i) grown[i] = std::move(slots[i]);
+        for (size_t i = end; i < slots.size(); ++i) {
+            const size_t slot = i - end + start + gap;
+            grown[slot] = std::move(slots[i]);
+            grown[slot]->m_slot = static_cast<int>(slot);
+        }
+        slots = std::move(grown);
+        end = start + gap;
     }
-    node->m_seq = holder->m_base + row;
+    while (start > row) {  // children before the gap move behind it
+        --start;
+        --end;
+        slots[end] = std::move(slots[start]);
+        slots[end]->m_slot = static_cast<int>(end);
+    }
+    while (start < row) {  // children behind the gap move before it
+        slots[start] = std::move(slots[end]);
+        slots[start]->m_slot = static_cast<int>(start);
+        ++start;
+        ++end;
+    }
+}
+
+TreeNode* Tree::putIn(TreeNode* holder, int row, std::unique_ptr<TreeNode> node) {
+    moveGap(holder, static_cast<size_t>(row), 1);
+    const size_t slot = holder->m_gapStart++;
+    node->m_slot = static_cast<int>(slot);
     TreeNode* raw = node.get();
-    children.insert(children.begin() + row, std::move(node));
+    holder->m_children[slot] = std::move(node);
     return raw;
 }
 
 std::unique_ptr<TreeNode> Tree::takeOut(TreeNode* holder, int row) {
-    auto& children = holder->m_children;
-    const int count = static_cast<int>(children.size());
-    std::unique_ptr<TreeNode> node = std::move(children[static_cast<size_t>(row)]);
-    children.erase(children.begin() + row);
-    if (row < count - 1 - row) {
-        for (int i = 0; i < row; ++i) ++children[static_cast<size_t>(i)]->m_seq;
-        ++holder->m_base;
-    } else {
-        for (int i = row; i < count - 1; ++i) --children[static_cast<size_t>(i)]->m_seq;
-    }
-    return node;
+    moveGap(holder, static_cast<size_t>(row), 0);
+    return std::move(holder->m_children[holder->m_gapEnd++]);
 }
 
 TreeNode* Tree::insertNode(TreeNode* parent, int row, const std::string& text, int32_t data) {
@@ -67,8 +85,7 @@ std::vector<TreeNode*> Tree::insertNodes(TreeNode* parent, int row, std::vector<
     row = std::clamp(row, 0, holder->childCount());
     const int last = row + static_cast<int>(nodes.size()) - 1;
     m_observer->nodesAboutToBeInserted(announced(holder), row, last);
-    std::vector<std::unique_ptr<TreeNode>> fresh;
-    fresh.reserve(nodes.size());
+    moveGap(holder, static_cast<size_t>(row), nodes.size());
     made.reserve(nodes.size());
     for (NewNode& look : nodes) {
         auto node = std::make_unique<TreeNode>(holder, std::move(look.text), look.data);
@@ -77,18 +94,14 @@ std::vector<TreeNode*> Tree::insertNodes(TreeNode* parent, int row, std::vector<
         node->m_overlay = look.overlay;
         if (look.childHolder) {
             auto child = std::make_unique<TreeNode>(node.get(), "", childHolderData);
-            child->m_seq = node->m_base;
             node->m_children.push_back(std::move(child));
         }
+        const size_t slot = holder->m_gapStart++;
+        node->m_slot = static_cast<int>(slot);
         made.push_back(node.get());
-        fresh.push_back(std::move(node));
+        holder->m_children[slot] = std::move(node);
     }
     nodes.clear();
-    auto& children = holder->m_children;
-    children.insert(children.begin() + row, std::make_move_iterator(fresh.begin()),
-                    std::make_move_iterator(fresh.end()));
-    for (size_t i = static_cast<size_t>(row); i < children.size(); ++i)
-        children[i]->m_seq = holder->m_base + static_cast<int>(i);
     m_observer->nodesInserted(announced(holder), row, last);
     return made;
 }
@@ -125,7 +138,7 @@ void Tree::clear() {
     m_observer->treeAboutToBeReset();
     m_selected = nullptr;
     m_top.m_children.clear();
-    m_top.m_base = 0;
+    m_top.m_gapStart = m_top.m_gapEnd = 0;
     m_observer->treeReset();
 }
 

@@ -62,10 +62,11 @@ public:
 private:
     TreeNode* parentOrTop(TreeNode* parent) { return parent ? parent : &m_top; }
     TreeNode* announced(TreeNode* holder) { return holder == &m_top ? nullptr : holder; }
-    // Puts `node` in at `row` of `holder` / takes the child at `row` out, renumbering the
-    // side of the row that has fewer children.
+    // Puts `node` in at `row` of `holder` / takes the child at `row` out.
     static TreeNode* putIn(TreeNode* holder, int row, std::unique_ptr<TreeNode> node);
     static std::unique_ptr<TreeNode> takeOut(TreeNode* holder, int row);
+    // Moves the gap of `holder`'s children to `row`, at least `length` slots long.
+    static void moveGap(TreeNode* holder, size_t row, size_t length);
 
     TreeNode m_top;
     TreeNode* m_selected = nullptr;

@@ -4,7 +4,6 @@
 // of the node tree is announced to one TreeObserver; the Qt model forwards it to its views,
 // tests read the nodes directly.
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,15 +34,19 @@ public:
 
     // Null for a top-level node.
     TreeNode* parent() const { return m_parent && m_parent->m_parent ? m_parent : nullptr; }
-    int childCount() const { return static_cast<int>(m_children.size()); }
-    TreeNode* child(int i) const { return m_children[static_cast<size_t>(i)].get(); }
-    TreeNode* firstChild() const { return m_children.empty() ? nullptr : child(0); }
+    int childCount() const { return static_cast<int>(m_children.size() - gapLength()); }
+    TreeNode* child(int i) const { return m_children[slotOf(i)].get(); }
+    TreeNode* firstChild() const { return childCount() == 0 ? nullptr : child(0); }
     // Position among its siblings.
-    int row() const { return m_parent ? m_seq - m_parent->m_base : 0; }
+    int row() const {
+        if (!m_parent) return 0;
+        const size_t slot = static_cast<size_t>(m_slot);
+        return static_cast<int>(slot < m_parent->m_gapStart ? slot : slot - m_parent->gapLength());
+    }
     int depth() const;
     TreeNode* previousSibling() const;
     TreeNode* nextSibling() const;
-    bool hasChildHolder() const { return !m_children.empty() && m_children[0]->isChildHolder(); }
+    bool hasChildHolder() const { return childCount() > 0 && child(0)->isChildHolder(); }
 
 private:
     friend class Tree;
@@ -53,13 +56,21 @@ private:
     int m_image = 0;
     int m_selectedImage = 0;
     int m_overlay = -1;
-    // Child i carries m_seq == m_base + i. Tree keeps that up to date on every insert,
-    // removal and move by renumbering the shorter side only: a group of siblings added or
-    // taken at either end of a long list costs the same per node whatever the list's length.
-    int m_seq = 0;
-    int m_base = 0;
+    size_t gapLength() const { return m_gapEnd - m_gapStart; }
+    size_t slotOf(int i) const {
+        const size_t row = static_cast<size_t>(i);
+        return row < m_gapStart ? row : row + gapLength();
+    }
+
+    // The children are kept with a gap of empty slots where the last insert or removal was;
+    // Tree moves the gap to each change, renumbering only the children it passes. Changing a
+    // run of neighbouring siblings one by one, as the undo of a group does, then costs the
+    // same per node wherever the run lies in a list of any length.
+    int m_slot = 0;  // this node's slot in its parent's m_children
+    size_t m_gapStart = 0;
+    size_t m_gapEnd = 0;
     bool m_expanded = false;
-    std::deque<std::unique_ptr<TreeNode>> m_children;
+    std::vector<std::unique_ptr<TreeNode>> m_children;
 };
 
 }  // namespace quib
