@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <unordered_map>
 
@@ -20,6 +21,7 @@ public:
     // Removes the entries of `node` and of the nodes below it.
     void removeSubtree(const TreeNode* node);
     void clear() { m_nodes.clear(); }
+    void reserve(size_t count) { m_nodes.reserve(count); }
     int count() const { return static_cast<int>(m_nodes.size()); }
 
 private:

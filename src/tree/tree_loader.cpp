@@ -95,31 +95,32 @@ bool TreeLoader::expandChildHolder(TreeNode* holder) {
 // What node_init makes of one item, from its row read with the level: the node's look, with
 // the same messages for a missing row, a missing string or an ix loaded twice. `registered`:
 // the node goes into the registry.
-Tree::NewNode TreeLoader::levelNode(const Store::LevelItem& item, bool& registered) {
+Tree::NewNode TreeLoader::levelNode(Store::LevelItem& item, bool& registered) {
     Tree::NewNode node;
     node.data = item.ix;
     registered = false;
     if (m_store.storeDamaged()) return node;
-    node.text = "error by initNode ix = " + std::to_string(item.ix);
     if (TreeNode* first = m_registry.find(item.ix)) {
         node.text = "ERROR in initNode: ix already exist = " + std::to_string(item.ix);
         m_ui.message(node.text + "\r\r" + first->text());
     }
     registered = true;
     if (!item.found) {
+        if (node.text.empty()) node.text = "error by initNode ix = " + std::to_string(item.ix);
         m_ui.message("ERROR by initNode: sx/tx call by NOT exists ix = " + std::to_string(item.ix));
         return node;
     }
-    const bool blank = std::abs(item.tx) == txBlankLine;
-    // A missing string gets the store's own message and marks the store damaged.
-    const std::string text = blank            ? ""
-                             : item.textFound ? item.text
-                                              : m_store.sx_sx2string(item.sx);
-    NodeLook look = nodeLook(item.tx, text, m_icons);
-    node.text = std::move(look.text);
-    node.image = look.image;
-    node.selectedImage = look.selectedImage;
-    node.overlay = look.overlay;
+    const int id = std::abs(item.tx);
+    node.selectedImage = id;
+    node.overlay = item.tx < 0 ? overlayLink : overlayNone;
+    if (id == txBlankLine) {
+        node.text = " ";
+        node.image = nodeImage(id, "", m_icons);
+    } else {
+        // A missing string gets the store's own message and marks the store damaged.
+        node.text = item.textFound ? std::move(item.text) : m_store.sx_sx2string(item.sx);
+        node.image = nodeImage(id, node.text, m_icons);
+    }
     node.childHolder = !m_store.storeDamaged() && item.hasChildren;
     return node;
 }
@@ -127,8 +128,9 @@ Tree::NewNode TreeLoader::levelNode(const Store::LevelItem& item, bool& register
 // The holder becomes the first child (as the view already shows a row there); the others go
 // in after it as one insertion.
 void TreeLoader::loadLevel(TreeNode* parent, TreeNode* holder,
-                           const std::vector<Store::LevelItem>& items) {
+                           std::vector<Store::LevelItem>& items) {
     if (m_store.storeDamaged()) return;
+    m_registry.reserve(m_registry.count() + items.size());
     bool registered = false;
     Tree::NewNode first = levelNode(items[0], registered);
     m_tree.setText(holder, first.text);

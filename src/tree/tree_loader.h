@@ -52,8 +52,8 @@ public:
 private:
     void applyLook(TreeNode* node, int tx, const std::string& text);
     bool loadFirstChild(TreeNode* node);
-    Tree::NewNode levelNode(const Store::LevelItem& item, bool& registered);
-    void loadLevel(TreeNode* parent, TreeNode* holder, const std::vector<Store::LevelItem>& items);
+    Tree::NewNode levelNode(Store::LevelItem& item, bool& registered);
+    void loadLevel(TreeNode* parent, TreeNode* holder, std::vector<Store::LevelItem>& items);
     std::vector<int32_t> loadableChildren(const TreeNode* parent,
                                           const std::vector<int32_t>& stored);
     int32_t registerItem(TreeNode* node, int signedType, std::string text);
