@@ -49,5 +49,22 @@ TEST_F(RecognitionPasteTest, pasted_files_become_typed_titled_items) {
     EXPECT_EQ(a->child(2)->text(), "example.org/");
 }
 
+TEST_F(RecognitionPasteTest, dropped_files_become_typed_titled_items) {
+    open({"Root", "\t. A"});
+    writeFile(home.file("beep.wav"), waveFile(1, 8000, 16, 16000));
+    writeFile(home.file("report.itf.txt"), "line\n");
+    ClipboardContent content;
+    content.files = {home.file("beep.wav"), home.file("report.itf.txt")};
+    ASSERT_TRUE(core().dropFromOutside(content, node("A"), true));
+    TreeNode* a = node("A");
+    ASSERT_EQ(a->childCount(), 2);
+    EXPECT_EQ(a->child(0)->type(), txMusicRed);
+    EXPECT_NE(a->child(0)->text().find(" - beep (wav) - (0:01) - (Mo / 8000 / 16 - "),
+              std::string::npos);
+    EXPECT_EQ(a->child(1)->type(), txQuibGreen);
+    const std::string title = "quibTreeFile:  -  report (itf.txt)";
+    EXPECT_EQ(a->child(1)->text().substr(a->child(1)->text().size() - title.size()), title);
+}
+
 }  // namespace
 }  // namespace quib::test
