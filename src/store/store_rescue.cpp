@@ -76,6 +76,7 @@ bool Store::rescueTo(const std::string& target) {
         m_ui.message("The store cannot be saved there:\r" + target);
         return false;
     }
+    ::fchmod(fd, 0644);  // a store like any other, not the temporary file's private mode
     ::close(fd);
     store::Database copy;
     int rc = copy.open(temp, SQLITE_OPEN_READWRITE);
