@@ -21,9 +21,12 @@ inline std::vector<std::string> writeRecognitionFiles(const std::string& folder,
     const std::string page =
         "<html lang=\"en\"><head><meta name=\"date\" content=\"2021-03-04\">"
         "<title>A page &amp; more</title><meta name=\"author\" content=\"Jane Q Public\">"
-        "</head><body>" + std::string(30000, 'x') + "</body></html>";
-    const std::string mail = "From: \"=?iso-8859-1?Q?J=FCrgen?=\" <jm@example.org>\r\n"
-                             "Subject: Meeting notes\r\n\r\n" + std::string(5000, 'm');
+        "</head><body>" +
+        std::string(30000, 'x') + "</body></html>";
+    const std::string mail =
+        "From: \"=?iso-8859-1?Q?J=FCrgen?=\" <jm@example.org>\r\n"
+        "Subject: Meeting notes\r\n\r\n" +
+        std::string(5000, 'm');
     struct Kind {
         const char* ext;
         std::string bytes;

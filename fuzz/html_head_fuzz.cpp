@@ -14,8 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     quib::fuzz::check(!found.hasTitle || !found.text.empty());
     // Nothing past the first 40,000 characters counts.
     if (page.size() > quib::kHtmlHeadBytes) {
-        const quib::HtmlText cut =
-            quib::htmlTextFromData(page.substr(0, quib::kHtmlHeadBytes), name, host, "wikipedia.org");
+        const quib::HtmlText cut = quib::htmlTextFromData(page.substr(0, quib::kHtmlHeadBytes),
+                                                          name, host, "wikipedia.org");
         quib::fuzz::check(cut.text == found.text && cut.type == found.type);
     }
     return 0;

@@ -1,6 +1,7 @@
 // Covers, portraits and first file children found through the tree.
-#include "editing/editing_fixture.h"
 #include "files/recognition/item_files.h"
+
+#include "editing/editing_fixture.h"
 #include "model/type_ids.h"
 #include "model/type_table.h"
 
@@ -24,24 +25,16 @@ protected:
 };
 
 TEST_F(ItemFilesTest, covers_portraits_and_first_files) {
-    open({"Root",
-          indent(1) + chars(txMusicBlue) + "Album",
-          "\t\t",
-          "\t\t" + chars(txGrafic) + "cover",
-          "\t\t\t" + chars(txFile) + "/m/cover.jpg",
-          "\t\t" + chars(txNoteMusikMedium) + "Song",
-          "\t\t\t" + chars(txFile) + "/m/song.mp3",
+    open({"Root", indent(1) + chars(txMusicBlue) + "Album", "\t\t",
+          "\t\t" + chars(txGrafic) + "cover", "\t\t\t" + chars(txFile) + "/m/cover.jpg",
+          "\t\t" + chars(txNoteMusikMedium) + "Song", "\t\t\t" + chars(txFile) + "/m/song.mp3",
           "\t\t\t" + chars(txNoteMusikMedium) + "Part",
-          indent(1) + chars(txMusicBlue) + "Bare album",
-          "\t\t. note",
-          "\t\t" + chars(txGrafic) + "late picture",
-          "\t\t\t" + chars(txFile) + "/m/late.jpg",
-          indent(1) + chars(txAuthor) + "Ada Lovelace  1815",
-          "\t\t" + chars(txGrafic) + "portrait",
+          indent(1) + chars(txMusicBlue) + "Bare album", "\t\t. note",
+          "\t\t" + chars(txGrafic) + "late picture", "\t\t\t" + chars(txFile) + "/m/late.jpg",
+          indent(1) + chars(txAuthor) + "Ada Lovelace  1815", "\t\t" + chars(txGrafic) + "portrait",
           "\t\t\t" + chars(txFile) + "/p/ada.png",
           "\t\t" + chars(txUnknownZitatKontakt) + "Ada  letters",
-          "\t\t" + chars(txUnknownZitatKontakt) + "Babbage  letters",
-          "\t. plain"});
+          "\t\t" + chars(txUnknownZitatKontakt) + "Babbage  letters", "\t. plain"});
     EXPECT_EQ(fileFirst("Song"), "/m/song.mp3");
     EXPECT_EQ(fileFirst("plain"), "");
     EXPECT_EQ(cover("Album"), "/m/cover.jpg");

@@ -106,8 +106,8 @@ inline std::string versionInfo(const VersionFields& f) {
     if (!f.description.empty()) strings += versionString("FileDescription", f.description);
     if (!f.company.empty()) strings += versionString("CompanyName", f.company);
     // A table for another language comes first: only the translation's table counts.
-    const std::string other = versionBlock("040704b0", "", 0, true,
-                                           versionString("ProductName", "Anderes"));
+    const std::string other =
+        versionBlock("040704b0", "", 0, true, versionString("ProductName", "Anderes"));
     const std::string table = versionBlock("040904B0", "", 0, true, strings);
     const std::string stringInfo = versionBlock("StringFileInfo", "", 0, true, other + table);
     const std::string translation =
@@ -142,8 +142,8 @@ inline std::string peWithVersion(const std::string& version) {
     putLe32(file, 0x3C, 0x40);
     file.replace(0x40, 4, std::string("PE\0\0", 4));
     putLe16(file, 0x44, 0x14C);
-    putLe16(file, 0x46, 1);     // one section
-    putLe16(file, 0x54, 224);   // optional header size
+    putLe16(file, 0x46, 1);    // one section
+    putLe16(file, 0x54, 224);  // optional header size
     const size_t opt = 0x58;
     putLe16(file, opt, 0x10B);
     putLe32(file, opt + 92, 16);  // data directory count
@@ -170,9 +170,9 @@ inline std::string bmpHead(int32_t width, int32_t height, int bits) {
 }
 
 inline std::string pngHead(uint32_t width, uint32_t height, int depth, int colourType) {
-    return std::string("\x89PNG\r\n\x1a\n", 8) + be32s(13) + "IHDR" + be32s(width) +
-           be32s(height) + static_cast<char>(depth) + static_cast<char>(colourType) +
-           std::string(3, '\0') + be32s(0);
+    return std::string("\x89PNG\r\n\x1a\n", 8) + be32s(13) + "IHDR" + be32s(width) + be32s(height) +
+           static_cast<char>(depth) + static_cast<char>(colourType) + std::string(3, '\0') +
+           be32s(0);
 }
 
 inline std::string jpegHead(int width, int height) {

@@ -13,7 +13,8 @@ TEST_F(RecognitionPasteTest, pasted_files_become_typed_titled_items) {
     open({"Root", "\t. A"});
     writeFile(home.file("song.mp3"),
               id3v2({{"TPE1", "Cream"}, {"TALB", "Gears"}, {"TIT2", "Tales"}}) + mpegFrames(40));
-    writeFile(home.file("plan.pdf"), "%PDF-1.4\n<< /Title (Plan) /Author (Ann Bee) /ModDate (D:1) >>");
+    writeFile(home.file("plan.pdf"),
+              "%PDF-1.4\n<< /Title (Plan) /Author (Ann Bee) /ModDate (D:1) >>");
     writeFile(home.file("site.url"), "[InternetShortcut]\r\nURL=https://example.org/\r\n");
     writeFile(home.file("tool.exe"), peWithVersion(versionInfo({"Tool", "", "ACME"})));
     select(node("A"));
@@ -29,8 +30,8 @@ TEST_F(RecognitionPasteTest, pasted_files_become_typed_titled_items) {
         std::string text;
         std::string file;
     } expected[] = {
-        {txNoteMusikMedium, "Cream - .???? - Gears:    -xx-  Tales  - (0:01) - mur.nil - // mp3:128",
-         "song.mp3"},
+        {txNoteMusikMedium,
+         "Cream - .???? - Gears:    -xx-  Tales  - (0:01) - mur.nil - // mp3:128", "song.mp3"},
         {txContend, "Plan   /// Bee, Ann", "plan.pdf"},
         {txInternet, "example.org/", "site.url"},
         {txProgLokal, "Tool - vers.: 1.2.3.4   /// ACME", "tool.exe"},

@@ -55,8 +55,10 @@ TEST(FileRecognition, extension_table_types_and_default_texts) {
         {"notes.txt", txContend, "notes (txt)"},
         // A dot followed by a blank ends a sentence, not an extension.
         {"Hello. World.txt", txContend, "Hello. World (txt)"},
-        {"cl-rr255_000--255-000-000.png", txSetting, "colorSamp: - cl-rr255_000--255-000-000 (png)"},
-        {"cl-rgb300_080--100-100-100.bmp", txSetting, "colorSamp: - cl-rgb300_080--100-100-100 (bmp)"},
+        {"cl-rr255_000--255-000-000.png", txSetting,
+         "colorSamp: - cl-rr255_000--255-000-000 (png)"},
+        {"cl-rgb300_080--100-100-100.bmp", txSetting,
+         "colorSamp: - cl-rgb300_080--100-100-100 (bmp)"},
         {"cl-rr255_000-x-255-000-000.png", txGrafic, ""},
     };
     for (const Case& c : cases) {
@@ -74,9 +76,8 @@ TEST(FileRecognition, missing_files_keep_the_table_type_and_default_text) {
     const struct {
         const char* name;
         int type;
-    } cases[] = {{"gone.mp3", txNoteMusikMedium}, {"gone.png", txGrafic},
-                 {"gone.wav", txMusicRed},        {"gone.quib", txQuibIcon},
-                 {"gone.htm", txContend},         {"gone.url", txContend}};
+    } cases[] = {{"gone.mp3", txNoteMusikMedium}, {"gone.png", txGrafic},  {"gone.wav", txMusicRed},
+                 {"gone.quib", txQuibIcon},       {"gone.htm", txContend}, {"gone.url", txContend}};
     for (const auto& c : cases) {
         const RecognizedFile found = recognize(dir.file(c.name) + "#anchor");
         EXPECT_EQ(found.type, c.type) << c.name;
@@ -131,7 +132,8 @@ TEST(FileRecognition, a_picture_that_is_none_is_reported_and_keeps_its_size) {
 
 TEST(FileRecognition, icons_sounds_and_stores) {
     TempDir dir;
-    writeFile(dir.file("app.ico"), iconHead({{16, 16, 16, 4}, {0, 0, 0, 8}}) + std::string(80, 'i'));
+    writeFile(dir.file("app.ico"),
+              iconHead({{16, 16, 16, 4}, {0, 0, 0, 8}}) + std::string(80, 'i'));
     writeFile(dir.file("beep.wav"), waveFile(1, 8000, 16, 32000));
     writeFile(dir.file("wide.wav"), waveFile(6, 8000, 24, 288000));
     writeFile(dir.file("noise.wav"), "RIFX and then nothing useful");
@@ -196,8 +198,8 @@ TEST(FileRecognition, symbolic_links_stand_for_their_target) {
 
     const RecognizedFile store = recognize(dir.file("store.quib"));
     EXPECT_EQ(store.type, txQuibIcon);
-    EXPECT_EQ(store.text, "[LINK: store (quib)] - quibDB:: - real (quib) - " +
-                              sizeText(1, true, true));
+    EXPECT_EQ(store.text,
+              "[LINK: store (quib)] - quibDB:: - real (quib) - " + sizeText(1, true, true));
     const RecognizedFile folder = recognize(dir.file("folder.lnk"));
     EXPECT_EQ(folder.type, txFile);
     EXPECT_EQ(folder.text, dir.file("folder"));
@@ -213,10 +215,12 @@ TEST(FileRecognition, symbolic_links_stand_for_their_target) {
 
 TEST(Mp3Recognition, tags_and_stream) {
     TempDir dir;
-    writeFile(dir.file("tagged.mp3"),
-              id3v2({{"TPE1", "Cream"}, {"TALB", "Disraeli Gears"}, {"TIT2", "Sunshine"},
-                     {"TYER", "1967"}, {"TRCK", "3/11"}}) +
-                  mpegFrames(80));
+    writeFile(dir.file("tagged.mp3"), id3v2({{"TPE1", "Cream"},
+                                             {"TALB", "Disraeli Gears"},
+                                             {"TIT2", "Sunshine"},
+                                             {"TYER", "1967"},
+                                             {"TRCK", "3/11"}}) +
+                                          mpegFrames(80));
     writeFile(dir.file("old.mp3"), mpegFrames(40) + id3v1("Tales", "Cream", "Gears", "1967", 7));
     // Version 2 fields first; version 1 fills what version 2 lacks.
     writeFile(dir.file("both.mp3"),
@@ -257,8 +261,8 @@ TEST(Mp3Recognition, long_texts_are_cut_to_fit) {
     const Mp3Text longAll = mp3TextFromFields(fields, "/m/x.mp3");
     EXPECT_EQ(longAll.text, std::string(116, 'a') + " ... - .1999 - " +
                                 std::string(216 - 116 - 15, 'b') + " ...");
-    EXPECT_EQ(longAll.groupText, std::string(116, 'a') + " ...   - .1999 -   " +
-                                     std::string(116, 'b') + " ...");
+    EXPECT_EQ(longAll.groupText,
+              std::string(116, 'a') + " ...   - .1999 -   " + std::string(116, 'b') + " ...");
 }
 
 TEST(Mp3Recognition, artist_index_letters) {
@@ -277,7 +281,8 @@ TEST(Mp3Recognition, artist_index_letters) {
 // --- Documents ------------------------------------------------------------------------------
 
 std::string pdfWith(const std::string& info, size_t padding = 0) {
-    return "%PDF-1.4\n" + std::string(padding, '%') + "\n1 0 obj\n<< " + info + " >>\nendobj\n%%EOF\n";
+    return "%PDF-1.4\n" + std::string(padding, '%') + "\n1 0 obj\n<< " + info +
+           " >>\nendobj\n%%EOF\n";
 }
 
 TEST(PdfRecognition, title_and_author) {
@@ -290,10 +295,11 @@ TEST(PdfRecognition, title_and_author) {
         {"/Title (Annual \\(Draft\\) Report \\344) /Author (John Ronald Smith) /ModDate (D:2021)",
          0, "Annual (Draft) Report \xE4   /// Smith, John Ronald"},
         // Found past the first megabyte, where the chunks meet.
-        {"/Author (Smith, John) /CreationDate (D:2020)", (1 << 20) - 520, "[no titel]   /// Smith, John"},
-        {"/Title (\\376\\377\\000H\\000i\\000\\011\\000!) /ModDate (D:1)", 0, "Hi !   /// [anonym]"},
-        {"/Title <FEFF0041> /Author (Ann Bee) /ModDate (D:1)", 0,
-         "[encrypted file:] - doc (pdf)"},
+        {"/Author (Smith, John) /CreationDate (D:2020)", (1 << 20) - 520,
+         "[no titel]   /// Smith, John"},
+        {"/Title (\\376\\377\\000H\\000i\\000\\011\\000!) /ModDate (D:1)", 0,
+         "Hi !   /// [anonym]"},
+        {"/Title <FEFF0041> /Author (Ann Bee) /ModDate (D:1)", 0, "[encrypted file:] - doc (pdf)"},
         {"/Title (" + std::string(120, 'T') + ") /Author (ann@example.org) /ModDate (D:1)", 0,
          std::string(100, 'T') + " ...   /// ann@example.org"},
         {"/Title (No dates here)", 0, "doc (pdf)"},
@@ -330,7 +336,10 @@ TEST(MailRecognition, subject_and_sender) {
     } cases[] = {
         {"Received: x\r\nFrom: \"=?iso-8859-1?Q?J=FCrgen_M=FCller?=\" <jm@example.org>\r\n"
          "SUBJECT: =?ISO-8859-1?Q?Gr=FC=DFe_aus?=\r\n =?ISO-8859-1?Q?_Berlin?=\r\n\r\nBody\r\n",
-         "eMail: - Gr\xFC\xDF" "e aus Berlin // J\xFC" "rgen M\xFC" "ller <jm@example.org>"},
+         "eMail: - Gr\xFC\xDF"
+         "e aus Berlin // J\xFC"
+         "rgen M\xFC"
+         "ller <jm@example.org>"},
         {"Subject: " + std::string(60, 's') + "\nFrom: a@b.c\n",
          "eMail: - " + std::string(53, 's') + "... // a@b.c"},
         {std::string(100, '\n') + "Subject: too late\n", "eMail: - no subject // no sender (from)"},
@@ -362,7 +371,8 @@ TEST(HtmlRecognition, date_title_author_and_encyclopedia_pages) {
          "<html lang=\"fr\"><head><title>Paris, capitale</title></head></html>", "", txWikipedia,
          "Paris, capitale   /// Wikipedia  (fr)"},
         {"c.htm",
-         "<html><head><meta property=\"x\" itemprop=\"datePublished\" content=\"2020-01-02T03:04:05Z\">"
+         "<html><head><meta property=\"x\" itemprop=\"datePublished\" "
+         "content=\"2020-01-02T03:04:05Z\">"
          "<meta itemprop=\"dateModified\" content=\"2020-02-03T04:05:06Z\">"
          "<title data-x=\"1\">A longer title</title></head></html>",
          "news.example.org", txContend,
@@ -381,7 +391,8 @@ TEST(HtmlRecognition, date_title_author_and_encyclopedia_pages) {
     writeFile(dir.file("nohead.htm"), "<html><body><title>Not in a head</title></body></html>");
     EXPECT_EQ(recognize(dir.file("nohead.htm")).text, "nohead (htm)");
     // Only the first 40,000 characters are read.
-    writeFile(dir.file("late.htm"), std::string(40000, ' ') + "<head><title>Too late</title></head>");
+    writeFile(dir.file("late.htm"),
+              std::string(40000, ' ') + "<head><title>Too late</title></head>");
     EXPECT_EQ(recognize(dir.file("late.htm")).text, "late (htm)");
 }
 
@@ -419,9 +430,12 @@ TEST(FileNames, without_short_extension) {
     const struct {
         const char* path;
         const char* name;
-    } cases[] = {{"/a/song.mp3", "song"},     {"/a/page.html", "page"},
-                 {"/a/archive.tar.gz", "archive.tar"}, {"/a/v1.2.something", "v1.2.something"},
-                 {"/a/README", "README"},     {"C:\\x\\doc.pdf", "doc"}};
+    } cases[] = {{"/a/song.mp3", "song"},
+                 {"/a/page.html", "page"},
+                 {"/a/archive.tar.gz", "archive.tar"},
+                 {"/a/v1.2.something", "v1.2.something"},
+                 {"/a/README", "README"},
+                 {"C:\\x\\doc.pdf", "doc"}};
     for (const auto& c : cases) EXPECT_EQ(ExtractFileNameNoExt(c.path), c.name) << c.path;
 }
 

@@ -47,8 +47,7 @@ bool pdfValue(const std::string& window, const char* key, std::string& value, bo
     const size_t at = window.find(key);
     if (at == std::string::npos) return false;
     size_t n = at + std::char_traits<char>::length(key);
-    while (n < window.size() && (window[n] == ' ' || window[n] == '\r' || window[n] == '\n'))
-        ++n;
+    while (n < window.size() && (window[n] == ' ' || window[n] == '\r' || window[n] == '\n')) ++n;
     if (n >= window.size()) return false;
     if (window[n] == '<') {
         hex = true;

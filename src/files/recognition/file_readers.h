@@ -54,8 +54,8 @@ std::string mail_itemText(const std::string& path);
 std::string mailTextFromData(const std::string& data);
 
 struct HtmlText {
-    std::string text;      // empty when the page has no head
-    int type = 28;         // 107 for encyclopedia pages
+    std::string text;  // empty when the page has no head
+    int type = 28;     // 107 for encyclopedia pages
     bool hasTitle = false;
 };
 // Date, title and author of a saved page (its first 40,000 characters). `downloadHost` is the

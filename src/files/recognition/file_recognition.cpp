@@ -81,16 +81,15 @@ void textFile(const std::string& name, RecognizedFile& out) {
 }
 
 // An Internet shortcut: "[InternetShortcut]" and "URL=" + the address on the second line.
-void internetShortcut(const std::string& path, const std::string& defaults,
-                      RecognizedFile& out) {
+void internetShortcut(const std::string& path, const std::string& defaults, RecognizedFile& out) {
     std::string head;
     readHead(path, 4096, head);
     const size_t first = head.find('\n');
     std::string line;
     if (first != std::string::npos) {
         const size_t end = head.find('\n', first + 1);
-        line = head.substr(first + 1, end == std::string::npos ? std::string::npos
-                                                                : end - first - 1);
+        line =
+            head.substr(first + 1, end == std::string::npos ? std::string::npos : end - first - 1);
         if (!line.empty() && line.back() == '\r') line.pop_back();
     }
     if (line.compare(0, 4, "URL=") != 0) {
@@ -117,6 +116,12 @@ void internetShortcut(const std::string& path, const std::string& defaults,
     out.infoAdded = true;
 }
 
+void notPicture(Ui* ui, const std::string& message) {
+    if (!ui) return;
+    ui->beep();
+    ui->message(message);
+}
+
 void picture(const std::string& path, const std::string& ext, const RecognitionOptions& options,
              Ui* ui, RecognizedFile& out) {
     std::string head;
@@ -129,10 +134,10 @@ void picture(const std::string& path, const std::string& ext, const RecognitionO
             found = bmpHeader(head, size);
         } else if (ext == ".png") {
             found = pngHeader(head, size);
-            if (!found && ui) ui->beep(), ui->message("No PNG File\r\r" + path);
+            if (!found) notPicture(ui, "No PNG File\r\r" + path);
         } else {
             found = jpegHeader(head, size);
-            if (!found && ui) ui->beep(), ui->message("No JPG File\r\r" + path);
+            if (!found) notPicture(ui, "No JPG File\r\r" + path);
         }
         if (found) {
             info = std::string(" - ") + (options.pasteMark ? " ixPaste - " : "") +
@@ -148,8 +153,8 @@ RecognizedFile recognize(const std::string& rawPath, const RecognitionOptions& o
                          int depth);
 
 // A symbolic link stands where a shortcut would: its target is recognised in its place.
-bool symbolicLink(const std::string& path, const RecognitionOptions& options, Ui* ui,
-                  int depth, RecognizedFile& out) {
+bool symbolicLink(const std::string& path, const RecognitionOptions& options, Ui* ui, int depth,
+                  RecognizedFile& out) {
     struct stat st {};
     const std::string os = toOsPath(path);
     if (::lstat(os.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return false;
@@ -209,8 +214,7 @@ RecognizedFile recognize(const std::string& rawPath, const RecognitionOptions& o
         if (!text.empty() && text != defaults) out.text = text, out.infoAdded = true;
     } else if (ext == ".htm" || ext == ".html") {
         if (!exists) return out;
-        const HtmlText page =
-            html_itemText(path, options.downloadHost, options.encyclopediaDomain);
+        const HtmlText page = html_itemText(path, options.downloadHost, options.encyclopediaDomain);
         if (!page.text.empty()) {
             out.text = page.text;
             out.type = page.type;
@@ -299,8 +303,7 @@ RecognizedFile recognize(const std::string& rawPath, const RecognitionOptions& o
 
 }  // namespace
 
-RecognizedFile file2itemText(const std::string& path, const RecognitionOptions& options,
-                             Ui* ui) {
+RecognizedFile file2itemText(const std::string& path, const RecognitionOptions& options, Ui* ui) {
     return recognize(path, options, ui, 0);
 }
 

@@ -31,8 +31,7 @@ struct RecognizedFile {
 // `path` is Windows-1252; an anchor after its extension is ignored. A missing file gets the
 // table's type and the default text. `ui` (may be null) hears of pictures that are not what
 // their extension says.
-RecognizedFile file2itemText(const std::string& path, const RecognitionOptions& options,
-                             Ui* ui);
+RecognizedFile file2itemText(const std::string& path, const RecognitionOptions& options, Ui* ui);
 
 // The recognizer the paste and the page download use.
 class FileRecognition : public FileRecognizer {

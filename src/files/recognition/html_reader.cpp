@@ -69,7 +69,8 @@ std::string decodeReferences(const std::string& text) {
 }
 
 bool endsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 }  // namespace
@@ -125,10 +126,13 @@ HtmlText htmlTextFromData(const std::string& data, const std::string& path,
                 if (c == '.') c = '_';
             const std::string name = lowerAscii(fileNamePart(path));
             const bool encyclopedia =
-                (!domain.empty() && name.find("_" + lowerAscii(domain) + "_") != std::string::npos) ||
+                (!domain.empty() &&
+                 name.find("_" + lowerAscii(domain) + "_") != std::string::npos) ||
                 endsWith(trimmed(raw), "\xE2\x80\x93 Wikipedia") ||
                 endsWith(title, "- Wikipedia") ||
-                title.find("- Wikip\xE9" "dia") != std::string::npos ||
+                title.find(
+                    "- Wikip\xE9"
+                    "dia") != std::string::npos ||
                 title.find("- Wikipedia, la enciclopedia") != std::string::npos ||
                 endsWith(title, "- Wikipedia, the free encyclopedia");
             if (encyclopedia) {
@@ -136,7 +140,8 @@ HtmlText htmlTextFromData(const std::string& data, const std::string& path,
                 author = "Wikipedia  (" + language + ")";
                 const size_t cut = lowerAscii(title).find(" wikip");
                 if (cut != std::string::npos)
-                    title = trimmed(title.substr(0, cut >= 2 && title[cut - 2] == ' ' ? cut - 2 : cut));
+                    title =
+                        trimmed(title.substr(0, cut >= 2 && title[cut - 2] == ' ' ? cut - 2 : cut));
             }
             result.hasTitle = !title.empty();
         }

@@ -46,8 +46,8 @@ Mp3Text mp3TextFromFields(const Mp3Fields& fields, const std::string& path) {
     std::string duration;
     if (fields.seconds >= 0) {
         const int s = fields.seconds % 60;
-        duration = std::to_string(fields.seconds / 60) + ":" + (s < 10 ? "0" : "") +
-                   std::to_string(s);
+        duration =
+            std::to_string(fields.seconds / 60) + ":" + (s < 10 ? "0" : "") + std::to_string(s);
     }
     std::string bitRate;
     if (fields.kbits >= 0) {

@@ -9,13 +9,19 @@ namespace quib {
 namespace {
 
 uint32_t le16(const std::string& b, size_t at) {
-    return static_cast<uint8_t>(b[at]) | static_cast<uint32_t>(static_cast<uint8_t>(b[at + 1])) << 8;
+    return static_cast<uint8_t>(b[at]) | static_cast<uint32_t>(static_cast<uint8_t>(b[at + 1]))
+                                             << 8;
 }
-uint32_t le32(const std::string& b, size_t at) { return le16(b, at) | le16(b, at + 2) << 16; }
+uint32_t le32(const std::string& b, size_t at) {
+    return le16(b, at) | le16(b, at + 2) << 16;
+}
 uint32_t be16(const std::string& b, size_t at) {
-    return static_cast<uint32_t>(static_cast<uint8_t>(b[at])) << 8 | static_cast<uint8_t>(b[at + 1]);
+    return static_cast<uint32_t>(static_cast<uint8_t>(b[at])) << 8 |
+           static_cast<uint8_t>(b[at + 1]);
 }
-uint32_t be32(const std::string& b, size_t at) { return be16(b, at) << 16 | be16(b, at + 2); }
+uint32_t be32(const std::string& b, size_t at) {
+    return be16(b, at) << 16 | be16(b, at + 2);
+}
 
 // "m:ss".
 std::string minutesText(int64_t seconds) {
@@ -80,8 +86,8 @@ std::string iconInfo(const std::string& head) {
         const uint32_t bits = le16(head, at + 6);
         if (colours == 0 && bits > 0 && bits <= 32) colours = uint64_t{1} << bits;
         if (!list.empty()) list += " + ";
-        list += std::to_string(width) + "x" + std::to_string(height) + "/" +
-                std::to_string(colours);
+        list +=
+            std::to_string(width) + "x" + std::to_string(height) + "/" + std::to_string(colours);
     }
     return " - n= " + std::to_string(count) + " = " + list;
 }
@@ -113,8 +119,9 @@ std::string waveInfo(const std::string& head, int64_t fileSize) {
     if (!format) return " - RIFF not found";
     if (dataBytes < 0) dataBytes = std::max<int64_t>(0, fileSize - 44);
     const std::string duration = byteRate ? minutesText(dataBytes / byteRate) : "";
-    const std::string mode =
-        channels == 1 ? "Mo" : channels == 2 ? "ST" : "Ch= " + std::to_string(channels);
+    const std::string mode = channels == 1   ? "Mo"
+                             : channels == 2 ? "ST"
+                                             : "Ch= " + std::to_string(channels);
     return " - (" + duration + ") - (" + mode + " / " + std::to_string(rate) + " / " +
            std::to_string(bits) + " - " + sizeText(fileSize, true, false) + ")";
 }

@@ -21,9 +21,12 @@ constexpr uint32_t kVersionType = 16;
 using ReadFn = std::function<bool(uint64_t offset, size_t count, std::string& out)>;
 
 uint32_t le16(const std::string& b, size_t at) {
-    return static_cast<uint8_t>(b[at]) | static_cast<uint32_t>(static_cast<uint8_t>(b[at + 1])) << 8;
+    return static_cast<uint8_t>(b[at]) | static_cast<uint32_t>(static_cast<uint8_t>(b[at + 1]))
+                                             << 8;
 }
-uint32_t le32(const std::string& b, size_t at) { return le16(b, at) | le16(b, at + 2) << 16; }
+uint32_t le32(const std::string& b, size_t at) {
+    return le16(b, at) | le16(b, at + 2) << 16;
+}
 
 struct Section {
     uint32_t address = 0, size = 0, raw = 0, rawSize = 0;
@@ -101,10 +104,12 @@ struct Block {
     size_t value = 0;           // where the value starts
     uint32_t valueLength = 0;
     bool text = false;
-    std::string key;            // ASCII part of the key
+    std::string key;  // ASCII part of the key
 };
 
-size_t align4(size_t at) { return (at + 3) & ~size_t{3}; }
+size_t align4(size_t at) {
+    return (at + 3) & ~size_t{3};
+}
 
 bool readBlock(const std::string& data, size_t at, size_t limit, Block& block) {
     if (at + 6 > limit) return false;
@@ -200,8 +205,7 @@ std::string versionText(const std::string& data, const std::string& text) {
             });
         });
     }
-    if (product.empty() && description.empty() && version.empty() && company.empty())
-        return text;
+    if (product.empty() && description.empty() && version.empty() && company.empty()) return text;
     std::string result = text;
     if (!product.empty() || !description.empty())
         result = product + (!product.empty() && !description.empty() ? "  -  " : "") + description;
