@@ -121,13 +121,15 @@ HtmlText htmlTextFromData(const std::string& data, const std::string& path,
         if (textStart != std::string::npos && textStart < titleClose) {
             const std::string raw = head.substr(textStart + 1, titleClose - textStart - 1);
             title = trimmed(repairChars(decodeReferences(raw), false, true));
-            std::string domain = encyclopediaDomain;
+            // The domain as saved page names write it: "_en_wikipedia_org_".
+            std::string domain = lowerAscii(encyclopediaDomain);
+            domain.insert(domain.begin(), '_');
+            domain.push_back('_');
             for (char& c : domain)
                 if (c == '.') c = '_';
             const std::string name = lowerAscii(fileNamePart(path));
             const bool encyclopedia =
-                (!domain.empty() &&
-                 name.find("_" + lowerAscii(domain) + "_") != std::string::npos) ||
+                (domain.size() > 2 && name.find(domain) != std::string::npos) ||
                 endsWith(trimmed(raw), "\xE2\x80\x93 Wikipedia") ||
                 endsWith(title, "- Wikipedia") ||
                 title.find(

@@ -38,11 +38,13 @@ std::string indexLetters(const std::string& artist) {
 
 Mp3Text mp3TextFromFields(const Mp3Fields& fields, const std::string& path) {
     const std::string artist = cut120(fields.artist.empty() ? "no artist" : fields.artist);
-    const std::string year = fields.year.empty() ? ".????" : "." + fields.year.substr(0, 4);
+    const std::string year =
+        fields.year.empty() ? ".????" : std::string(".") + fields.year.substr(0, 4);
     const std::string album = cut120(fields.album.empty() ? "no album" : fields.album);
     std::string track = fields.track.empty() ? "xx" : fields.track;
-    if (track.size() < 2) track = "0" + track;
-    std::string title = fields.title.empty() ? "[" + fileNamePart(path) + "]" : fields.title;
+    if (track.size() < 2) track.insert(0, 1, '0');
+    std::string title =
+        fields.title.empty() ? std::string("[") + fileNamePart(path) + "]" : fields.title;
     std::string duration;
     if (fields.seconds >= 0) {
         const int s = fields.seconds % 60;
@@ -52,10 +54,10 @@ Mp3Text mp3TextFromFields(const Mp3Fields& fields, const std::string& path) {
     std::string bitRate;
     if (fields.kbits >= 0) {
         bitRate = std::to_string(fields.kbits);
-        while (bitRate.size() < 3) bitRate = "0" + bitRate;
+        if (bitRate.size() < 3) bitRate.insert(0, 3 - bitRate.size(), '0');
     }
     const std::string front = artist + " - " + year + " - " + album + ":    -" + track + "-  ";
-    const std::string back = "(" + duration + ") - mur.nil - // mp3:" + bitRate;
+    const std::string back = std::string("(") + duration + ") - mur.nil - // mp3:" + bitRate;
     Mp3Text result;
     result.text = front + title + "  - " + back;
     if (result.text.size() > kMaxText) {
