@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QSplitter>
 #include <QTreeView>
+#include <QWindow>
 #include <filesystem>
 
 #include "app/ui/main_window.h"
@@ -107,6 +108,9 @@ TEST_F(MainWindowTest, the_title_follows_the_store_that_is_open) {
     ASSERT_TRUE(window.core().openStore(other));
     EXPECT_TRUE(window.windowTitle().endsWith("other.quib")) << window.windowTitle().toStdString();
     EXPECT_EQ(QApplication::applicationDisplayName(), "other.quib");
+    // What the desktop shows: the title with the program's display name, both of this store.
+    const QString shown = window.windowHandle()->title();
+    EXPECT_FALSE(shown.contains("shown.quib")) << shown.toStdString();
 }
 
 TEST_F(MainWindowTest, save_and_reopen_keep_the_selection) {

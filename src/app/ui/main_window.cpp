@@ -213,11 +213,13 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::setTitle(const std::string& title) {
-    setWindowTitle(fromCore(title));
     const std::string& path = m_core->store().currentTreeFileName();
     QString name = path.empty() ? QStringLiteral("[empty]")
                                 : fromCore(path.substr(path.find_last_of('/') + 1));
+    // The desktop's title is composed from both when the window title is set: the store's
+    // name first, or the title would carry the previous store's.
     QApplication::setApplicationDisplayName(name);
+    setWindowTitle(fromCore(title));
 }
 
 void MainWindow::showCounts(int items, int strings) {

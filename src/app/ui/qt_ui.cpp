@@ -104,6 +104,7 @@ void QtUi::progressEnd() {
     // Hidden at once: a message box that follows runs its own event loop, in which a later
     // deletion would not happen, and would leave the finished progress window over it.
     if (m_progress) {
+        m_progress->reset();  // also stops its timer that would show it after all
         m_progress->hide();
         m_progress->deleteLater();
     }
