@@ -119,10 +119,6 @@ bool NetCommands::downloadInternetFile(TreeNode* node) {
         downloadPage(address, m_owner.settings(), m_fetcher, *m_dialogs, ui, localNow());
     ui.progressEnd();
     if (path.empty()) return false;
-    // A page's describing text names the host it came from.
-    const size_t scheme = address.find("://");
-    const size_t from = scheme == std::string::npos ? 0 : scheme + 3;
-    m_owner.recognition().setDownloadHost(address.substr(from, address.find('/', from) - from));
     return fileDownload(node, path);
 }
 
@@ -132,6 +128,11 @@ bool NetCommands::fileDownload(TreeNode* node, const std::string& path) {
         m_pasteCommand();
         return true;
     }
+    // A page's describing text names the host it came from.
+    const std::string& address = node->text();
+    const size_t scheme = address.find("://");
+    const size_t from = scheme == std::string::npos ? 0 : scheme + 3;
+    m_owner.recognition().setDownloadHost(address.substr(from, address.find('/', from) - from));
     FileGuess guess = m_recognizer->file2itemText(path, false);
     if (guess.type == txFile || m_owner.types().rowOfId(guess.type) < 0) {
         guess.type = txContend;
