@@ -181,7 +181,8 @@ private:
     void replayChange(const EdRecPtr& rec);
     void replayNewGroup(const EdRecPtr& rec);
     void replayDelGroup(const EdRecPtr& rec);
-    bool deleteRecorded(const TEdRec& rec);
+    // `show`: the item is selected first (a member of a large group is not, one by one).
+    bool deleteRecorded(const TEdRec& rec, bool show);
     TreeNode* recreateRecorded(const TEdRec& rec);
     EdRecPtr groupMember(const EdRecPtr& first, int i);
     // node_move.cpp

@@ -51,10 +51,10 @@ EdRecPtr ItemEditor::groupMember(const EdRecPtr& carrier, int i) {
     return position >= 0 ? m_recorder.at(position) : nullptr;
 }
 
-bool ItemEditor::deleteRecorded(const TEdRec& rec) {
+bool ItemEditor::deleteRecorded(const TEdRec& rec, bool show) {
     const bool undo = m_recorder.replay() == Replay::Undo;
     TreeNode* node = loadedNode(rec.ix);
-    if (node) m_loader.node_setSelectedPos(node, true, false);
+    if (node && show) m_loader.node_setSelectedPos(node, true, false);
     const std::string path = m_types.tx_cutTxChars(rec.text, true);
     if ((rec.flags & edFileCopied) &&
         m_ui.ask("Delete this copy of a file?\r\r" + path, "Undo a file copy", Buttons::YesNo,
@@ -102,9 +102,14 @@ void ItemEditor::replayNewGroup(const EdRecPtr& rec) {
         EdRecPtr member = carrier ? m_recorder.getTopRec() : rec;
         if (!member) break;
         if (TreeNode* node = m_registry.find(member->ix)) parent = node->parent();
-        if (!deleteRecorded(*member)) break;
+        // Selecting every member in turn would have the window list and scroll to each of
+        // them; only one whose file is asked about is shown. The selection ends as it would:
+        // on none, so that the parent takes it below.
+        const bool asks = member->flags & (edFileCopied | edFileDeleted | edFileMovedIn);
+        if (!deleteRecorded(*member, !carrier || asks)) break;
         ++done;
     }
+    if (carrier && done > 0 && !m_stepFailed) m_tree.select(nullptr);
     if (m_stepFailed) return;
     closeGroup(m_recorder, rec, edDel, done);
     m_hooks.contentListRefresh();
