@@ -163,7 +163,9 @@ bool symbolicLink(const std::string& path, const RecognitionOptions& options, Ui
     const ssize_t n = ::readlink(os.c_str(), buffer, sizeof buffer - 1);
     if (n <= 0) return true;
     std::string target = fromOsPath(std::string(buffer, static_cast<size_t>(n)));
-    if (target[0] != '/') target = folderPart(path) + "/" + target;
+    // A relative target lies beside the link (a bare link name: in the current folder).
+    const std::string folder = folderPart(path);
+    if (target[0] != '/' && !folder.empty()) target = folder + "/" + target;
     if (folderExists(target) || lowerExtension(target).empty()) {
         if (!folderExists(target) && !fileExists(target)) return true;
         out.type = txFile;
