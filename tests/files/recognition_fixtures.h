@@ -42,11 +42,12 @@ inline std::string mpegFrames(int frames) {
     return out;
 }
 
-// An ID3v2.3 tag with Latin-1 text frames, each given as id and text.
+// An ID3v2.3 tag with Latin-1 text frames, each given as id and text; a text that starts
+// with "\x01" is taken as written (an encoding byte and UTF-16 with its byte order mark).
 inline std::string id3v2(const std::vector<std::pair<std::string, std::string>>& frames) {
     std::string body;
     for (const auto& [id, text] : frames) {
-        const std::string value = std::string(1, '\0') + text;
+        const std::string value = text[0] == '\x01' ? text : std::string(1, '\0') + text;
         body += id + be32s(static_cast<uint32_t>(value.size())) + std::string(2, '\0') + value;
     }
     const uint32_t size = static_cast<uint32_t>(body.size());
@@ -55,6 +56,16 @@ inline std::string id3v2(const std::vector<std::pair<std::string, std::string>>&
     header += '\0';
     for (int shift : {21, 14, 7, 0}) header += static_cast<char>((size >> shift) & 0x7F);
     return header + body;
+}
+
+// "\x01" + byte order mark + the ASCII or Latin-1 `text` as UTF-16LE, for id3v2().
+inline std::string utf16Frame(const std::string& text) {
+    std::string value = "\x01\xFF\xFE";
+    for (char c : text) {
+        value += c;
+        value += '\0';
+    }
+    return value;
 }
 
 inline std::string id3v1(const std::string& title, const std::string& artist,

@@ -226,6 +226,11 @@ TEST(Mp3Recognition, tags_and_stream) {
     writeFile(dir.file("both.mp3"),
               id3v2({{"TIT2", "New Title"}}) + mpegFrames(40) + id3v1("Old", "Ann", "", "2001", 0));
     writeFile(dir.file("plain.mp3"), mpegFrames(40));
+    // A UTF-16 frame comes out in the code page.
+    writeFile(dir.file("wide.mp3"), id3v2({{"TPE1", utf16Frame("M\xF6tley Cr\xFC"
+                                                               "e")},
+                                           {"TYER", "1981"}}) +
+                                        mpegFrames(40));
     const struct {
         const char* name;
         std::string text;
@@ -236,6 +241,9 @@ TEST(Mp3Recognition, tags_and_stream) {
         {"both.mp3", "Ann - .2001 - no album:    -xx-  New Title  - (0:01) - mur.nil - // mp3:128"},
         {"plain.mp3",
          "no artist - .???? - no album:    -xx-  [plain.mp3]  - (0:01) - mur.nil - // mp3:128"},
+        {"wide.mp3",
+         "M\xF6tley Cr\xFC"
+         "e - .1981 - no album:    -xx-  [wide.mp3]  - (0:01) - mur.nil - // mp3:128"},
     };
     for (const auto& c : cases) {
         const RecognizedFile found = recognize(dir.file(c.name));
