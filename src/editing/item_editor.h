@@ -183,7 +183,8 @@ private:
     void replayDelGroup(const EdRecPtr& rec);
     // `show`: the item is selected first (a member of a large group is not, one by one).
     bool deleteRecorded(const TEdRec& rec, bool show);
-    TreeNode* recreateRecorded(const TEdRec& rec);
+    // `show`: the new node is selected (the members of a group are not, one by one).
+    TreeNode* recreateRecorded(const TEdRec& rec, bool show);
     EdRecPtr groupMember(const EdRecPtr& first, int i);
     // node_move.cpp
     TreeNode* rowAbove(TreeNode* node) const;

@@ -118,7 +118,7 @@ void ItemEditor::replayNewGroup(const EdRecPtr& rec) {
     sound(Sound::Delete);
 }
 
-TreeNode* ItemEditor::recreateRecorded(const TEdRec& rec) {
+TreeNode* ItemEditor::recreateRecorded(const TEdRec& rec, bool show) {
     TreeNode* pre = nullptr;
     if (rec.pre > 0 && m_store.readItemRow(rec.pre)) {
         pre = loadedNode(rec.pre);
@@ -158,7 +158,7 @@ TreeNode* ItemEditor::recreateRecorded(const TEdRec& rec) {
         failStep();
         return nullptr;
     }
-    m_tree.select(node);
+    if (show) m_tree.select(node);
     m_hooks.setEdited();
     if (redo)
         m_recorder.Add(nullptr);
@@ -188,7 +188,8 @@ void ItemEditor::replayDelGroup(const EdRecPtr& rec) {
     for (int i = 0; i < n; ++i) {
         EdRecPtr member = carrier ? m_recorder.getTopRec() : rec;
         if (!member) break;
-        TreeNode* node = recreateRecorded(*member);
+        // The first node is selected once the group is back.
+        TreeNode* node = recreateRecorded(*member, !carrier);
         if (!node) {
             if (m_recorder.count() == 0 || m_stepFailed) return;  // the recorder was emptied
             break;
