@@ -116,7 +116,6 @@ public:
     const std::string& currentTreeFileName() const { return m_currentTreeFileName; }
     void setCurrentTreeFileName(const std::string& path) { m_currentTreeFileName = path; }
     StoreSettingsRows& settingsRows() { return m_rows; }
-    // Updates the recent and open lists through the RecentStores given (if any) and hands
     // The file the store was opened from was deleted, moved or replaced since (store_rescue.cpp).
     // The connection still reads the file it opened, but no write can reach it: every batch
     // is refused then, once with vanishedText().
@@ -125,12 +124,12 @@ public:
     // Copies the open store, page by page from the connection, to `target` (through a
     // temporary file renamed when complete). The store itself stays as it is; the caller
     // opens the copy. False, with a message, when no copy was made.
+    bool rescueTo(const std::string& target);
     // Whether `path` can be opened as a store (or names no file yet, so a new store would be
     // made): looked at read-only, before the open store is closed for it. False after the
     // same message DB_open would give.
     static bool canOpenAsStore(const std::string& path, Ui& ui);
     // Updates the recent and open lists through the RecentStores given (if any) and hands
-    bool rescueTo(const std::string& target);
     // the menus to the hooks.
     void DB_reLoadMan(const std::string& closing, const std::string& opening);
 
@@ -279,6 +278,9 @@ private:
 
     bool openStore(const std::string& path, OpenMode mode);
     bool takeHold(const std::string& path);
+    void rememberFileIdentity(const std::string& path);
+    // True, after the message (once), when the file vanished and writes must not begin.
+    bool refuseVanished();
     bool openConnection(const std::string& path, OpenMode mode, bool existed);
     void finishOpen(const std::string& path, bool existed);
     void closeConnection();
@@ -307,9 +309,6 @@ private:
     bool removeFromParent(int ix, int px);
     void noteReportPartner(int ix, int sx);
     int nonLinkUsers(int sx);
-    void rememberFileIdentity(const std::string& path);
-    // True, after the message (once), when the file vanished and writes must not begin.
-    bool refuseVanished();
     bool vacuum(const std::string& path);
     void setCounts(int items, int strings);
     int countRows(const char* sql, const char* errorPrefix);
@@ -335,13 +334,13 @@ private:
     store::Database m_db;  // declared before the statements: closed after them
     store::StatementSet m_statements;
     store::Statement m_refused;
+    FileHold m_hold;  // tells other instances that this store is open
     bool m_fileKnown = false;  // the file's identity when it was opened
     uint64_t m_fileDev = 0;
     uint64_t m_fileIno = 0;
     bool m_vanishReported = false;
     bool m_writeProtected = false;
     bool m_protectionReported = false;
-    FileHold m_hold;  // tells other instances that this store is open
     bool m_readOnly = false;
     bool m_existedBefore = false;
     bool m_reloading = false;
@@ -368,7 +367,3 @@ private:
 };
 
 }  // namespace quib
-    bool m_fileKnown = false;  // the file's identity when it was opened
-    uint64_t m_fileDev = 0;
-    uint64_t m_fileIno = 0;
-    bool m_vanishReported = false;
