@@ -111,8 +111,10 @@ TEST(InternetWindow, shift_ctrl_return_on_a_web_item_files_its_page_under_it) {
     ASSERT_TRUE(std::filesystem::exists(file));
     ASSERT_EQ(web->childCount(), 1);
     window->core().nodeExpanding(web->child(0));
-    EXPECT_EQ(dumpTree(web), "85 " + address + "\n  28 " + dateStamp(localNow()) + " - " +
-                                 name.substr(0, name.size() - 5) + " (html)\n    83 " + file +
+    // The page's title, and the host it came from, name the dated item.
+    const std::string host = address.substr(0, address.find('/'));
+    EXPECT_EQ(dumpTree(web), "85 " + address + "\n  28 " + dateStamp(localNow()) +
+                                 " - Local test page for quIb  // " + host + "\n    83 " + file +
                                  "\n");
     EXPECT_EQ(window->core().tree().selected(), web);
     ASSERT_EQ(boxes.texts.size(), 2u);

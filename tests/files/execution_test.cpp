@@ -90,9 +90,10 @@ TEST_F(ExecutionTest, a_link_of_a_feed_type_is_left_to_the_rest_of_the_chain) {
 
 TEST_F(ExecutionTest, a_web_item_under_alternate_execution_downloads_instead_of_opening) {
     open({"Root", "\t#http://127.0.0.1:9/page.html"});
+    core().settings().down = data.file("no such folder");
     EXPECT_TRUE(execute("127.0.0.1:9/page.html", true));
     EXPECT_TRUE(shell().calls().empty());
-    // The page download ran: it wants a download folder first, which this store lacks.
+    // The page download ran: it wants a download folder first, which is not there.
     ASSERT_FALSE(ui.messages().empty());
     EXPECT_EQ(ui.messages().back().rfind("Download Directory not found:", 0), 0u)
         << ui.messages().back();
