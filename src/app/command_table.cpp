@@ -8,8 +8,6 @@ namespace quib {
 void Txp1::registerCommands() {
     registerSearchCommands();
     registerListCommands();
-    registerNetCommands();
-    registerExecCommands();
     m_commands[100] = [this] { m_store.DB_reLoadMan("", ""); };
     m_commands[109] = [this] { m_view->requestClose(); };
     m_commands[564] = [this] { m_platform.ui.beep(); };

@@ -74,7 +74,7 @@ void Txp1::listGoInto(int row) {
     TreeNode* entered = m_list.nodeAt(row);
     m_list.goInto(row);
     // A file item entered shows its file's facts.
-    if (entered && m_exec) m_exec->executor().ex_fileInfo(entered);
+    if (entered) exec().executor().ex_fileInfo(entered);
 }
 
 void Txp1::pathBarActivate(int row) {

@@ -11,17 +11,8 @@
 
 namespace quib {
 
-void Txp1::registerExecCommands() {
-    m_exec = std::make_shared<ExecCommands>(*this);
-    m_exec->registerCommands(m_commands);
-}
-
-ExecCommands& Txp1::exec() {
-    return *m_exec;
-}
-
 ExecCommands::ExecCommands(Txp1& owner)
-    : m_owner(owner), m_executor(owner.ui(), owner.m_platform.shell, *this) {}
+    : m_owner(owner), m_executor(owner.ui(), owner.shell(), *this) {}
 
 void ExecCommands::registerCommands(std::map<int, std::function<void()>>& commands) {
     commands[kTagViewFile] = [this] { m_executor.ex_execute(nullptr, false, true); };
@@ -118,7 +109,7 @@ void ExecCommands::noteHistory(TreeNode* node) {
 bool ExecCommands::openAddress(const std::string& address) {
     const InternetOptions& options = m_owner.net().options();
     return openWebAddress(address, true, options.tlsFirst, options.tlsQuestion, m_owner.ui(),
-                          m_owner.m_platform.shell);
+                          m_owner.shell());
 }
 
 void ExecCommands::downloadPage(TreeNode* node) {
@@ -149,7 +140,7 @@ std::optional<std::string> ExecCommands::itemText(int32_t ix) {
 }
 
 void ExecCommands::showStatus(const std::string& text) {
-    m_owner.m_view->showStatus(text);
+    m_owner.showStatus(text);
 }
 
 void ExecCommands::repaint() {

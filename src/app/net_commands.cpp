@@ -9,19 +9,14 @@
 
 namespace quib {
 
-void Txp1::registerNetCommands() {
-    m_net = std::make_shared<NetCommands>(*this, [this] { m_commands.at(1710)(); });
+void NetCommands::registerCommands(std::map<int, std::function<void()>>& commands) {
     for (int tag : {kTagTls, kTagTlsConfirmation, kTagAllowCookies, kTagAllowRedirects,
                     kTagAgentLabel, kTagTrafficLog})
-        m_commands[tag] = [this, tag] { m_net->toggle(tag); };
-    m_commands[kTagChangeDownloadFolder] = [this] { m_net->chooseDownloadFolder(); };
-    m_commands[kTagDownloadInternetFile] = [this] {
-        m_net->downloadInternetFile(m_tree.selected());
+        commands[tag] = [this, tag] { toggle(tag); };
+    commands[kTagChangeDownloadFolder] = [this] { chooseDownloadFolder(); };
+    commands[kTagDownloadInternetFile] = [this] {
+        downloadInternetFile(m_owner.tree().selected());
     };
-}
-
-NetCommands& Txp1::net() {
-    return *m_net;
 }
 
 NetCommands::NetCommands(Txp1& owner, std::function<void()> pasteCommand)

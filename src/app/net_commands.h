@@ -4,6 +4,7 @@
 // of a web item into the download folder and files it under the item. Owned by the Txp1
 // whose settings, tree and paste routine it uses.
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -36,6 +37,8 @@ public:
     NetCommands(const NetCommands&) = delete;
     NetCommands& operator=(const NetCommands&) = delete;
 
+    // The menu's toggles, the download folder and "DOWNLOAD interNet file".
+    void registerCommands(std::map<int, std::function<void()>>& commands);
     InternetOptions& options() { return m_options; }
     HttpFetcher& fetcher() { return m_fetcher; }
     // The window's dialogs; null for none (every dialog is then cancelled). Must outlive

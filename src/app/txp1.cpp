@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "app/exec_commands.h"
+#include "app/subsystems.h"
 #include "model/type_ids.h"
 #include "util/version.h"
 
@@ -17,7 +18,7 @@ Txp1::Txp1(Platform platform)
     registerCommands();
     m_edit = std::make_unique<EditCommands>(*this);
     m_edit->registerCommands(m_commands);
-    wireFileRecognition();
+    m_subsystems = std::make_unique<Subsystems>(*this, m_commands);
 }
 
 Txp1::~Txp1() {
@@ -142,7 +143,7 @@ void Txp1::storeRolledBack() {
 }
 
 void Txp1::resetMainWindow() {
-    if (m_exec) m_exec->storeClosing();
+    if (m_subsystems) exec().storeClosing();
     m_isEdited = false;
     m_view->searchResultsCurrent(false);
     m_pendingClone = 0;

@@ -14,7 +14,6 @@
 #include "app/main_window_view.h"
 #include "model/file_icon_index.h"
 #include "model/type_table.h"
-#include "net/xml/xml_object.h"
 #include "platform/clipboard.h"
 #include "platform/clock.h"
 #include "platform/headless_platform.h"
@@ -41,6 +40,8 @@ namespace quib {
 class NetCommands;
 class ExecCommands;
 class FileRecognition;
+class Subsystems;
+class TxmlObjectMaster;
 
 // How start-up ended: go on with the window, or close it (an illegal start parameter, or
 // another instance already shows the store and was brought to the front).
@@ -167,8 +168,6 @@ public:
     TreeLoader& loader() { return m_loader; }
     NodeRegistry& registry() { return m_registry; }
     Search& search() { return m_search; }
-    // The parsed feed or XML document the feed commands share.
-    TxmlObjectMaster& xml() { return m_xml; }
     const TxCharList& types() const { return m_types; }
     const DataFolders& folders() const { return m_folders; }
     Settings& settings() { return m_settings; }
@@ -178,12 +177,14 @@ public:
     Clipboard& clipboard() { return m_platform.clipboard ? *m_platform.clipboard : m_ownClipboard; }
     // Editing, the edit recorder, undo and redo (edit_commands.cpp).
     EditCommands& editing() { return *m_edit; }
-    // The Internet settings and the page download (net_commands.cpp).
+    // The subsystems (subsystems.h): Internet commands, item execution, file recognition,
+    // and the parsed feed or XML document the feed commands share.
     NetCommands& net();
-    // Item execution and the text and picture panel (exec_commands.cpp).
     ExecCommands& exec();
-    // What pasted, dropped and downloaded files become (recognition_wiring.cpp).
     FileRecognition& recognition();
+    TxmlObjectMaster& xml();
+    Shell& shell() { return m_platform.shell; }
+    void showStatus(const std::string& text) { m_view->showStatus(text); }
 
 private:
     // StoreHooks
@@ -218,9 +219,6 @@ private:
 
     void registerCommands();
     void registerSearchCommands();  // search_commands.cpp
-    void registerNetCommands();     // net_commands.cpp
-    void registerExecCommands();    // exec_commands.cpp
-    void wireFileRecognition();     // recognition_wiring.cpp; after m_edit is made
     void resetSearch();
     void setTitleFor(const std::string& path);
     void showTitle();
@@ -250,7 +248,6 @@ private:
     bool m_listReversed = false;
     Autosave m_autosave;
     Search m_search{m_store, &m_tree, &m_loader, m_types, m_platform.ui};
-    TxmlObjectMaster m_xml{m_platform.ui};
 
     std::map<int, std::function<void()>> m_commands;
     StoreMenus m_menus;
@@ -266,11 +263,8 @@ private:
     bool m_addHotNotesFile = false;  // option 912 of the text export
     bool m_started = false;
     friend class EditCommands;
-    friend class ExecCommands;
-    std::shared_ptr<FileRecognition> m_recognition;  // outlives the paste that uses it
-    std::unique_ptr<EditCommands> m_edit;  // last: made after, and gone before, what it uses
-    std::shared_ptr<NetCommands> m_net;    // shared: its type stays incomplete here
-    std::shared_ptr<ExecCommands> m_exec;  // likewise; uses m_net
+    std::unique_ptr<EditCommands> m_edit;  // made after, and gone before, what it uses
+    std::unique_ptr<Subsystems> m_subsystems;  // last: they use the editing
 };
 
 }  // namespace quib

@@ -1,0 +1,44 @@
+#include "app/subsystems.h"
+
+#include "app/edit_commands.h"
+#include "app/exec_commands.h"
+#include "app/net_commands.h"
+#include "app/txp1.h"
+#include "files/recognition/file_recognition.h"
+#include "net/http/download_names.h"
+
+namespace quib {
+
+namespace {
+
+constexpr int kPaste = 1710;
+
+}  // namespace
+
+Subsystems::Subsystems(Txp1& owner, CommandTable& commands)
+    : m_owner(owner), m_xml(owner.ui()) {
+    m_recognition = std::make_unique<FileRecognition>(&owner.ui());
+    m_recognition->options().encyclopediaDomain = kEncyclopediaDomain;
+    owner.editing().paster().setFileRecognizer(m_recognition.get());
+
+    // A downloaded item tree file goes in as the Paste command pastes the clipboard.
+    m_net = std::make_unique<NetCommands>(owner, [&commands] { commands.at(kPaste)(); });
+    m_net->setFileRecognizer(m_recognition.get());
+    m_net->registerCommands(commands);
+
+    m_exec = std::make_unique<ExecCommands>(owner);
+    m_exec->registerCommands(commands);
+}
+
+Subsystems::~Subsystems() {
+    m_exec.reset();  // it uses the Internet commands
+    m_net.reset();
+    m_owner.editing().paster().setFileRecognizer(nullptr);
+}
+
+NetCommands& Txp1::net() { return m_subsystems->net(); }
+ExecCommands& Txp1::exec() { return m_subsystems->exec(); }
+FileRecognition& Txp1::recognition() { return m_subsystems->recognition(); }
+TxmlObjectMaster& Txp1::xml() { return m_subsystems->xml(); }
+
+}  // namespace quib

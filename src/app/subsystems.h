@@ -1,0 +1,42 @@
+#pragma once
+// The subsystems the main window owns but does not implement: Internet commands and page
+// download, item execution with the text panel, file recognition, the feed parser's
+// document. Each is an object of its own with a narrow interface and registers its own
+// commands; this holder makes them in order, wires them to each other and to the paste, and
+// ends them before the editing they use. Made by Txp1 after its editing part.
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "net/xml/xml_object.h"
+
+namespace quib {
+
+class Txp1;
+class NetCommands;
+class ExecCommands;
+class FileRecognition;
+
+class Subsystems {
+public:
+    using CommandTable = std::map<int, std::function<void()>>;
+    // Registers the subsystems' commands in `commands`, which must outlive this object.
+    Subsystems(Txp1& owner, CommandTable& commands);
+    ~Subsystems();
+    Subsystems(const Subsystems&) = delete;
+    Subsystems& operator=(const Subsystems&) = delete;
+
+    NetCommands& net() { return *m_net; }
+    ExecCommands& exec() { return *m_exec; }
+    FileRecognition& recognition() { return *m_recognition; }
+    TxmlObjectMaster& xml() { return m_xml; }
+
+private:
+    Txp1& m_owner;
+    std::unique_ptr<FileRecognition> m_recognition;
+    std::unique_ptr<NetCommands> m_net;
+    std::unique_ptr<ExecCommands> m_exec;
+    TxmlObjectMaster m_xml;
+};
+
+}  // namespace quib
