@@ -1,5 +1,6 @@
 // Bulk rows: the fast path of whole-store text exchange. One prepared statement per row, no
 // MAX() queries and no counter or hook calls per row; the caller recounts at the end.
+#include "store/child_list_blob.h"
 #include "store/store.h"
 
 namespace quib {
@@ -9,25 +10,6 @@ using store::StatementUse;
 using store::Stmt;
 
 namespace {
-
-int32_t littleEndianWord(const unsigned char* p) {
-    return static_cast<int32_t>(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 |
-                                uint32_t(p[3]) << 24);
-}
-
-// The child values of a stored list: word 0 says how many follow, but never more than the
-// BLOB holds.
-void decodeChildList(const void* blob, int size, std::vector<int32_t>& children) {
-    children.clear();
-    if (!blob || size < 8) return;
-    const auto* p = static_cast<const unsigned char*>(blob);
-    const int64_t present = size / 4 - 2;
-    // In 64 bits: a count word near the lowest int would overflow.
-    const int64_t promised = int64_t{littleEndianWord(p)} - 2;
-    const int n = static_cast<int>(promised < 0 ? 0 : (promised > present ? present : promised));
-    children.reserve(n);
-    for (int i = 0; i < n; ++i) children.push_back(littleEndianWord(p + 4 * (2 + i)));
-}
 
 void appendWord(std::string& bytes, int32_t value) {
     const auto w = static_cast<uint32_t>(value);
@@ -111,7 +93,7 @@ bool Store::scanItemRows(const ItemRowVisitor& visit) {
         row.sx = scan.columnInt(3);
         int size = 0;
         const void* blob = scan.columnBlob(4, size);
-        decodeChildList(blob, size, children);
+        store::readChildListBlob(blob, size, children);
         if (!visit(row, children)) return false;
     }
     return rc == SQLITE_DONE;
@@ -134,7 +116,7 @@ bool Store::scanItemRowsWithText(const ItemTextVisitor& visit) {
         row.sx = scan.columnInt(3);
         int size = 0;
         const void* blob = scan.columnBlob(4, size);
-        decodeChildList(blob, size, children);
+        store::readChildListBlob(blob, size, children);
         std::string_view text;
         const bool stored = !scan.columnIsNull(5);
         if (stored) {

@@ -1,6 +1,7 @@
 // Whole-table reads for the store checks.
 #include "store/validation_queries.h"
 
+#include "store/child_list_blob.h"
 #include "store/store.h"
 
 namespace quib::store {
@@ -8,32 +9,6 @@ namespace quib::store {
 namespace {
 
 constexpr int kUsersParam = 99;
-
-int32_t wordAt(const unsigned char* p, int index) {
-    p += 4 * index;
-    return static_cast<int32_t>(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 |
-                                uint32_t(p[3]) << 24);
-}
-
-// Reads a child-list BLOB the way every reader of the store does (complete words only, no
-// further than the count word says) and tells whether it is sound.
-bool readChildList(const void* blob, int size, std::vector<int32_t>& children) {
-    children.clear();
-    if (!blob || size <= 0) return true;  // no children
-    const auto* p = static_cast<const unsigned char*>(blob);
-    const int wordsPresent = size / 4;
-    if (wordsPresent < 2) return false;
-    // In 64 bits: a count word near the lowest int would overflow.
-    const int64_t promised = int64_t{wordAt(p, 0)} - 2;
-    const int64_t available = wordsPresent - 2;
-    const int n =
-        static_cast<int>(promised < 0 ? 0 : (promised > available ? available : promised));
-    children.reserve(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) children.push_back(wordAt(p, 2 + i));
-    // A stored list always names at least one child: an empty one would give its item an
-    // expand button that opens onto nothing.
-    return size % 4 == 0 && promised >= 1 && promised <= available;
-}
 
 }  // namespace
 
@@ -109,7 +84,7 @@ int CheckQueries::scanItems(const std::function<void(const ScannedRow&)>& visit)
         row.sx = m_items.columnInt(3);
         int size = 0;
         const void* blob = m_items.columnBlob(4, size);
-        row.listDamaged = !readChildList(blob, size, children);
+        row.listDamaged = !readChildListBlob(blob, size, children);
         visit(row);
     }
     return rc;
