@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "platform/xdg_folders.h"
+#include "util/date_stamp.h"
 #include "util/cp1252.h"
 #include "util/file_helpers.h"
 
@@ -66,15 +67,28 @@ bool RecordingShell::copyFile(const std::string& source, const std::string& targ
 
 bool RecordingShell::moveFile(const std::string& source, const std::string& target) {
     m_calls.push_back("move " + source + " -> " + target);
-    std::error_code ec;
-    fs::rename(toOsPath(source), toOsPath(target), ec);
-    return !ec;
+    return movePath(source, target, &m_faults);
+}
+
+std::string RecordingShell::trashHome() {
+    if (m_folders.count(SpecialFolder::ProgramData)) return m_folders[SpecialFolder::ProgramData];
+    if (m_folders.count(SpecialFolder::Home)) return m_folders[SpecialFolder::Home] + "/.local/share";
+    return xdgFolder(SpecialFolder::ProgramData);
 }
 
 bool RecordingShell::moveToTrash(const std::string& path) {
     m_calls.push_back("trash " + path);
-    std::error_code ec;
-    return fs::remove(toOsPath(path), ec) && !ec;
+    return moveToFreedesktopTrash(path, trashHome(), trashDate(localNow()), &m_faults);
+}
+
+bool RecordingShell::linkFile(const std::string& target, const std::string& linkPath) {
+    m_calls.push_back("link " + target + " -> " + linkPath);
+    return makeSymbolicLink(target, linkPath);
+}
+
+bool RecordingShell::removeFolder(const std::string& path) {
+    m_calls.push_back("remove " + path);
+    return removeFolderTree(path);
 }
 
 std::string RecordingShell::specialFolder(SpecialFolder which) {

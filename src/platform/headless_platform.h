@@ -5,6 +5,7 @@
 
 #include "platform/clipboard.h"
 #include "platform/clock.h"
+#include "platform/posix_files.h"
 #include "platform/serial_port.h"
 #include "platform/shell.h"
 
@@ -34,9 +35,10 @@ private:
     std::map<std::string, std::string> m_formats;
 };
 
-// A shell that records what it was asked to open or show, and really copies, moves and
+// A shell that records what it was asked to open or show, and really copies, moves, links and
 // trashes files (tests point it at a temp folder). Special folders come from the XDG
-// variables unless a test set them.
+// variables unless a test set them; the trash lies below the data folder a test set, else
+// below the home folder it set. Faults make its moves fail the way a disk can.
 class RecordingShell : public Shell {
 public:
     bool openDocument(const std::string& pathOrAddress) override;
@@ -44,15 +46,22 @@ public:
     bool copyFile(const std::string& source, const std::string& target, bool silent) override;
     bool moveFile(const std::string& source, const std::string& target) override;
     bool moveToTrash(const std::string& path) override;
+    bool linkFile(const std::string& target, const std::string& linkPath) override;
+    bool removeFolder(const std::string& path) override;
     std::string specialFolder(SpecialFolder which) override;
 
     void setSpecialFolder(SpecialFolder which, const std::string& path) { m_folders[which] = path; }
-    // Every call as "open <path>", "explore <path>", "copy <a> -> <b>", "move ...", "trash ...".
+    // Every call as "open <path>", "explore <path>", "copy <a> -> <b>", "move ...", "trash ...",
+    // "link <target> -> <link>", "remove <folder>".
     const std::vector<std::string>& calls() const { return m_calls; }
+    // The faults every following move and trash meets, until changed.
+    FileFaults& faults() { return m_faults; }
 
 private:
+    std::string trashHome();
     std::vector<std::string> m_calls;
     std::map<SpecialFolder, std::string> m_folders;
+    FileFaults m_faults;
 };
 
 // A clock whose time the test sets; timers fire when the test advances it.

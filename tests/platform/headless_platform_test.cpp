@@ -41,6 +41,7 @@ TEST(RecordingShell, really_copies_and_moves_files) {
     test::TempDir dir;
     test::writeFile(dir.file("a.txt"), "hello");
     RecordingShell shell;
+    shell.setSpecialFolder(SpecialFolder::ProgramData, dir.file("data"));
     EXPECT_TRUE(shell.copyFile(dir.file("a.txt"), dir.file("b.txt"), true));
     EXPECT_TRUE(shell.moveFile(dir.file("b.txt"), dir.file("c.txt")));
     EXPECT_FALSE(shell.copyFile(dir.file("missing"), dir.file("d.txt"), true));

@@ -12,7 +12,9 @@
 #include <QUrl>
 
 #include "app/ui/qt_ui.h"
+#include "platform/posix_files.h"
 #include "platform/xdg_folders.h"
+#include "util/date_stamp.h"
 #include "util/file_helpers.h"
 
 namespace quib::ui {
@@ -112,10 +114,19 @@ bool QtShell::copyFile(const std::string& source, const std::string& target, boo
 }
 
 bool QtShell::moveFile(const std::string& source, const std::string& target) {
-    return QFile::rename(fromCore(source), fromCore(target));
+    return movePath(source, target);
 }
 
-bool QtShell::moveToTrash(const std::string& path) { return QFile::moveToTrash(fromCore(path)); }
+bool QtShell::moveToTrash(const std::string& path) {
+    return moveToFreedesktopTrash(path, xdgFolder(SpecialFolder::ProgramData),
+                                  trashDate(localNow()));
+}
+
+bool QtShell::linkFile(const std::string& target, const std::string& linkPath) {
+    return makeSymbolicLink(target, linkPath);
+}
+
+bool QtShell::removeFolder(const std::string& path) { return removeFolderTree(path); }
 
 std::string QtShell::specialFolder(SpecialFolder which) { return xdgFolder(which); }
 

@@ -34,6 +34,8 @@ public:
     bool copyFile(const std::string& source, const std::string& target, bool silent) override;
     bool moveFile(const std::string& source, const std::string& target) override;
     bool moveToTrash(const std::string& path) override;
+    bool linkFile(const std::string& target, const std::string& linkPath) override;
+    bool removeFolder(const std::string& path) override;
     std::string specialFolder(SpecialFolder which) override;
 };
 
