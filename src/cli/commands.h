@@ -43,4 +43,9 @@ int runFetch(const std::vector<std::string>& args);
 // would propose (tab-separated, UTF-8). Exit code 0, 1 when a file is missing.
 int runRecognize(const std::vector<std::string>& args);
 
+// xcg PAGE KEYFILE...: the page's exchange blocks replaced in place from the key files; prints
+// how many were replaced. Exit code 0, 1 when the page is missing or has a structural error
+// (the page is then left as it was).
+int runXcg(const std::vector<std::string>& args);
+
 }  // namespace quib::cli

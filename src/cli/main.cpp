@@ -41,6 +41,10 @@ void printHelp() {
         "                    --plain (plain HTTP after a failed TLS try; needed for http://)\n"
         "  recognize FILE... the type chars and describing text each file would get when\n"
         "                    pasted, one line each (exit 1 when a file is missing)\n"
+        "  xcg PAGE.html KEYFILE.xcg.txt...\n"
+        "                    refresh the page's exchange blocks in place from the key\n"
+        "                    files and print how many were replaced (exit 1 on a\n"
+        "                    structural error; the page is then left as it was)\n"
         "  --help            show this text\n"
         "  --version         show the version\n");
 }
@@ -65,6 +69,7 @@ int main(int argc, char** argv) {
     if (!std::strcmp(argv[1], "feed")) return quib::cli::runFeed(args);
     if (!std::strcmp(argv[1], "fetch")) return quib::cli::runFetch(args);
     if (!std::strcmp(argv[1], "recognize")) return quib::cli::runRecognize(args);
+    if (!std::strcmp(argv[1], "xcg")) return quib::cli::runXcg(args);
     std::fprintf(stderr, "quib-cli: unknown command \"%s\" (see quib-cli --help)\n", argv[1]);
     return 1;
 }
