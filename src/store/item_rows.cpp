@@ -1,4 +1,5 @@
 // Quiet reads of whole item rows, for loaders that report a missing row in their own words.
+#include <algorithm>
 #include <unordered_map>
 
 #include "store/store.h"
@@ -36,6 +37,38 @@ void takeLevelRow(store::Statement& query, Store::LevelItem& item) {
     if (item.textFound) item.text = query.columnText(5);
 }
 
+// Where each child stands in its level. The ixs of a wide level are dense in practice, so an
+// array indexed by ix answers in one load where a hash map costs a probe and a cache miss.
+class LevelPositions {
+public:
+    static constexpr size_t npos = static_cast<size_t>(-1);
+    void build(const std::vector<int32_t>& ixs) {
+        int32_t largest = 0;
+        for (int32_t ix : ixs) largest = std::max(largest, ix);
+        if (static_cast<size_t>(largest) <= ixs.size() * 16 + 4096) {
+            m_dense.assign(static_cast<size_t>(largest) + 1, npos);
+            for (size_t i = 0; i < ixs.size(); ++i)
+                if (ixs[i] > 0 && m_dense[static_cast<size_t>(ixs[i])] == npos)
+                    m_dense[static_cast<size_t>(ixs[i])] = i;
+            return;
+        }
+        m_sparse.reserve(ixs.size());
+        for (size_t i = 0; i < ixs.size(); ++i) m_sparse.emplace(ixs[i], i);
+    }
+    size_t find(int32_t ix) const {
+        if (!m_dense.empty())
+            return ix > 0 && static_cast<size_t>(ix) < m_dense.size()
+                       ? m_dense[static_cast<size_t>(ix)]
+                       : npos;
+        auto it = m_sparse.find(ix);
+        return it == m_sparse.end() ? npos : it->second;
+    }
+
+private:
+    std::vector<size_t> m_dense;
+    std::unordered_map<int32_t, size_t> m_sparse;
+};
+
 }  // namespace
 
 bool Store::readLevel(int px, const std::vector<int32_t>& ixs, std::vector<LevelItem>& items) {
@@ -48,22 +81,19 @@ bool Store::readLevel(int px, const std::vector<int32_t>& ixs, std::vector<Level
     if (byIx.prepare(m_db.get(), (std::string(kColumns) + "i.ix = ?1;").c_str()) != SQLITE_OK)
         return false;
     items.resize(ixs.size());
-    std::unordered_map<int32_t, size_t> wanted;
     // A level holding a good part of the store is read in one pass over the rows naming its
     // parent: cheaper than a lookup per child, and no index on px is needed for it.
     const bool scan = ixs.size() > 20000 && ixs.size() * 8 > static_cast<size_t>(m_pixCount);
-    if (scan) {
-        wanted.reserve(ixs.size());
-        for (size_t i = 0; i < ixs.size(); ++i) wanted.emplace(ixs[i], i);
-    }
+    LevelPositions positions;
+    if (scan) positions.build(ixs);
     inOneReadSnapshot([&] {
         store::Statement byParent;
         if (scan && byParent.prepare(m_db.get(), (std::string(kColumns) + "i.px = ?1;").c_str()) ==
                         SQLITE_OK) {
             byParent.bindInt(1, px);
             while (byParent.step() == SQLITE_ROW) {
-                auto it = wanted.find(byParent.columnInt(0));
-                if (it != wanted.end()) takeLevelRow(byParent, items[it->second]);
+                const size_t at = positions.find(byParent.columnInt(0));
+                if (at != LevelPositions::npos) takeLevelRow(byParent, items[at]);
             }
         }
         // Children whose row names another parent (a damaged store) are looked up by ix.

@@ -14,7 +14,9 @@ Database& Database::operator=(Database&& other) noexcept {
 int Database::open(const std::string& osPath, int flags) {
     close();
     m_openError.clear();
-    int rc = sqlite3_open_v2(osPath.c_str(), &m_db, flags, nullptr);
+    // A connection is only ever used by the thread that opened it; without the per-call
+    // mutex a wide level's hundreds of thousands of column reads cost a tenth less.
+    int rc = sqlite3_open_v2(osPath.c_str(), &m_db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         // The engine may hand back a handle even when opening failed; it must be closed too.
         m_openError = m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(rc);

@@ -1,5 +1,6 @@
 #include "tree/tree_loader.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <unordered_set>
 #include <vector>
@@ -157,14 +158,30 @@ void TreeLoader::loadLevel(TreeNode* parent, TreeNode* holder,
 // left out and reported once per store.
 std::vector<int32_t> TreeLoader::loadableChildren(const TreeNode* parent,
                                                   const std::vector<int32_t>& stored) {
-    std::unordered_set<int32_t> path;
-    for (const TreeNode* p = parent; p; p = p->parent()) path.insert(p->data());
+    std::unordered_set<int32_t> ancestors;
+    for (const TreeNode* p = parent; p; p = p->parent()) ancestors.insert(p->data());
+    // Wide levels hold hundreds of thousands of children: a bitmap finds repeats in a list of
+    // dense ixs in a fraction of what a hash set takes; sparse or huge ixs use the set.
+    int32_t largest = 0;
+    for (int32_t ix : stored) largest = std::max(largest, ix);
+    const bool dense = static_cast<size_t>(largest) <= stored.size() * 64 + 4096;
+    std::vector<bool> seenBits(dense ? static_cast<size_t>(largest) + 1 : 0);
+    std::unordered_set<int32_t> seenSet;
+    auto firstTime = [&](int32_t ix) {
+        if (!dense) return seenSet.insert(ix).second;
+        if (seenBits[static_cast<size_t>(ix)]) return false;
+        seenBits[static_cast<size_t>(ix)] = true;
+        return true;
+    };
     std::vector<int32_t> children;
     children.reserve(stored.size());
     int32_t damaged = 0;
     for (int32_t ix : stored) {
-        if (ix > 0 && !m_registry.contains(ix) && path.insert(ix).second) children.push_back(ix);
-        else if (!damaged) damaged = ix;
+        if (ix > 0 && !ancestors.count(ix) && !m_registry.contains(ix) &&
+            firstTime(ix))
+            children.push_back(ix);
+        else if (!damaged)
+            damaged = ix;
     }
     if (damaged != 0 && !m_damageReported) {
         m_damageReported = true;
