@@ -2,6 +2,7 @@
 // the tree loader record new and deleted items.
 #include "app/edit_commands.h"
 
+#include "app/target_commands.h"
 #include "app/txp1.h"
 #include "model/type_ids.h"
 
@@ -70,6 +71,20 @@ void EditCommands::contentListLeaving(TreeNode* node) {
 
 void EditCommands::historyAdd(TreeNode* node) {
     static_cast<LinkHooks&>(m_owner).historyAdd(node);
+}
+
+bool EditCommands::mayRenameFile(const std::string& path) {
+    return m_owner.targets().mayRenameFile(path);
+}
+
+bool EditCommands::keepsDeletedFiles() { return m_owner.targets().keepsDeletedFiles(); }
+
+bool EditCommands::moveToDeletedFiles(const std::string& path) {
+    return m_owner.targets().moveToDeletedFiles(path);
+}
+
+bool EditCommands::restoreFromDeletedFiles(const std::string& path) {
+    return m_owner.targets().restoreFromDeletedFiles(path);
 }
 
 void EditCommands::historyEdited(TreeNode* node) {

@@ -47,6 +47,11 @@ private:
     void contentListLeaving(TreeNode* node) override;
     void historyAdd(TreeNode* node) override;
     void historyEdited(TreeNode* node) override;
+    // Files, reached through the target folders' file operations.
+    bool mayRenameFile(const std::string& path) override;
+    bool keepsDeletedFiles() override;
+    bool moveToDeletedFiles(const std::string& path) override;
+    bool restoreFromDeletedFiles(const std::string& path) override;
     TreeNode* pendingClone() override;
     void finishPendingClone() override;
     void pendingCloneEdited() override;

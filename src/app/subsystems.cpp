@@ -2,6 +2,7 @@
 
 #include "app/edit_commands.h"
 #include "app/exec_commands.h"
+#include "app/target_commands.h"
 #include "app/net_commands.h"
 #include "app/txp1.h"
 #include "files/recognition/file_recognition.h"
@@ -24,6 +25,10 @@ Subsystems::Subsystems(Txp1& owner, CommandTable& commands)
     // A downloaded item tree file goes in as the Paste command pastes the clipboard.
     m_net = std::make_unique<NetCommands>(owner, [&commands] { commands.at(kPaste)(); });
     m_net->setFileRecognizer(m_recognition.get());
+    // Its commands reach the execution and the editing only once the window runs.
+    m_targets = std::make_unique<TargetCommands>(owner);
+    m_targets->registerCommands(commands);
+
     m_net->registerCommands(commands);
 
     m_exec = std::make_unique<ExecCommands>(owner);
@@ -42,3 +47,5 @@ FileRecognition& Txp1::recognition() { return m_subsystems->recognition(); }
 TxmlObjectMaster& Txp1::xml() { return m_subsystems->xml(); }
 
 }  // namespace quib
+    m_targets.reset();  // before the editing it edits through
+TargetCommands& Txp1::targets() { return m_subsystems->targets(); }

@@ -16,6 +16,7 @@ class Txp1;
 class NetCommands;
 class ExecCommands;
 class FileRecognition;
+class TargetCommands;
 
 class Subsystems {
 public:
@@ -32,11 +33,13 @@ public:
     TxmlObjectMaster& xml() { return m_xml; }
 
 private:
+    TargetCommands& targets() { return *m_targets; }
     Txp1& m_owner;
     std::unique_ptr<FileRecognition> m_recognition;
     std::unique_ptr<NetCommands> m_net;
     std::unique_ptr<ExecCommands> m_exec;
     TxmlObjectMaster m_xml;
 };
+    std::unique_ptr<TargetCommands> m_targets;  // target folders and file operations
 
 }  // namespace quib

@@ -41,6 +41,7 @@ class NetCommands;
 class ExecCommands;
 class FileRecognition;
 class Subsystems;
+class TargetCommands;
 class TxmlObjectMaster;
 
 // How start-up ended: go on with the window, or close it (an illegal start parameter, or
@@ -186,11 +187,14 @@ public:
     Shell& shell() { return m_platform.shell; }
     void showStatus(const std::string& text) { m_view->showStatus(text); }
 
+    // The target folders, the file operations and the deleted files (target_commands.cpp).
+    TargetCommands& targets();
 private:
     // StoreHooks
     void setEdited() override;
     void countsChanged(int items, int strings) override;
     bool notesWindowExists() override { return false; }
+    Clock& clock() { return m_platform.clock; }
     void storeOpened(bool existedBefore, bool reloading) override;
     void collectSettingsRows(StoreSettingsRows& rows) override;
     void saveSettingsFile() override;
