@@ -55,6 +55,8 @@ private:
     TreeNode* pendingClone() override;
     void finishPendingClone() override;
     void pendingCloneEdited() override;
+    void moneyTotalsRefresh(int ix) override;  // value_commands.cpp
+    void moneyDirKeyChanged(const std::string& oldKey, const std::string& newKey) override;
     // RecorderDisplay
     void showStatus(const std::string& text) override;
     void saveButtonEnabled(bool enabled) override;

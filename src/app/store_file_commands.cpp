@@ -6,6 +6,7 @@
 #include "store/store_commands.h"
 #include "util/file_helpers.h"
 #include "util/version.h"
+#include "values/value_totals.h"
 
 namespace quib {
 
@@ -99,6 +100,7 @@ bool Txp1::newFromText(const std::string& textPath) {
     }
     m_view->showStatus(result.statusText);
     m_store.DB_reLoadMan(old, storePath);
+    values().account_rebuild();
     TreeNode* root = m_loader.loadRoot();
     m_loader.node_setSelectedPos(root, true, false);
     m_loader.node_loadChildren(root);

@@ -5,8 +5,10 @@
 #include "app/target_commands.h"
 #include "app/net_commands.h"
 #include "app/txp1.h"
+#include "app/value_commands.h"
 #include "files/recognition/file_recognition.h"
 #include "net/http/download_names.h"
+#include "values/value_totals.h"
 
 namespace quib {
 
@@ -33,9 +35,15 @@ Subsystems::Subsystems(Txp1& owner, CommandTable& commands)
 
     m_exec = std::make_unique<ExecCommands>(owner);
     m_exec->registerCommands(commands);
+
+    m_values = std::make_unique<ValueTotals>(owner.store(), owner.loader(), owner.registry(),
+                                             owner.editing().editor(), owner.types(),
+                                             owner.ui());
+    registerValueCommands(owner, *m_values, commands);
 }
 
 Subsystems::~Subsystems() {
+    m_values.reset();  // it edits through the editing
     m_exec.reset();  // it uses the Internet commands
     m_net.reset();
     m_owner.editing().paster().setFileRecognizer(nullptr);
@@ -45,6 +53,7 @@ NetCommands& Txp1::net() { return m_subsystems->net(); }
 ExecCommands& Txp1::exec() { return m_subsystems->exec(); }
 FileRecognition& Txp1::recognition() { return m_subsystems->recognition(); }
 TxmlObjectMaster& Txp1::xml() { return m_subsystems->xml(); }
+ValueTotals& Txp1::values() { return m_subsystems->values(); }
 
 }  // namespace quib
     m_targets.reset();  // before the editing it edits through

@@ -16,6 +16,7 @@ class Txp1;
 class NetCommands;
 class ExecCommands;
 class FileRecognition;
+class ValueTotals;
 class TargetCommands;
 
 class Subsystems {
@@ -31,6 +32,7 @@ public:
     ExecCommands& exec() { return *m_exec; }
     FileRecognition& recognition() { return *m_recognition; }
     TxmlObjectMaster& xml() { return m_xml; }
+    ValueTotals& values() { return *m_values; }
 
 private:
     TargetCommands& targets() { return *m_targets; }
@@ -39,6 +41,7 @@ private:
     std::unique_ptr<NetCommands> m_net;
     std::unique_ptr<ExecCommands> m_exec;
     TxmlObjectMaster m_xml;
+    std::unique_ptr<ValueTotals> m_values;  // the money accounts and the value totals
 };
     std::unique_ptr<TargetCommands> m_targets;  // target folders and file operations
 

@@ -4,6 +4,7 @@
 
 #include "app/exec_commands.h"
 #include "app/subsystems.h"
+#include "values/value_totals.h"
 #include "model/type_ids.h"
 #include "util/version.h"
 
@@ -63,6 +64,8 @@ void Txp1::countsChanged(int items, int strings) { m_view->showCounts(items, str
 void Txp1::storeOpened(bool existedBefore, bool reloading) {
     m_view->storeCommandsEnabled(true);
     m_edit->storeOpened(reloading);
+    // Before the first level loads: new items are checked against the account names.
+    if (!reloading && m_subsystems) values().account_rebuild();
     if (reloading || !existedBefore) return;
     if (m_store.isWriteProtected()) {
         showTitle();

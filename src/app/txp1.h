@@ -43,6 +43,7 @@ class FileRecognition;
 class Subsystems;
 class TargetCommands;
 class TxmlObjectMaster;
+class ValueTotals;
 
 // How start-up ended: go on with the window, or close it (an illegal start parameter, or
 // another instance already shows the store and was brought to the front).
@@ -184,6 +185,8 @@ public:
     ExecCommands& exec();
     FileRecognition& recognition();
     TxmlObjectMaster& xml();
+    // The money accounts and value totals (value_commands.cpp).
+    ValueTotals& values();
     Shell& shell() { return m_platform.shell; }
     void showStatus(const std::string& text) { m_view->showStatus(text); }
 
@@ -204,8 +207,11 @@ private:
     void storeRolledBack() override;
     int editRecordCount() override;                      // edit_commands.cpp
     void itemDeleted(const DeletedItem& item) override;  // edit_commands.cpp
+    void accountNameDeleted(const std::string& text) override;  // value_commands.cpp
     // TreeHooks
     void itemCreated(const NewItem& item) override;  // edit_commands.cpp
+    bool accountNameExists(const std::string& text) override;  // value_commands.cpp
+    void accountNameAdded(const std::string& text, int sx) override;
     void setBusy(bool busy) override { m_platform.ui.setBusy(busy); }
     // ContentListHost
     void listChanged() override { m_view->contentListChanged(); }

@@ -43,6 +43,12 @@ int runFetch(const std::vector<std::string>& args);
 // would propose (tab-separated, UTF-8). Exit code 0, 1 when a file is missing.
 int runRecognize(const std::vector<std::string>& args);
 
+// totals STORE IX [--ph | --write] [--separator C]: the text the money account IX gets from
+// its children (amounts with the locale's decimal separator, or C); --ph the duration total
+// of IX's children instead; --write stores the account's new text and recounts the accounts
+// above it, as an edit in the window does. Exit code 0; 1 with the message on standard error.
+int runTotals(const std::vector<std::string>& args);
+
 // xcg PAGE KEYFILE...: the page's exchange blocks replaced in place from the key files; prints
 // how many were replaced. Exit code 0, 1 when the page is missing or has a structural error
 // (the page is then left as it was).

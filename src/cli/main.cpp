@@ -45,6 +45,10 @@ void printHelp() {
         "                    refresh the page's exchange blocks in place from the key\n"
         "                    files and print how many were replaced (exit 1 on a\n"
         "                    structural error; the page is then left as it was)\n"
+        "  totals STORE IX [--ph | --write] [--separator C]\n"
+        "                    the text the money account IX gets from its children;\n"
+        "                    --ph the duration total of IX's children; --write stores\n"
+        "                    the account's text and those of the accounts above it\n"
         "  --help            show this text\n"
         "  --version         show the version\n");
 }
@@ -69,6 +73,7 @@ int main(int argc, char** argv) {
     if (!std::strcmp(argv[1], "feed")) return quib::cli::runFeed(args);
     if (!std::strcmp(argv[1], "fetch")) return quib::cli::runFetch(args);
     if (!std::strcmp(argv[1], "recognize")) return quib::cli::runRecognize(args);
+    if (!std::strcmp(argv[1], "totals")) return quib::cli::runTotals(args);
     if (!std::strcmp(argv[1], "xcg")) return quib::cli::runXcg(args);
     std::fprintf(stderr, "quib-cli: unknown command \"%s\" (see quib-cli --help)\n", argv[1]);
     return 1;

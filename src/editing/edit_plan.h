@@ -47,7 +47,8 @@ std::string removeNameBlanks(const std::string& text);
 // A file path the file system can take: no * ? < > | " and no ':' after the drive part; a
 // path with a drive letter (a store written on Windows) takes no '/' either.
 bool filePathAllowed(const std::string& path);
-// A money account's key: its text up to the first "\\" or "//", then "\\".
+// A money account's key: its trimmed text up to the first "\\" (the first "//" when it
+// has no "\\"), trimmed, then "\\".
 std::string moneyDirKey(const std::string& text);
 
 // A path split for editing: folder (with its separator), name, extension (with its dot; a

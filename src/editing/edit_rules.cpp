@@ -59,6 +59,7 @@ bool ItemEditor::uniqueTypeRefusal(EditPlan& p) {
 bool ItemEditor::moneyRefusal(EditPlan& p) {
     if (!isMoneyType(p.oldType) && !isMoneyType(p.newType)) return false;
     if (replaying()) return false;  // only the account index follows, after the commit
+    if (m_state.accountRecount) return false;
     std::string message;
     const bool toDir = p.newType == txMoneyDir;
     const std::string newKey = moneyDirKey(p.newText);

@@ -22,6 +22,8 @@ struct EditState {
     bool fileOpEdit = false;    // a file operation changes a file item's text
     bool moneyDuplicateEdit = false;
     bool moneyEdit = false;
+    // The value totals rewrite an account's computed part: none of the money refusals apply.
+    bool accountRecount = false;
 
     void clearReplayFlags() {
         replayMulti = replaySingle = replayRename = replayFileMoved = changeReplay = false;

@@ -1,6 +1,7 @@
 // Text rules of editing that need neither the store nor the tree.
 #include "editing/edit_plan.h"
 #include "model/type_ids.h"
+#include "util/text_checks.h"
 
 namespace quib {
 
@@ -67,8 +68,13 @@ bool filePathAllowed(const std::string& path) {
 }
 
 std::string moneyDirKey(const std::string& text) {
-    size_t end = std::min(text.find("\\\\"), text.find("//"));
-    return text.substr(0, end) + "\\\\";
+    // The same rule as the value-account index, so the refusal of a taken name and the index
+    // agree. "\\" ends the name before the computed part even when an address ("//") comes
+    // first; trimmed on both sides, "Rent" and "Rent \\ n= ..." are one account.
+    const std::string whole = trimmed(text);
+    size_t end = whole.find("\\\\");
+    if (end == std::string::npos) end = whole.find("//");
+    return trimmed(whole.substr(0, end)) + "\\\\";
 }
 
 PathParts splitFilePath(const std::string& path) {

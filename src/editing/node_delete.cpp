@@ -87,12 +87,13 @@ bool ItemEditor::node_delete(TreeNode* node) {
             if (written > 1)
                 m_recorder.Add(
                     makeCarrier(edDel, written, m_recorder.at(m_recorder.top() - 1)->text));
+            // The accounts the item leaves are rewritten in the delete's own transaction.
+            m_hooks.moneyTotalsRefresh(after ? after->data() : 0);
         }
         if (!step.finish()) return false;
     }
     m_loader.node_setSelectedPos(after, true, false);
     m_hooks.contentListRefresh();
-    m_hooks.moneyTotalsRefresh(after ? after->data() : 0);
     sound(Sound::Delete);
     return true;
 }

@@ -112,6 +112,8 @@ void ItemEditor::replayNewGroup(const EdRecPtr& rec) {
     if (carrier && done > 0 && !m_stepFailed) m_tree.select(nullptr);
     if (m_stepFailed) return;
     closeGroup(m_recorder, rec, edDel, done);
+    // Items taken out of an account (a paste undone, a delete redone) change its sums.
+    if (parent && done > 0) m_hooks.moneyTotalsRefresh(parent->data());
     m_hooks.contentListRefresh();
     if (!m_tree.selected() && parent) m_loader.node_setSelectedPos(parent, true, false);
     if (m_tree.selected()) m_tree.scrollTo(m_tree.selected());

@@ -88,10 +88,11 @@ void ValueTotals::moneyTotalsRefresh(int ix) {
     if (TreeNode* node = m_registry.find(ix)) money_recount(node);
 }
 
-void ValueTotals::money_recount(TreeNode* node) {
-    if (!node || node->data() <= 0) return;
+bool ValueTotals::money_recount(TreeNode* node) {
+    if (!node || node->data() <= 0) return true;
     TreeNode* account = isAccount(node) ? node : node->parent();
-    if (!isAccount(account)) return;
+    if (!isAccount(account)) return true;
+    bool done = true;
     m_ui.setBusy(true);
     {
         // Joins the transaction of the change that called; a change that has committed
@@ -99,11 +100,12 @@ void ValueTotals::money_recount(TreeNode* node) {
         EditStep step(m_editor);
         // Each account reads the computed part of the one below it, so the chain goes
         // upwards. An account that could not be rewritten leaves those above it as they were.
-        while (!step.failed() && isAccount(account) && money_total(account))
+        while (isAccount(account) && (done = !step.failed() && money_total(account)))
             account = account->parent();
-        step.finish();
+        if (!step.finish()) done = false;
     }
     m_ui.setBusy(false);
+    return done;
 }
 
 bool ValueTotals::money_total(TreeNode* account) {

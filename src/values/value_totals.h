@@ -45,7 +45,9 @@ public:
     // After a change at the item `ix`: the account it is (or lies directly in) and every
     // account above it are rewritten. Runs inside the change's transaction when there is one.
     void moneyTotalsRefresh(int ix);
-    void money_recount(TreeNode* node);
+    // False when an account of the chain could not be rewritten (an amount was no number, or
+    // the store refused); nothing to do is true.
+    bool money_recount(TreeNode* node);
     // Rewrites one account's text from its children (loaded first) through the editor, so it
     // is a change like any other. False when an amount was no number (the text stays) or the
     // edit failed.
@@ -69,7 +71,7 @@ private:
     ItemEditor& m_editor;
     const TxCharList& m_types;
     Ui& m_ui;
-    char m_separator = ',';
+    char m_separator = '.';
     AccountIndex m_accounts;
 };
 

@@ -29,6 +29,7 @@
 #include "app/ui/tree_editing.h"
 #include "app/ui/search_panel.h"
 #include "app/ui/tree_model.h"
+#include "app/ui/value_total_actions.h"
 #include "settings/data_folders.h"
 #include "store/store.h"
 #include "util/cp1252.h"
@@ -61,6 +62,7 @@ MainWindow::MainWindow(QWidget* parent)
     m_editing->buildMenu(menuBar());
     (new ClipboardActions(*m_core, m_treeView, m_contentList, this))->build(m_editing->menu());
     m_dragDrop = new TreeDragDrop(*m_core, m_treeView, m_model.get(), this);
+    bindValueTotalActions(*m_core, m_treeView, m_contentList, m_searchPanel->hitList());
     m_listPanel->setDragDrop(m_dragDrop);
     new ExecBindings(*m_core,
                      {this, m_treeView, m_model.get(), m_contentList, m_pathBar, m_targetBox,

@@ -194,6 +194,8 @@ bool Paster::commitPaste(const std::vector<PasteLine>& lines, TreeNode* target, 
             if (written.records > 1)
                 m_editor.recorder().Add(
                     makeCarrier(edNew, written.records, carrierText(first, tree)));
+            // The accounts the lines went into are rewritten in the paste's own transaction.
+            m_hooks.moneyTotalsRefresh(parentIx);
         }
         if (!step.finish()) {
             m_ui.setBusy(false);
@@ -203,7 +205,6 @@ bool Paster::commitPaste(const std::vector<PasteLine>& lines, TreeNode* target, 
     m_ui.setBusy(false);
     m_hooks.setEdited();
     m_hooks.contentListRefresh();
-    m_hooks.moneyTotalsRefresh(parentIx);
     if (selectAfter) selectAfterPaste(target, inside);
     return true;
 }

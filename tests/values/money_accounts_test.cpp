@@ -1,0 +1,179 @@
+// Money accounts in a real window core: their texts follow every change below them, their
+// names stay unique, and one undo takes a change back with every account text it moved.
+#include "editing/editing_fixture.h"
+#include "values/value_totals.h"
+
+namespace quib::test {
+namespace {
+
+// The computed part as the accounts show it, with a comma.
+std::string counted(const std::string& name, const char* n, const char* in, const char* out,
+                    const char* balance) {
+    return name + " \\\\   n= " + n + "   .e+= " + in + "   .e-= " + out + "   .e= " + balance;
+}
+
+class MoneyAccounts : public EditingTest {
+protected:
+    void openWith(const std::vector<std::string>& lines, char separator = ',') {
+        open(lines);
+        core().values().setDecimalSeparator(separator);
+        ui.clear();
+    }
+    // The stored text of the item that `node` shows now.
+    std::string stored(TreeNode* shown) {
+        return image().rows.at(shown->data()).text;
+    }
+};
+
+class MoneyAccountsIn : public MoneyAccounts, public testing::WithParamInterface<char> {};
+
+TEST_P(MoneyAccountsIn, changing_an_amount_rewrites_its_account_at_once) {
+    const char separator = GetParam();
+    const std::string s(1, separator);
+    openWith({"Root", "\t** Konto", "\t\t* a .e= 10" + s + "50", "\t\t* b .e= -2",
+              "\t\t\xB0* c .e= 100", "\t* c .e= 100"},
+             separator);
+    TreeNode* account = node("Konto");
+    edit(node("b .e= -2"), "*  b .e= -3");
+    const std::string expected =
+        "Konto \\\\   n= 02   .e+= 10" + s + "50   .e-= -3" + s + "00   .e= 7" + s + "50";
+    EXPECT_EQ(account->text(), expected);
+    EXPECT_EQ(stored(account), expected);
+    // The user made one change; the account's rewrite is part of it.
+    EXPECT_EQ(recorder().top(), 1);
+    EXPECT_TRUE(ui.messages().empty());
+    EXPECT_TRUE(ui.questions().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(CommaAndPoint, MoneyAccountsIn, testing::Values(',', '.'));
+
+TEST_F(MoneyAccounts, a_deep_change_rewrites_every_account_above_it_and_one_undo_restores_all) {
+    openWith({"Root",
+              "\t** " + counted("Top", "01", "5,00", "-1,00", "4,00"),
+              "\t\t** " + counted("Mid", "02", "5,00", "-1,00", "4,00"),
+              "\t\t\t* in .e= 5",
+              "\t\t\t** " + counted("Low", "02", "0,00", "-1,00", "-1,00"),
+              "\t\t\t\t* out .e= -1",
+              "\t\t\t\t* nothing .e= 0"});
+    const StoreImage start = image();
+    edit(node("out .e= -1"), "*  out .e= -4");
+    // The zero amount counts, and moves neither sum.
+    const std::string low = counted("Low", "02", "0,00", "-4,00", "-4,00");
+    const std::string mid = counted("Mid", "02", "5,00", "-4,00", "1,00");
+    const std::string top = counted("Top", "01", "5,00", "-4,00", "1,00");
+    EXPECT_EQ(stored(node(low)), low);
+    EXPECT_EQ(stored(node(mid)), mid);
+    EXPECT_EQ(stored(node(top)), top);
+    const StoreImage changed = image();
+
+    editor().undo();
+    EXPECT_EQ(image(), start);
+    EXPECT_EQ(node(counted("Top", "01", "5,00", "-1,00", "4,00"))->text(),
+              counted("Top", "01", "5,00", "-1,00", "4,00"));
+    editor().redo();
+    EXPECT_EQ(image(), changed);
+    EXPECT_EQ(recorder().top(), 1);
+    EXPECT_TRUE(ui.questions().empty());
+}
+
+TEST_F(MoneyAccounts, deletes_moves_and_pastes_recount_the_accounts_they_touch) {
+    openWith({"Root", "\t** " + counted("Alpha", "02", "7,00", "0,00", "7,00"), "\t\t* x .e= 3",
+              "\t\t* y .e= 4", "\t** " + counted("Beta", "00", "0,00", "0,00", "0,00"),
+              "\t\t. placeholder"});
+    const StoreImage start = image();
+    TreeNode* alpha = node(counted("Alpha", "02", "7,00", "0,00", "7,00"));
+    TreeNode* beta = node(counted("Beta", "00", "0,00", "0,00", "0,00"));
+
+    ASSERT_TRUE(editor().node_move(node("y .e= 4"), node("placeholder"), false));
+    EXPECT_EQ(alpha->text(), counted("Alpha", "01", "3,00", "0,00", "3,00"));
+    EXPECT_EQ(beta->text(), counted("Beta", "01", "4,00", "0,00", "4,00"));
+
+    select(node("x .e= 3"));
+    ui.answerNext(Answer::Ok);
+    ASSERT_TRUE(editor().run(EditCommand::Delete));
+    EXPECT_EQ(stored(alpha), counted("Alpha", "00", "0,00", "0,00", "0,00"));
+
+    ASSERT_TRUE(core().editing().paster().readTreeLines({"* z .e= -2,50", "* w .e= 1"}, beta, true));
+    EXPECT_EQ(stored(beta), counted("Beta", "03", "5,00", "-2,50", "2,50"));
+
+    // Three steps back, and every account text is as it was.
+    ui.answerNext(Answer::Ok);  // the undo of a paste asks as a delete does
+    ui.answerNext(Answer::Ok);
+    editor().undo();
+    EXPECT_EQ(stored(beta), counted("Beta", "01", "4,00", "0,00", "4,00"));
+    editor().undo();
+    EXPECT_EQ(stored(alpha), counted("Alpha", "01", "3,00", "0,00", "3,00"));
+    editor().undo();
+    EXPECT_EQ(image(), start);
+    EXPECT_TRUE(ui.messages().empty());
+}
+
+TEST_F(MoneyAccounts, links_to_an_account_show_its_new_text_too) {
+    openWith({"Root", "\t** Konto", "\t\t* a .e= 1", "\t. elsewhere", "\t\t\xB0** Konto"});
+    edit(node("a .e= 1"), "*  a .e= 2");
+    const std::string expected = counted("Konto", "01", "2,00", "0,00", "2,00");
+    TreeNode* link = node("elsewhere")->child(0);
+    EXPECT_EQ(link->text(), expected);
+    EXPECT_EQ(stored(link), expected);
+    EXPECT_EQ(image().rows.at(link->data()).tx, -27);
+    EXPECT_TRUE(ui.questions().empty());
+}
+
+TEST_F(MoneyAccounts, an_amount_that_is_no_number_leaves_the_account_text_as_it_was) {
+    const std::string before = counted("Konto", "01", "1,00", "0,00", "1,00");
+    openWith({"Root", "\t** " + before, "\t\t* a .e= 1", "\t\t* b .e= 2"});
+    edit(node("b .e= 2"), "*  b .e= 99999999999999999999");
+    EXPECT_EQ(stored(node(before)), before);
+    EXPECT_EQ(ui.messages(),
+              (std::vector<std::string>{"'99999999999999999999' is not a valid amount"}));
+    // The money item's own change stands.
+    EXPECT_NE(node("b .e= 99999999999999999999"), nullptr);
+}
+
+TEST_F(MoneyAccounts, accounts_named_alike_at_open_get_an_auto_id_and_one_message) {
+    // Two accounts share one string; a third has the same name with its computed part, and a
+    // link shows it elsewhere.
+    const std::string third = counted("Rental", "00", "0,00", "0,00", "0,00");
+    open({"Root", "\t** Rental", "\t** Rental", "\t** " + third, "\t. elsewhere", "\t\t\xB0** " + third,
+          "\t** Other"});
+    EXPECT_EQ(ui.messages(),
+              (std::vector<std::string>{"2 auto correction(s) of txMoneyDIR dubletten\r\r"
+                                        "search for 'autoID==' or '**'"}));
+    StoreImage after = image();
+    EXPECT_EQ(after.rows.at(2).text, "Rental");
+    EXPECT_EQ(after.rows.at(3).text, "[autoID==3] Rental");
+    EXPECT_EQ(after.rows.at(4).text, "[autoID==4] " + third);
+    EXPECT_EQ(after.rows.at(6).text, "[autoID==4] " + third);  // the link follows its origin
+    EXPECT_EQ(core().values().accounts().count(), 4);
+    EXPECT_EQ(core().values().account_sxOf("[autoID==3] Rental \\\\ n= 07"),
+              core().values().account_sxOf("[autoID==3] Rental"));
+    EXPECT_EQ(core().values().account_sxOf("Unknown"), -1);
+}
+
+TEST_F(MoneyAccounts, a_taken_account_name_is_refused_on_edit_and_prefixed_on_creation) {
+    openWith({"Root", "\t** " + counted("Rental", "00", "0,00", "0,00", "0,00"), "\t. other"});
+    // The name alone is the key, with or without the computed part, blanks aside.
+    edit(node("other"), "**  Rental ");
+    EXPECT_EQ(ui.messages(), (std::vector<std::string>{"MoneyDIR already exist\r\r" +
+                                                       counted("Rental", "00", "0,00", "0,00",
+                                                               "0,00")}));
+    EXPECT_NE(node("other"), nullptr);
+
+    select(node("other"));
+    ASSERT_TRUE(editor().node_new("** Rental", false, false));
+    const StoreImage made = image();
+    const auto created = made.rows.rbegin();
+    EXPECT_EQ(created->second.text, "[autoID==" + std::to_string(created->first) + "] Rental");
+
+    // Once the first account is gone its name is free again.
+    ui.clear();
+    select(node(counted("Rental", "00", "0,00", "0,00", "0,00")));
+    ui.answerNext(Answer::Ok);
+    ASSERT_TRUE(editor().run(EditCommand::Delete));
+    edit(node("other"), "**  Rental");
+    EXPECT_TRUE(ui.messages().empty());
+    EXPECT_TRUE(core().values().accountNameExists("Rental"));
+}
+
+}  // namespace
+}  // namespace quib::test
