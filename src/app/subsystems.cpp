@@ -4,6 +4,7 @@
 #include "app/exec_commands.h"
 #include "app/target_commands.h"
 #include "app/net_commands.h"
+#include "app/page_option_commands.h"
 #include "app/txp1.h"
 #include "app/value_commands.h"
 #include "files/recognition/file_recognition.h"
@@ -33,6 +34,9 @@ Subsystems::Subsystems(Txp1& owner, CommandTable& commands)
 
     m_net->registerCommands(commands);
 
+    m_pageOptions = std::make_unique<PageOptionCommands>(owner);
+    m_pageOptions->registerCommands(commands);
+
     m_exec = std::make_unique<ExecCommands>(owner);
     m_exec->registerCommands(commands);
 
@@ -51,6 +55,7 @@ Subsystems::~Subsystems() {
 
 NetCommands& Txp1::net() { return m_subsystems->net(); }
 ExecCommands& Txp1::exec() { return m_subsystems->exec(); }
+PageOptionCommands& Txp1::pageOptions() { return m_subsystems->pageOptions(); }
 FileRecognition& Txp1::recognition() { return m_subsystems->recognition(); }
 TxmlObjectMaster& Txp1::xml() { return m_subsystems->xml(); }
 ValueTotals& Txp1::values() { return m_subsystems->values(); }

@@ -13,6 +13,7 @@
 namespace quib {
 
 class Txp1;
+class PageOptionCommands;
 class NetCommands;
 class ExecCommands;
 class FileRecognition;
@@ -29,6 +30,7 @@ public:
     Subsystems& operator=(const Subsystems&) = delete;
 
     NetCommands& net() { return *m_net; }
+    PageOptionCommands& pageOptions() { return *m_pageOptions; }
     ExecCommands& exec() { return *m_exec; }
     FileRecognition& recognition() { return *m_recognition; }
     TxmlObjectMaster& xml() { return m_xml; }
@@ -41,6 +43,7 @@ private:
     std::unique_ptr<NetCommands> m_net;
     std::unique_ptr<ExecCommands> m_exec;
     TxmlObjectMaster m_xml;
+    std::unique_ptr<PageOptionCommands> m_pageOptions;  // the tree page options and board
     std::unique_ptr<ValueTotals> m_values;  // the money accounts and the value totals
 };
     std::unique_ptr<TargetCommands> m_targets;  // target folders and file operations

@@ -38,6 +38,7 @@
 namespace quib {
 
 class NetCommands;
+class PageOptionCommands;
 class ExecCommands;
 class FileRecognition;
 class Subsystems;
@@ -188,6 +189,8 @@ public:
     // The money accounts and value totals (value_commands.cpp).
     ValueTotals& values();
     Shell& shell() { return m_platform.shell; }
+    // The tree page options and their board (page_commands.cpp).
+    PageOptionCommands& pageOptions();
     void showStatus(const std::string& text) { m_view->showStatus(text); }
 
     // The target folders, the file operations and the deleted files (target_commands.cpp).

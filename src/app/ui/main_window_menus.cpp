@@ -15,6 +15,7 @@
 #include "app/ui/history_menus.h"
 #include "app/ui/internet_menu.h"
 #include "app/ui/main_window.h"
+#include "app/ui/option_board.h"
 #include "store/store.h"
 #include "store/store_commands.h"
 #include "util/file_helpers.h"
@@ -133,6 +134,10 @@ void MainWindow::buildViewMenu() {
     view->addSeparator();
     addCommand(view, "new quIb instance  ( Ctrl+J )  OR  local menu  ( Shift+Ctrl+J )", 903,
                QKeySequence("Ctrl+J"));
+    view->addSeparator();
+    addCommand(view, "treePage  -  &Optionen ...", kTagTreePageOptions,
+               QKeySequence("Ctrl+Shift+5"));
+    m_core->pageOptions().setBoard(new ToptionBoard(this));
 }
 
 void MainWindow::historyChanged(const std::vector<HistoryEntry>& entries, int position) {
