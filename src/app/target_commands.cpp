@@ -65,12 +65,24 @@ void TargetCommands::started() {
                                ? std::string()
                                : m_owner.folders().settingsFile());
     m_deleted->setHome(m_owner.folders().userData);
+    m_ops->repeatOption = m_owner.settingsFile().readBool("Options", "fileOpRepeat", false);
+    m_ops->samePathOption = m_owner.settingsFile().readBool("Options", "fileOpSamePath", false);
     m_list.ini_readTargets();
     const int wanted = m_list.indexOf(m_owner.settings().defTarget);
     select(wanted >= 0 ? wanted : (m_list.entries().empty() ? -1 : 0));
     std::string& lastCheck = m_owner.settings().delCheck;
     if (m_deleted->delCheck(m_owner.clock().now(), lastCheck))
         saveStartUpKey("delCheck", lastCheck);
+}
+
+void TargetCommands::setRepeatOption(bool on) {
+    m_ops->repeatOption = on;
+    m_owner.settingsFile().writeBool("Options", "fileOpRepeat", on);
+}
+
+void TargetCommands::setSamePathOption(bool on) {
+    m_ops->samePathOption = on;
+    m_owner.settingsFile().writeBool("Options", "fileOpSamePath", on);
 }
 
 void TargetCommands::saveStartUpKey(const std::string& key, const std::string& value) {

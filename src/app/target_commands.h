@@ -82,6 +82,10 @@ public:
     DeletedFiles& deletedFiles() { return *m_deleted; }
     FileOperations& fileOps() { return *m_ops; }
 
+    // The menu's two flags, saved with the settings ([Options] fileOpRepeat, fileOpSamePath).
+    void setRepeatOption(bool on);
+    void setSamePathOption(bool on);
+
     // The selected entry, -1 for none; selecting notes it as `defTarget` and tells whether
     // the folder exists.
     int selected() const { return m_selected; }
