@@ -79,28 +79,28 @@ int AccountIndex::account_rebuild(Store& store, Ui& ui) {
     if (!store.isOpen()) return 0;
     store.tx_tx2ixe(txMoneyDir);
     const std::vector<int32_t> accounts = store.ixeList().values();
+    // All accounts with their strings in one read snapshot: this runs at every open.
+    std::vector<Store::LevelItem> rows;
+    if (!store.readLevel(0, accounts, rows)) return -1;
     std::vector<std::pair<std::string, int>> found;
-    found.reserve(accounts.size());
+    found.reserve(rows.size());
     struct Repair {
         int32_t ix;
         int32_t sx;
         std::string text;
     };
     std::vector<Repair> repairs;
-    std::vector<std::string> taken;  // keys seen so far, for the duplicates
-    for (int32_t ix : accounts) {
-        std::optional<ItemRow> row = store.readItemRow(ix);
-        if (!row) return -1;
-        std::string text;
+    repairs.reserve(rows.size());
+    for (Store::LevelItem& row : rows) {
         // A row without its string is the store check's to report; it holds no name.
-        if (row->sx <= 0 || !store.readStringInto(row->sx, text)) continue;
-        std::string key = account_key(text);
+        if (!row.found || row.tx != txMoneyDir || !row.textFound) continue;
+        std::string key = account_key(row.text);
         if (key.empty()) {
-            ui.message(accountKeyError(text));
+            ui.message(accountKeyError(row.text));
             key = "\\\\";
         }
-        found.emplace_back(std::move(key), row->sx);
-        repairs.push_back({ix, row->sx, std::move(text)});
+        found.emplace_back(std::move(key), row.sx);
+        repairs.push_back({row.ix, row.sx, std::move(row.text)});
     }
     // Sorted once; a name met again after its first account is a duplicate.
     std::vector<size_t> order(found.size());
