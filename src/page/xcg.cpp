@@ -12,8 +12,46 @@ bool startsWith(const std::string& line, const char* prefix) {
     return line.rfind(prefix, 0) == 0;
 }
 
+// What a line costs in memory besides its characters, counted against the output limit.
+constexpr size_t kLineCost = sizeof(std::string);
+
 bool isMarker(const std::string& line) {
     return startsWith(line, kXcgOpener) || startsWith(line, kXcgCloser);
+}
+
+// The lines of a page as splitLines gives them, a line at a time rather than a character at
+// a time: pages run to megabytes.
+TextLines pageLines(const std::string& text) {
+    TextLines result;
+    bool separatorSeen = false;
+    size_t start = 0;
+    while (true) {
+        const size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string::npos) break;
+        const size_t breakLength = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1;
+        if (!separatorSeen) {
+            result.separator = text.substr(end, breakLength);
+            separatorSeen = true;
+        }
+        result.lines.emplace_back(text, start, end - start);
+        start = end + breakLength;
+    }
+    result.trailingBreak = !text.empty() && (text.back() == '\r' || text.back() == '\n');
+    if (!result.trailingBreak) result.lines.emplace_back(text, start, std::string::npos);
+    return result;
+}
+
+std::string joinPage(const TextLines& page) {
+    size_t size = 0;
+    for (const std::string& line : page.lines) size += line.size() + page.separator.size();
+    std::string out;
+    out.reserve(size);
+    for (size_t i = 0; i < page.lines.size(); ++i) {
+        if (i > 0) out += page.separator;
+        out += page.lines[i];
+    }
+    if (page.trailingBreak && !page.lines.empty()) out += page.separator;
+    return out;
 }
 
 }  // namespace
@@ -56,7 +94,7 @@ bool TXCGMaster::registerKeyFile(const std::string& path) {
         m_ui.message("File not found: \r" + path);
         return false;
     }
-    TXCG xcg = xcgFromLines(path, splitLines(text).lines);
+    TXCG xcg = xcgFromLines(path, pageLines(text).lines);
     if (xcg.key.empty()) m_ui.message("Missing xcg key in file: \r" + path);
     registerXcg(std::move(xcg));
     return true;
@@ -122,7 +160,7 @@ TXCGMaster::Block TXCGMaster::findNextBlock(const XcgSource& source) const {
             if (!open) {
                 m_ui.beep();
                 m_ui.message("xcg: found xcg closer, but no key open");
-                return {Found::Error};
+                return {Found::Error, 0, 0, {}};
             }
             if (--depth == 0) {
                 if (isRegistered(key)) return {Found::Block, opener, i, key};
@@ -133,7 +171,7 @@ TXCGMaster::Block TXCGMaster::findNextBlock(const XcgSource& source) const {
     if (open) {
         m_ui.beep();
         m_ui.message("xcg: missing closer for key = " + key);
-        return {Found::Error};
+        return {Found::Error, 0, 0, {}};
     }
     return {};
 }
@@ -148,8 +186,14 @@ XcgStep TXCGMaster::refreshAt(XcgSource& source, std::vector<std::string>& outpu
     const std::vector<std::string>& lines = *source.lines;
     const Block block = findNextBlock(source);
     auto moveUpTo = [&](size_t end) {
-        output.insert(output.end(), lines.begin() + static_cast<std::ptrdiff_t>(source.next),
-                      lines.begin() + static_cast<std::ptrdiff_t>(end));
+        for (size_t i = source.next; i < end; ++i) m_outputBytes += lines[i].size() + kLineCost;
+        if (source.givenUp) {
+            for (size_t i = source.next; i < end; ++i)
+                output.push_back(std::move((*source.givenUp)[i]));
+        } else {
+            output.insert(output.end(), lines.begin() + static_cast<std::ptrdiff_t>(source.next),
+                          lines.begin() + static_cast<std::ptrdiff_t>(end));
+        }
         source.next = end;
     };
     switch (block.kind) {
@@ -164,6 +208,7 @@ XcgStep TXCGMaster::refreshAt(XcgSource& source, std::vector<std::string>& outpu
             moveUpTo(block.first);
             const TXCG* xcg = find(block.key);
             if (xcg && !xcg->content.empty()) {
+                m_outputBytes += xcg->content.front().size() + kLineCost;
                 output.push_back(xcg->content.front());
             } else {
                 m_ui.message("ix_xcg.metaTag: something was wrong, xcg skipped, key = \r" +
@@ -212,11 +257,13 @@ bool TXCGMaster::expand(const std::string& key, std::vector<std::string>& output
     bool ok = true;
     while (!inner.empty()) {
         const XcgStep step = refreshAt(inner, output, false, depth);
-        if (step == XcgStep::Error) {
+        if (step == XcgStep::Error || m_outputBytes > kMaxXcgOutputBytes) {
             ok = false;
             break;
         }
         if (step == XcgStep::NoBlock) {
+            for (size_t i = inner.next; i < xcg->content.size(); ++i)
+                m_outputBytes += xcg->content[i].size() + kLineCost;
             output.insert(output.end(),
                           xcg->content.begin() + static_cast<std::ptrdiff_t>(inner.next),
                           xcg->content.end());
@@ -228,11 +275,22 @@ bool TXCGMaster::expand(const std::string& key, std::vector<std::string>& output
 }
 
 XcgPageResult TXCGMaster::refreshPage(const std::vector<std::string>& page) {
+    XcgSource source{&page, 0};
+    return refreshSource(source, page.size());
+}
+
+XcgPageResult TXCGMaster::refreshPage(std::vector<std::string>&& page) {
+    XcgSource source{&page, 0, &page};
+    return refreshSource(source, page.size());
+}
+
+XcgPageResult TXCGMaster::refreshSource(XcgSource& source, size_t size) {
     XcgPageResult result;
     m_replaced = 0;
+    m_outputBytes = 0;
     m_path.clear();
-    XcgSource source{&page, 0};
     std::vector<std::string> output;
+    output.reserve(size);
     while (!source.empty()) {
         const XcgStep step = refreshAt(source, output, true, 0);
         if (step == XcgStep::Error) {
@@ -273,13 +331,13 @@ bool refreshPageFile(const std::string& pagePath, const std::vector<std::string>
     }
     TXCGMaster master(ui);
     for (const std::string& keyFile : keyFiles) master.registerKeyFile(keyFile);
-    TextLines page = splitLines(text);
-    XcgPageResult result = master.refreshPage(page.lines);
+    TextLines page = pageLines(text);
+    XcgPageResult result = master.refreshPage(std::move(page.lines));
     if (!result.ok) return false;
     if (replaced) *replaced = result.replaced;
     if (!result.changed) return true;
     page.lines = std::move(result.lines);
-    const std::string refreshed = joinLines(page);
+    const std::string refreshed = joinPage(page);
     if (refreshed == text) return true;
     if (!writeFileAtomically(pagePath, refreshed)) {
         ui.message("cant create file path = " + pagePath);

@@ -32,6 +32,9 @@ inline constexpr const char* kXcgFileMark = ".xcg.txt";
 inline constexpr int64_t kMaxXcgKeyFile = 16 * 1024 * 1024;
 // Key files within key files are expanded at most this deep.
 inline constexpr int kMaxXcgDepth = 16;
+// A refreshed page larger than this (counting the memory of its lines) is no page: key files that each include another many
+// times would multiply without end.
+inline constexpr size_t kMaxXcgOutputBytes = 64 * 1024 * 1024;
 
 // One key file.
 struct TXCG {
@@ -50,6 +53,9 @@ TXCG xcgFromLines(const std::string& path, std::vector<std::string> lines);
 struct XcgSource {
     const std::vector<std::string>* lines = nullptr;
     size_t next = 0;
+    // The same lines when the caller gives them up: they are moved to the output instead of
+    // copied, and are left empty behind `next`.
+    std::vector<std::string>* givenUp = nullptr;
 
     bool empty() const { return !lines || next >= lines->size(); }
 };
@@ -94,6 +100,8 @@ public:
     // "ix_xcg: something was wrong, xcg skipped" (or the incomplete-pass one) is shown and
     // `changed` stays false.
     XcgPageResult refreshPage(const std::vector<std::string>& page);
+    // The same for a page the caller gives up (its lines are moved, not copied).
+    XcgPageResult refreshPage(std::vector<std::string>&& page);
 
 private:
     enum class Found { None, Line, Block, Error };
@@ -108,12 +116,14 @@ private:
                       int depth);
     bool expand(const std::string& key, std::vector<std::string>& output, int depth);
     const TXCG* find(const std::string& key) const;
+    XcgPageResult refreshSource(XcgSource& source, size_t size);
 
     Ui& m_ui;
     std::vector<TXCG> m_xcgs;
     std::unordered_map<std::string, size_t> m_byKey;  // the first key file of each key
     std::vector<std::string> m_path;                   // keys being expanded, outermost first
     int m_replaced = 0;
+    size_t m_outputBytes = 0;
 };
 
 // Refreshes a page file in place with the key files given: the page is written (through a

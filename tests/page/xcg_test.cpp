@@ -223,6 +223,30 @@ TEST(XcgRefreshFile, nesting_stops_at_sixteen_key_files) {
     }
 }
 
+TEST(XcgRefreshFile, key_files_that_multiply_are_stopped) {
+    // Each key file holds the next one eight times; the last is one long line.
+    TempDir dir;
+    std::vector<std::string> files;
+    for (int k = 0; k < 6; ++k) {
+        std::string text = std::string("<!-- xcg=m").append(std::to_string(k)) + " -->\r\n";
+        for (int copy = 0; copy < 8; ++copy) {
+            if (k == 5) break;
+            text += std::string("<!-- xcg=m").append(std::to_string(k + 1)) + " -->\r\n";
+            text += "<!-- /xcg -->\r\n";
+        }
+        if (k == 5) text += std::string(1024 * 1024, 'x') + "\r\n";
+        text += "<!-- /xcg -->\r\n";
+        files.push_back(dir.file(std::string("m").append(std::to_string(k)) + ".xcg.txt"));
+        writeFile(files.back(), text);
+    }
+    const std::string page = dir.file("page.html");
+    writeFile(page, crlf({"<!-- xcg=m0 -->", "<!-- /xcg -->"}));
+    TestUi ui;
+    EXPECT_FALSE(refreshPageFile(page, files, ui, nullptr));
+    EXPECT_EQ(readFile(page), crlf({"<!-- xcg=m0 -->", "<!-- /xcg -->"}));
+    EXPECT_EQ(ui.messages(), std::vector<std::string>{"ix_xcg: something was wrong, xcg skipped"});
+}
+
 TEST(XcgRefreshFile, oversized_key_files_and_missing_pages_are_refused) {
     TempDir dir;
     const std::string big = dir.file("big.xcg.txt");
