@@ -54,4 +54,11 @@ int runTotals(const std::vector<std::string>& args);
 // (the page is then left as it was).
 int runXcg(const std::vector<std::string>& args);
 
+// files STORE FOLDER [--missing | --unreferenced [--tree]]: the store's references into FOLDER,
+// found and missing (by default), the missing files of the drive FOLDER (--missing), or the
+// files of FOLDER no item refers to (--unreferenced; --tree as a titled tree list). The list
+// on standard output in UTF-8, the counts on standard error. Exit code 0, 1 when the folder
+// or the store is missing.
+int runFiles(const std::vector<std::string>& args);
+
 }  // namespace quib::cli

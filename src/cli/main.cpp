@@ -49,6 +49,10 @@ void printHelp() {
         "                    the text the money account IX gets from its children;\n"
         "                    --ph the duration total of IX's children; --write stores\n"
         "                    the account's text and those of the accounts above it\n"
+        "  files STORE FOLDER [--missing | --unreferenced [--tree]]\n"
+        "                    the store's files in FOLDER, found and missing; --missing\n"
+        "                    the missing files of the drive FOLDER; --unreferenced the\n"
+        "                    files of FOLDER no item refers to (--tree: titled tree list)\n"
         "  --help            show this text\n"
         "  --version         show the version\n");
 }
@@ -75,6 +79,7 @@ int main(int argc, char** argv) {
     if (!std::strcmp(argv[1], "recognize")) return quib::cli::runRecognize(args);
     if (!std::strcmp(argv[1], "totals")) return quib::cli::runTotals(args);
     if (!std::strcmp(argv[1], "xcg")) return quib::cli::runXcg(args);
+    if (!std::strcmp(argv[1], "files")) return quib::cli::runFiles(args);
     std::fprintf(stderr, "quib-cli: unknown command \"%s\" (see quib-cli --help)\n", argv[1]);
     return 1;
 }
