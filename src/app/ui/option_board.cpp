@@ -31,6 +31,8 @@ ToptionBoard::ToptionBoard(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("treePage  -  Options"));
     auto* layout = new QVBoxLayout(this);
     m_tabs = new QTabWidget(this);
+    // All six tabs stay in sight: the arrow keys walk them and beep at the ends.
+    m_tabs->setUsesScrollButtons(false);
     for (int t = 0; t < kOptionTabCount; ++t) {
         const OptionTab& tab = optionTab(t);
         auto* list = new QListWidget(m_tabs);
