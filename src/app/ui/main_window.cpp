@@ -22,7 +22,6 @@
 
 #include "app/ui/clipboard_actions.h"
 #include "app/ui/content_list_panel.h"
-#include "app/target_commands.h"
 #include "app/ui/exec_bindings.h"
 #include "app/ui/file_viewer.h"
 #include "app/ui/tree_drag_drop.h"
@@ -30,8 +29,8 @@
 #include "app/ui/tree_editing.h"
 #include "app/ui/search_panel.h"
 #include "app/ui/tree_model.h"
-#include "app/ui/value_total_actions.h"
 #include "app/ui/target_box.h"
+#include "app/ui/value_total_actions.h"
 #include "settings/data_folders.h"
 #include "store/store.h"
 #include "util/cp1252.h"
@@ -70,10 +69,10 @@ MainWindow::MainWindow(QWidget* parent)
                      {this, m_treeView, m_model.get(), m_contentList, m_pathBar, m_targetBox,
                       m_viewer, m_searchPanel.get(), [this] { windowCommand(901); }},
                      this);
+    new TargetBox(*m_core, {this, m_targetBox, m_treeView, m_contentList, m_panels[3]}, this);
     m_ui.setCancelHandler([this] {
         m_core->busy().requestCancel();
         if (m_core->search().searchRunning()) m_core->search().stop();
-    new TargetBox(*m_core, {this, m_targetBox, m_treeView, m_contentList, m_panels[3]}, this);
     });
     m_clock.startTimer(1000, true, [this] {
         m_core->clockTick(steadySeconds());
@@ -95,7 +94,6 @@ bool MainWindow::start(const std::string& startPath) {
     if (run && m_core->tree().selected())
         m_treeView->scrollTo(m_model->indexOf(m_core->tree().selected()));
     return run;
-    if (run) m_core->targets().started();
 }
 
 void MainWindow::buildLayout() {

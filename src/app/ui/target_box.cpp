@@ -54,6 +54,9 @@ TargetBox::TargetBox(Txp1& core, const TargetBoxParts& parts, QObject* parent)
     });
     buildMenu();
     refill();
+    // The list lives in the settings file, which the start-up finds first: read it once the
+    // window runs.
+    QTimer::singleShot(0, this, [this] { m_core.targets().started(); });
 }
 
 // The core goes before the window's children and takes the dialogs set here with it.
