@@ -25,13 +25,13 @@ Subsystems::Subsystems(Txp1& owner, CommandTable& commands)
     m_recognition->options().encyclopediaDomain = kEncyclopediaDomain;
     owner.editing().paster().setFileRecognizer(m_recognition.get());
 
-    // A downloaded item tree file goes in as the Paste command pastes the clipboard.
-    m_net = std::make_unique<NetCommands>(owner, [&commands] { commands.at(kPaste)(); });
-    m_net->setFileRecognizer(m_recognition.get());
     // Its commands reach the execution and the editing only once the window runs.
     m_targets = std::make_unique<TargetCommands>(owner);
     m_targets->registerCommands(commands);
 
+    // A downloaded item tree file goes in as the Paste command pastes the clipboard.
+    m_net = std::make_unique<NetCommands>(owner, [&commands] { commands.at(kPaste)(); });
+    m_net->setFileRecognizer(m_recognition.get());
     m_net->registerCommands(commands);
 
     m_pageOptions = std::make_unique<PageOptionCommands>(owner);
@@ -50,16 +50,16 @@ Subsystems::~Subsystems() {
     m_values.reset();  // it edits through the editing
     m_exec.reset();  // it uses the Internet commands
     m_net.reset();
+    m_targets.reset();  // before the editing it edits through
     m_owner.editing().paster().setFileRecognizer(nullptr);
 }
 
 NetCommands& Txp1::net() { return m_subsystems->net(); }
-ExecCommands& Txp1::exec() { return m_subsystems->exec(); }
 PageOptionCommands& Txp1::pageOptions() { return m_subsystems->pageOptions(); }
+ExecCommands& Txp1::exec() { return m_subsystems->exec(); }
 FileRecognition& Txp1::recognition() { return m_subsystems->recognition(); }
+TargetCommands& Txp1::targets() { return m_subsystems->targets(); }
 TxmlObjectMaster& Txp1::xml() { return m_subsystems->xml(); }
 ValueTotals& Txp1::values() { return m_subsystems->values(); }
 
 }  // namespace quib
-    m_targets.reset();  // before the editing it edits through
-TargetCommands& Txp1::targets() { return m_subsystems->targets(); }

@@ -16,9 +16,9 @@ class Txp1;
 class PageOptionCommands;
 class NetCommands;
 class ExecCommands;
+class TargetCommands;
 class FileRecognition;
 class ValueTotals;
-class TargetCommands;
 
 class Subsystems {
 public:
@@ -33,19 +33,19 @@ public:
     PageOptionCommands& pageOptions() { return *m_pageOptions; }
     ExecCommands& exec() { return *m_exec; }
     FileRecognition& recognition() { return *m_recognition; }
+    TargetCommands& targets() { return *m_targets; }
     TxmlObjectMaster& xml() { return m_xml; }
     ValueTotals& values() { return *m_values; }
 
 private:
-    TargetCommands& targets() { return *m_targets; }
     Txp1& m_owner;
     std::unique_ptr<FileRecognition> m_recognition;
+    std::unique_ptr<TargetCommands> m_targets;  // target folders and file operations
     std::unique_ptr<NetCommands> m_net;
     std::unique_ptr<ExecCommands> m_exec;
-    TxmlObjectMaster m_xml;
     std::unique_ptr<PageOptionCommands> m_pageOptions;  // the tree page options and board
+    TxmlObjectMaster m_xml;
     std::unique_ptr<ValueTotals> m_values;  // the money accounts and the value totals
 };
-    std::unique_ptr<TargetCommands> m_targets;  // target folders and file operations
 
 }  // namespace quib

@@ -41,8 +41,8 @@ class NetCommands;
 class PageOptionCommands;
 class ExecCommands;
 class FileRecognition;
-class Subsystems;
 class TargetCommands;
+class Subsystems;
 class TxmlObjectMaster;
 class ValueTotals;
 
@@ -185,6 +185,8 @@ public:
     NetCommands& net();
     ExecCommands& exec();
     FileRecognition& recognition();
+    // The target folders, the file operations and the deleted files (target_commands.cpp).
+    TargetCommands& targets();
     TxmlObjectMaster& xml();
     // The money accounts and value totals (value_commands.cpp).
     ValueTotals& values();
@@ -192,15 +194,13 @@ public:
     // The tree page options and their board (page_commands.cpp).
     PageOptionCommands& pageOptions();
     void showStatus(const std::string& text) { m_view->showStatus(text); }
+    Clock& clock() { return m_platform.clock; }
 
-    // The target folders, the file operations and the deleted files (target_commands.cpp).
-    TargetCommands& targets();
 private:
     // StoreHooks
     void setEdited() override;
     void countsChanged(int items, int strings) override;
     bool notesWindowExists() override { return false; }
-    Clock& clock() { return m_platform.clock; }
     void storeOpened(bool existedBefore, bool reloading) override;
     void collectSettingsRows(StoreSettingsRows& rows) override;
     void saveSettingsFile() override;
