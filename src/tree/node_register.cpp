@@ -86,8 +86,9 @@ int32_t TreeLoader::registerItem(TreeNode* node, int signedType, std::string tex
             m_store.ix_Write();
         }
         sx = newSx;
-        if (signedType == txMoneyDir) m_hooks->accountNameAdded(text, sx);
     }
+    // Every new account's name is taken from now on, prefixed or not.
+    if (signedType == txMoneyDir) m_hooks->accountNameAdded(text, sx);
     m_tree.setData(node, ix);
     NodeLook look = nodeLook(signedType, id == txBlankLine ? "" : text, m_icons);
     m_tree.setText(node, look.text);

@@ -175,5 +175,23 @@ TEST_F(MoneyAccounts, a_taken_account_name_is_refused_on_edit_and_prefixed_on_cr
     EXPECT_TRUE(core().values().accountNameExists("Rental"));
 }
 
+TEST_F(MoneyAccounts, every_new_account_takes_its_name_pasted_or_brought_back_by_undo) {
+    openWith({"Root", "\t** Savings", "\t. target"});
+    ValueTotals& values = core().values();
+    select(node("Savings"));
+    ui.answerNext(Answer::Ok);
+    ASSERT_TRUE(editor().run(EditCommand::Delete));
+    EXPECT_FALSE(values.accountNameExists("Savings"));
+    editor().undo();
+    EXPECT_TRUE(values.accountNameExists("Savings"));
+
+    ASSERT_TRUE(core().editing().paster().readTreeLines({"** Holidays"}, node("target"), true));
+    EXPECT_TRUE(values.accountNameExists("Holidays"));
+    ASSERT_TRUE(core().editing().paster().readTreeLines({"** Holidays"}, node("target"), true));
+    const StoreImage pasted = image();
+    const auto last = pasted.rows.rbegin();
+    EXPECT_EQ(last->second.text, "[autoID==" + std::to_string(last->first) + "] Holidays");
+}
+
 }  // namespace
 }  // namespace quib::test

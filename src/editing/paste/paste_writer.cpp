@@ -75,8 +75,10 @@ PasteWriter::Created PasteWriter::createRow(int px, int pre, const PasteLine& li
             m_store.ixRec().sx = newSx;
             if (!m_store.ix_Write()) return made;
         }
-        if (made.signedType == txMoneyDir) m_loader.hooks().accountNameAdded(made.stored, newSx);
+        sx = newSx;
     }
+    // Every new account's name is taken from now on, prefixed or not.
+    if (made.signedType == txMoneyDir) m_loader.hooks().accountNameAdded(made.stored, sx);
     made.ix = ix;
     const int id = std::abs(made.signedType);
     m_recorder.Add(makeEdRec(edNew, ix, px, pre,
