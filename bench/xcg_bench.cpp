@@ -20,7 +20,9 @@ constexpr int kLines = 100000;
 constexpr int kBlocks = 1000;
 constexpr int kKeys = 10;
 
-std::string opener(int key) { return std::string("<!-- xcg=part").append(std::to_string(key)) + " -->"; }
+std::string opener(int key) {
+    return std::string("<!-- xcg=part").append(std::to_string(key)) + " -->";
+}
 
 // A page of kLines lines holding kBlocks blocks over kKeys key files and a title line, in a
 // temp folder removed at the end.

@@ -1,7 +1,8 @@
 // Exchange blocks on any page and key file lines: the input holds the page and up to six key
 // files, separated by NUL bytes. The refresh ends (no crash, no endless expansion); a failed
 // refresh leaves the page unchanged; a page without any registered key line stays unchanged;
-// the same input refreshes the same way twice, whether the page's lines are copied or moved; a refreshed page refreshes to itself.
+// the same input refreshes the same way twice, whether the page's lines are copied or moved; a
+// refreshed page refreshes to itself.
 #include <string>
 #include <vector>
 

@@ -1,6 +1,5 @@
 // The tree page commands of the main window: the options board with its options files.
 #include "app/page_option_commands.h"
-
 #include "app/txp1.h"
 #include "page/option_board.h"
 #include "settings/settings.h"

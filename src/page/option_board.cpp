@@ -26,8 +26,7 @@ bool loadOptionDescriptions(const std::string& programData, std::vector<std::str
     const std::string path = programData + kOptionDescriptionFile;
     std::string text;
     const int64_t size = fileSizeOf(path);
-    if (programData.empty() || size < 0 || size > kMaxWholeTextFile ||
-        !readWholeFile(path, text))
+    if (programData.empty() || size < 0 || size > kMaxWholeTextFile || !readWholeFile(path, text))
         return false;
     std::vector<std::string> read = splitLines(text).lines;
     for (size_t i = 0; i < read.size() && i < lines.size(); ++i) lines[i] = std::move(read[i]);
@@ -56,11 +55,11 @@ std::string optionNote(int n) {
 }
 
 std::string boardStatusLine(const t2hOptions& options, const std::string& fileName) {
-    return "Status [" + std::to_string(options.layoutCode()) + "]  =  " +
-           (options.on(kOptFlat) ? "Flat" : "Nodes") +
+    return "Status [" + std::to_string(options.layoutCode()) +
+           "]  =  " + (options.on(kOptFlat) ? "Flat" : "Nodes") +
            (options.on(kOptIcons) ? "  +  Icons" : "  +  NO Icons") +
-           (options.on(kOptDotLines) ? "  +  DotLines" : "  +  NO DotLines") + "  +  file = " +
-           (fileName.empty() ? "no file found" : fileName);
+           (options.on(kOptDotLines) ? "  +  DotLines" : "  +  NO DotLines") +
+           "  +  file = " + (fileName.empty() ? "no file found" : fileName);
 }
 
 std::string boardOptionsFile(TreeLoader& loader, TreeNode* selected) {

@@ -28,7 +28,8 @@ TextLines pageLines(const std::string& text) {
     while (true) {
         const size_t end = text.find_first_of("\r\n", start);
         if (end == std::string::npos) break;
-        const size_t breakLength = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1;
+        const size_t breakLength =
+            text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1;
         if (!separatorSeen) {
             result.separator = text.substr(end, breakLength);
             separatorSeen = true;
@@ -111,7 +112,9 @@ const TXCG* TXCGMaster::find(const std::string& key) const {
     return it == m_byKey.end() ? nullptr : &m_xcgs[it->second];
 }
 
-bool TXCGMaster::isRegistered(const std::string& key) const { return find(key) != nullptr; }
+bool TXCGMaster::isRegistered(const std::string& key) const {
+    return find(key) != nullptr;
+}
 
 bool TXCGMaster::contentOf(const std::string& key, std::vector<std::string>& lines) const {
     const TXCG* xcg = find(key);
@@ -180,8 +183,8 @@ XcgStep TXCGMaster::refresh(XcgSource& source, std::vector<std::string>& output,
     return refreshAt(source, output, topLevel, 0);
 }
 
-XcgStep TXCGMaster::refreshAt(XcgSource& source, std::vector<std::string>& output,
-                              bool topLevel, int depth) {
+XcgStep TXCGMaster::refreshAt(XcgSource& source, std::vector<std::string>& output, bool topLevel,
+                              int depth) {
     if (source.empty()) return XcgStep::NoBlock;
     const std::vector<std::string>& lines = *source.lines;
     const Block block = findNextBlock(source);
@@ -312,8 +315,8 @@ XcgPageResult TXCGMaster::refreshSource(XcgSource& source, size_t size) {
     return result;
 }
 
-bool refreshPageFile(const std::string& pagePath, const std::vector<std::string>& keyFiles,
-                     Ui& ui, int* replaced) {
+bool refreshPageFile(const std::string& pagePath, const std::vector<std::string>& keyFiles, Ui& ui,
+                     int* replaced) {
     if (replaced) *replaced = 0;
     const int64_t size = fileSizeOf(pagePath);
     if (size < 0 || folderExists(pagePath)) {

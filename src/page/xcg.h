@@ -32,8 +32,8 @@ inline constexpr const char* kXcgFileMark = ".xcg.txt";
 inline constexpr int64_t kMaxXcgKeyFile = 16 * 1024 * 1024;
 // Key files within key files are expanded at most this deep.
 inline constexpr int kMaxXcgDepth = 16;
-// A refreshed page larger than this (counting the memory of its lines) is no page: key files that each include another many
-// times would multiply without end.
+// A refreshed page larger than this (counting the memory of its lines) is no page: key files that
+// each include another many times would multiply without end.
 inline constexpr size_t kMaxXcgOutputBytes = 64 * 1024 * 1024;
 
 // One key file.
@@ -121,7 +121,7 @@ private:
     Ui& m_ui;
     std::vector<TXCG> m_xcgs;
     std::unordered_map<std::string, size_t> m_byKey;  // the first key file of each key
-    std::vector<std::string> m_path;                   // keys being expanded, outermost first
+    std::vector<std::string> m_path;                  // keys being expanded, outermost first
     int m_replaced = 0;
     size_t m_outputBytes = 0;
 };
@@ -130,7 +130,7 @@ private:
 // temporary file) only when blocks were replaced. `replaced` gets the number of blocks.
 // False after a structural error or when a file could not be read or written; the page file
 // is then untouched.
-bool refreshPageFile(const std::string& pagePath, const std::vector<std::string>& keyFiles,
-                     Ui& ui, int* replaced);
+bool refreshPageFile(const std::string& pagePath, const std::vector<std::string>& keyFiles, Ui& ui,
+                     int* replaced);
 
 }  // namespace quib

@@ -1,5 +1,7 @@
 // The tree page options board in the running window: Ctrl+Shift+5 opens it on the selection,
 // "save" files a new options file under the item, and the board reads that file back.
+#include "app/ui/option_board.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -17,7 +19,6 @@
 
 #include "app/page_option_commands.h"
 #include "app/ui/main_window.h"
-#include "app/ui/option_board.h"
 #include "app/ui/option_previews.h"
 #include "app/ui/option_view.h"
 #include "app/ui/tree_model.h"
@@ -183,9 +184,9 @@ TEST_F(OptionBoardWindow, copy_cancel_and_a_missing_download_folder) {
         board.choice(BoardChoice::Save)->setChecked(true);
         board.okButton()->click();
     }));
-    EXPECT_EQ(boxes.texts, std::vector<std::string>{"Download Directory not found:\n" +
-                                                    home.file("gone") +
-                                                    "\n\nredefine in main menu 'settings'"});
+    EXPECT_EQ(boxes.texts,
+              std::vector<std::string>{"Download Directory not found:\n" + home.file("gone") +
+                                       "\n\nredefine in main menu 'settings'"});
     EXPECT_EQ(page()->childCount(), 1);
 }
 
@@ -228,7 +229,7 @@ TEST_F(OptionBoardWindow, descriptions_notes_previews_and_arrow_keys) {
             QTest::keyClick(board.list(tab - 1), Qt::Key_Right);
             EXPECT_EQ(board.tabs()->currentIndex(), tab);
         }
-        EXPECT_TRUE(board.viewButton()->isEnabled());  // all options
+        EXPECT_TRUE(board.viewButton()->isEnabled());   // all options
         QTest::keyClick(board.list(5), Qt::Key_Right);  // at the last: stays
         EXPECT_EQ(board.tabs()->currentIndex(), 5);
         QTest::keyClick(board.list(5), Qt::Key_Left);

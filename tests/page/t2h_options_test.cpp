@@ -1,10 +1,11 @@
+#include "page/t2h_options.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "page/option_board.h"
-#include "page/t2h_options.h"
 #include "settings/data_folders.h"
 #include "settings/ini_file.h"
 #include "support/temp_dir.h"
@@ -96,9 +97,9 @@ TEST_P(PartialFile, missing_keys_take_the_reader_default) {
 
 INSTANTIATE_TEST_SUITE_P(
     Defaults, PartialFile,
-    testing::Values(PartialCase{"complete", false, true},  // core only / complete page
-                    PartialCase{"asfile", false, true},    // the export keeps memory's value
-                    PartialCase{"usermacro", true, false}, // likewise
+    testing::Values(PartialCase{"complete", false, true},   // core only / complete page
+                    PartialCase{"asfile", false, true},     // the export keeps memory's value
+                    PartialCase{"usermacro", true, false},  // likewise
                     PartialCase{"link2Org", false, true}, PartialCase{"open1all", false, true},
                     PartialCase{"imageframe", true, false},
                     PartialCase{"htmlparticle", true, false},
@@ -111,14 +112,14 @@ TEST(OptionsFile, damaged_and_unknown_lines_take_defaults_and_lose_nothing_else)
     writeFile(path,
               "garbage before any section\r\n"
               "[t2h_options]\r\n"
-              "complete=yes\r\n"       // neither 1 nor 0
-              "icons\r\n"              // no value at all
-              "=1\r\n"                 // no key
-              "fnames=1\r\n"           // read by the export only, not an option
-              "someday=1\r\n"          // unknown
-              "  dotlines = 0  \r\n"   // blanks around key and value
-              "label2font=7\r\n"       // the export reads a number here
-              "geninfo=0");            // no final line break
+              "complete=yes\r\n"      // neither 1 nor 0
+              "icons\r\n"             // no value at all
+              "=1\r\n"                // no key
+              "fnames=1\r\n"          // read by the export only, not an option
+              "someday=1\r\n"         // unknown
+              "  dotlines = 0  \r\n"  // blanks around key and value
+              "label2font=7\r\n"      // the export reads a number here
+              "geninfo=0");           // no final line break
     t2hOptions board;
     ASSERT_TRUE(readBoardOptions(path, board));
     EXPECT_TRUE(board.on(kOptComplete));

@@ -14,7 +14,9 @@ using test::TempDir;
 using test::writeFile;
 
 // quib-cli is built beside the test programs.
-std::string cliPath() { return programFolder() + "../src/cli/quib-cli"; }
+std::string cliPath() {
+    return programFolder() + "../src/cli/quib-cli";
+}
 
 struct CliRun {
     int exitCode = -1;

@@ -1,3 +1,5 @@
+#include "page/xcg.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -5,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "page/xcg.h"
 #include "support/temp_dir.h"
 #include "support/test_ui.h"
 #include "util/file_helpers.h"
@@ -81,13 +82,13 @@ INSTANTIATE_TEST_SUITE_P(
                 {{"nav.xcg.txt", kNav}},
                 {},
                 {}},
-        XcgCase{"an_indented_opener_leaves_its_closer_alone",
-                {"  <!-- xcg=nav -->", "old", "<!-- /xcg -->"},
-                {{"nav.xcg.txt", kNav}},
-                {},
-                {"xcg: found xcg closer, but no key open",
-                 "ix_xcg: something was wrong, xcg skipped"},
-                false},
+        XcgCase{
+            "an_indented_opener_leaves_its_closer_alone",
+            {"  <!-- xcg=nav -->", "old", "<!-- /xcg -->"},
+            {{"nav.xcg.txt", kNav}},
+            {},
+            {"xcg: found xcg closer, but no key open", "ix_xcg: something was wrong, xcg skipped"},
+            false},
         XcgCase{"nested_block_is_expanded_without_its_markers",
                 {"<!-- xcg=foot -->", "old", "<!-- /xcg -->", "end"},
                 {{"foot.xcg.txt",
@@ -103,13 +104,13 @@ INSTANTIATE_TEST_SUITE_P(
                 {"<!-- xcg=nav -->", "<a>new</a>", "<!-- /xcg -->", "middle", "<!-- xcg=nav -->",
                  "<a>new</a>", "<!-- /xcg -->"},
                 {}},
-        XcgCase{"closer_without_opener_leaves_the_page",
-                {"<!-- xcg=nav -->", "old", "<!-- /xcg -->", "<!-- /xcg -->"},
-                {{"nav.xcg.txt", kNav}},
-                {},
-                {"xcg: found xcg closer, but no key open",
-                 "ix_xcg: something was wrong, xcg skipped"},
-                false},
+        XcgCase{
+            "closer_without_opener_leaves_the_page",
+            {"<!-- xcg=nav -->", "old", "<!-- /xcg -->", "<!-- /xcg -->"},
+            {{"nav.xcg.txt", kNav}},
+            {},
+            {"xcg: found xcg closer, but no key open", "ix_xcg: something was wrong, xcg skipped"},
+            false},
         XcgCase{"opener_without_closer_leaves_the_page",
                 {"<!-- xcg=nav -->", "old"},
                 {{"nav.xcg.txt", kNav}},
@@ -136,21 +137,20 @@ INSTANTIATE_TEST_SUITE_P(
                 {"xcg: no registration for = \r<!-- xcg=empty -->"}},
         XcgCase{"a_key_file_that_includes_itself_is_stopped",
                 {"<!-- xcg=a -->", "<!-- /xcg -->"},
-                {{"a.xcg.txt", {"<!-- xcg=a -->", "x", "<!-- xcg=a -->", "<!-- /xcg -->",
-                                "<!-- /xcg -->"}}},
+                {{"a.xcg.txt",
+                  {"<!-- xcg=a -->", "x", "<!-- xcg=a -->", "<!-- /xcg -->", "<!-- /xcg -->"}}},
                 {},
                 {"ix_xcg: something was wrong, xcg skipped"},
                 false},
-        XcgCase{"key_files_that_include_each_other_are_stopped",
-                {"<!-- xcg=a -->", "<!-- /xcg -->", "<!-- xcg=nav -->", "<!-- /xcg -->"},
-                {{"a.xcg.txt", {"<!-- xcg=a -->", "<!-- xcg=b -->", "<!-- /xcg -->",
-                                "<!-- /xcg -->"}},
-                 {"b.xcg.txt", {"<!-- xcg=b -->", "<!-- xcg=a -->", "<!-- /xcg -->",
-                                "<!-- /xcg -->"}},
-                 {"nav.xcg.txt", kNav}},
-                {},
-                {"ix_xcg: something was wrong, xcg skipped"},
-                false}),
+        XcgCase{
+            "key_files_that_include_each_other_are_stopped",
+            {"<!-- xcg=a -->", "<!-- /xcg -->", "<!-- xcg=nav -->", "<!-- /xcg -->"},
+            {{"a.xcg.txt", {"<!-- xcg=a -->", "<!-- xcg=b -->", "<!-- /xcg -->", "<!-- /xcg -->"}},
+             {"b.xcg.txt", {"<!-- xcg=b -->", "<!-- xcg=a -->", "<!-- /xcg -->", "<!-- /xcg -->"}},
+             {"nav.xcg.txt", kNav}},
+            {},
+            {"ix_xcg: something was wrong, xcg skipped"},
+            false}),
     [](const testing::TestParamInfo<XcgCase>& info) { return std::string(info.param.name); });
 
 // The missing-key message names the file's full path, which the table cannot know.
@@ -159,9 +159,8 @@ TEST(XcgRefreshFile, reports_key_files_by_their_path) {
     writeFile(dir.file("page.html"), crlf({"<!-- xcg=nav -->", "<!-- /xcg -->"}));
     writeFile(dir.file("plain.xcg.txt"), "just text\r\n");
     TestUi ui;
-    EXPECT_TRUE(refreshPageFile(dir.file("page.html"),
-                                {dir.file("gone.xcg.txt"), dir.file("plain.xcg.txt")}, ui,
-                                nullptr));
+    EXPECT_TRUE(refreshPageFile(
+        dir.file("page.html"), {dir.file("gone.xcg.txt"), dir.file("plain.xcg.txt")}, ui, nullptr));
     EXPECT_EQ(ui.messages(),
               (std::vector<std::string>{"File not found: \r" + dir.file("gone.xcg.txt"),
                                         "Missing xcg key in file: \r" + dir.file("plain.xcg.txt"),
@@ -176,8 +175,8 @@ TEST(XcgRefreshFile, keeps_the_page_line_breaks_and_counts_blocks) {
     writeFile(dir.file("title.xcg.txt"), "<title>b</title>\r\n");
     TestUi ui;
     int replaced = 0;
-    ASSERT_TRUE(refreshPageFile(page, {dir.file("nav.xcg.txt"), dir.file("title.xcg.txt")}, ui,
-                                &replaced));
+    ASSERT_TRUE(
+        refreshPageFile(page, {dir.file("nav.xcg.txt"), dir.file("title.xcg.txt")}, ui, &replaced));
     EXPECT_EQ(readFile(page), "<title>b</title>\n<!-- xcg=nav -->\n<a>new</a>\n<!-- /xcg -->\nend");
     EXPECT_EQ(replaced, 2);
     EXPECT_TRUE(ui.messages().empty());
@@ -185,9 +184,12 @@ TEST(XcgRefreshFile, keeps_the_page_line_breaks_and_counts_blocks) {
 
 // Each key file includes the next; the chain ends in plain text.
 void writeChain(const TempDir& dir, int length, std::vector<std::string>& files) {
-    auto opener = [](int k) { return std::string("<!-- xcg=k").append(std::to_string(k)) + " -->"; };
+    auto opener = [](int k) {
+        return std::string("<!-- xcg=k").append(std::to_string(k)) + " -->";
+    };
     for (int k = 0; k < length; ++k) {
-        std::vector<std::string> lines = {opener(k), std::string("level ").append(std::to_string(k))};
+        std::vector<std::string> lines = {opener(k),
+                                          std::string("level ").append(std::to_string(k))};
         if (k + 1 < length) {
             lines.push_back(opener(k + 1));
             lines.push_back("<!-- /xcg -->");
@@ -257,8 +259,8 @@ TEST(XcgRefreshFile, oversized_key_files_and_missing_pages_are_refused) {
     TestUi ui;
     EXPECT_TRUE(refreshPageFile(page, {big}, ui, nullptr));
     EXPECT_EQ(readFile(page), crlf({"<!-- xcg=big -->", "old", "<!-- /xcg -->"}));
-    EXPECT_EQ(ui.messages(), std::vector<std::string>{
-                                 "Key file too large (more than 16 MB), not read:\r" + big});
+    EXPECT_EQ(ui.messages(),
+              std::vector<std::string>{"Key file too large (more than 16 MB), not read:\r" + big});
     TestUi ui2;
     EXPECT_FALSE(refreshPageFile(dir.file("none.html"), {}, ui2, nullptr));
     EXPECT_EQ(ui2.messages(),
@@ -276,8 +278,9 @@ TEST(XcgMaster, steps_consume_the_source_and_content_of_names_unknown_keys) {
     EXPECT_EQ(ui.messages(),
               std::vector<std::string>{"xChange: Key not found => <!-- xcg=gone -->"});
 
-    const std::vector<std::string> page = {"a", "<!-- xcg=nav -->", "old", "<!-- /xcg -->", "b",
-                                           "<!-- xcg=nav -->", "<!-- /xcg -->", "c"};
+    const std::vector<std::string> page = {
+        "a", "<!-- xcg=nav -->", "old",           "<!-- /xcg -->",
+        "b", "<!-- xcg=nav -->", "<!-- /xcg -->", "c"};
     XcgSource source{&page, 0};
     std::vector<std::string> out;
     EXPECT_EQ(master.refresh(source, out, true), XcgStep::Progress);

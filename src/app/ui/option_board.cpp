@@ -23,7 +23,9 @@ namespace {
 const QString kCurrentStyle = QStringLiteral("color: rgb(0, 128, 0); font-weight: bold;");
 const QString kMarkedChoice = QStringLiteral("color: rgb(0, 128, 0); font-weight: bold;");
 
-bool hasPreview(int n) { return n == kOptFlat || n == kOptIcons || n == kOptDotLines; }
+bool hasPreview(int n) {
+    return n == kOptFlat || n == kOptIcons || n == kOptDotLines;
+}
 
 }  // namespace
 

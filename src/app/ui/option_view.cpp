@@ -56,13 +56,25 @@ void ToptionView::paintEvent(QPaintEvent*) {
 
 void ToptionView::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
-    case Qt::Key_Right: m_cell = (m_cell + 1) % kCells; break;
-    case Qt::Key_Left: m_cell = (m_cell + kCells - 1) % kCells; break;
-    case Qt::Key_Down: m_cell = (m_cell + kColumns) % kCells; break;
-    case Qt::Key_Up: m_cell = (m_cell + kCells - kColumns) % kCells; break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: accept(); return;
-    default: QDialog::keyPressEvent(event); return;
+        case Qt::Key_Right:
+            m_cell = (m_cell + 1) % kCells;
+            break;
+        case Qt::Key_Left:
+            m_cell = (m_cell + kCells - 1) % kCells;
+            break;
+        case Qt::Key_Down:
+            m_cell = (m_cell + kColumns) % kCells;
+            break;
+        case Qt::Key_Up:
+            m_cell = (m_cell + kCells - kColumns) % kCells;
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            accept();
+            return;
+        default:
+            QDialog::keyPressEvent(event);
+            return;
     }
     update();
 }
