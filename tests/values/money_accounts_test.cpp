@@ -1,6 +1,7 @@
 // Money accounts in a real window core: their texts follow every change below them, their
 // names stay unique, and one undo takes a change back with every account text it moved.
 #include "editing/editing_fixture.h"
+#include "app/value_commands.h"
 #include "values/value_totals.h"
 
 namespace quib::test {
@@ -191,6 +192,39 @@ TEST_F(MoneyAccounts, every_new_account_takes_its_name_pasted_or_brought_back_by
     const StoreImage pasted = image();
     const auto last = pasted.rows.rbegin();
     EXPECT_EQ(last->second.text, "[autoID==" + std::to_string(last->first) + "] Holidays");
+}
+
+TEST_F(MoneyAccounts, a_renamed_account_keeps_its_sums_and_a_retyped_item_joins_them) {
+    openWith({"Root", "\t** " + counted("Konto", "01", "1,00", "0,00", "1,00"),
+              "\t\t* a .e= 1", "\t\t. b .e= -4"});
+    edit(node(counted("Konto", "01", "1,00", "0,00", "1,00")), "**  Girokonto");
+    EXPECT_NE(node(counted("Girokonto", "01", "1,00", "0,00", "1,00")), nullptr);
+    EXPECT_TRUE(core().values().accountNameExists("Girokonto"));
+    EXPECT_FALSE(core().values().accountNameExists("Konto"));
+    // A note that becomes a money item joins the sums (a note is no functional type: nothing
+    // is asked).
+    edit(node("b .e= -4"), "*  b .e= -4");
+    EXPECT_NE(node(counted("Girokonto", "02", "1,00", "-4,00", "-3,00")), nullptr);
+    EXPECT_TRUE(ui.messages().empty());
+}
+
+TEST_F(MoneyAccounts, the_menu_commands_total_the_selection_the_list_and_report_bad_marks) {
+    openWith({"Root", "\t. work", "\t\t. x .ph=1:45", "\t\t. y .ph=0:30",
+              "\t\t\xB0. z .ph=9:00", "\t. odd", "\t\t. x .ph=1:45", "\t\t. bad .ph=1.30"});
+    select(node("work"));
+    core().dispatchCommand(kTagValueTotalChildren);
+    core().dispatchCommand(kTagValueTotalList);  // the list shows the selection's children
+    select(node("odd"));
+    core().dispatchCommand(kTagValueTotalChildren);
+    core().values().value_totalPh({}, 2);
+    std::vector<std::pair<std::string, std::string>> shown;
+    for (const HeadlessUi::Event& event : ui.events())
+        if (event.kind == HeadlessUi::Event::Message) shown.emplace_back(event.text, event.caption);
+    EXPECT_EQ(shown, (std::vector<std::pair<std::string, std::string>>{
+                         {"2:15  ph  (2  item)", ""},
+                         {"2:15  ph  (2  item)", ""},
+                         {"1.30\r\r found in:\rbad .ph=1.30", "numeric error"},
+                         {"illegal key", ""}}));
 }
 
 }  // namespace
