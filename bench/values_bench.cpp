@@ -86,8 +86,8 @@ void writeLargeStore(const std::string& file, int accounts) {
         const std::string text = (money ? "pay " : "note ") +
                                  std::to_string(roll < 33 ? i % 5000 : i) +
                                  (money ? " .e= -12,50" : " garden plan");
-        const int ix = store.insertItemBulk(path.back(), money ? 26 : 5,
-                                            store.internStringBulk(text));
+        const int ix =
+            store.insertItemBulk(path.back(), money ? 26 : 5, store.internStringBulk(text));
         open.back().push_back(ix);
     }
     while (path.size() > 1) {
@@ -97,8 +97,9 @@ void writeLargeStore(const std::string& file, int accounts) {
     }
     for (int a = 0; a < accounts; ++a) {
         const int account = store.insertItemBulk(
-            root, 27, store.internStringBulk("Account " + std::to_string(a) +
-                                             " \\\\   n= 02   .e+= 10,00   .e-= -2,50   .e= 7,50"));
+            root, 27,
+            store.internStringBulk("Account " + std::to_string(a) +
+                                   " \\\\   n= 02   .e+= 10,00   .e-= -2,50   .e= 7,50"));
         open.back().push_back(account);
         std::vector<int32_t> kids;
         kids.push_back(store.insertItemBulk(
@@ -128,10 +129,10 @@ void writeWideFolder(const std::string& path, bool account) {
         root, account ? 27 : 5, store.internStringBulk(account ? "Household account" : "Notes"));
     std::vector<int32_t> kids;
     for (int i = 0; i < 10000; ++i)
-        kids.push_back(store.insertItemBulk(
-            folder, account ? 26 : 5,
-            store.internStringBulk("item " + std::to_string(i) + " .e= -1" +
-                                   std::string(i % 2 ? ",25" : ""))));
+        kids.push_back(
+            store.insertItemBulk(folder, account ? 26 : 5,
+                                 store.internStringBulk("item " + std::to_string(i) + " .e= -1" +
+                                                        std::string(i % 2 ? ",25" : ""))));
     store.writeChildListBulk(folder, kids);
     store.writeChildListBulk(root, {folder});
     batch.commit();

@@ -93,9 +93,9 @@ struct Editing {
         : store(ui),
           loader(store, tree, registry, types, nullptr, ui),
           recorder(ui, nullptr),
-          editor(EditingParts{store, tree, loader, registry, types, ui, shell, clock, nullptr,
-                              links},
-                 recorder, hooks),
+          editor(
+              EditingParts{store, tree, loader, registry, types, ui, shell, clock, nullptr, links},
+              recorder, hooks),
           values(store, loader, registry, editor, types, ui) {
         hooks.values = &values;
         loader.setHooks(&hooks);
@@ -124,8 +124,7 @@ int fail(const std::string& text) {
 int runTotals(const std::vector<std::string>& args) {
     const TotalsArgs parsed = parseArgs(args);
     if (!parsed.valid) {
-        std::fprintf(stderr,
-                     "usage: quib-cli totals STORE IX [--ph | --write] [--separator C]\n");
+        std::fprintf(stderr, "usage: quib-cli totals STORE IX [--ph | --write] [--separator C]\n");
         return 1;
     }
     const std::string path = fromOsPath(parsed.store);

@@ -18,17 +18,21 @@ std::string account_key(const std::string& text) {
     return key.size() <= 2 ? std::string() : key;
 }
 
-std::string accountKeyError(const std::string& text) { return "signum error in " + text; }
+std::string accountKeyError(const std::string& text) {
+    return "signum error in " + text;
+}
 
 std::vector<std::pair<std::string, int>>::iterator AccountIndex::lower(const std::string& key) {
-    return std::lower_bound(m_entries.begin(), m_entries.end(), key,
-                            [](const auto& entry, const std::string& k) { return entry.first < k; });
+    return std::lower_bound(
+        m_entries.begin(), m_entries.end(), key,
+        [](const auto& entry, const std::string& k) { return entry.first < k; });
 }
 
 std::vector<std::pair<std::string, int>>::const_iterator AccountIndex::lower(
     const std::string& key) const {
-    return std::lower_bound(m_entries.begin(), m_entries.end(), key,
-                            [](const auto& entry, const std::string& k) { return entry.first < k; });
+    return std::lower_bound(
+        m_entries.begin(), m_entries.end(), key,
+        [](const auto& entry, const std::string& k) { return entry.first < k; });
 }
 
 bool AccountIndex::containsKey(const std::string& key) const {

@@ -6,8 +6,12 @@ namespace quib {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 }  // namespace
 
@@ -63,8 +67,8 @@ std::optional<Currency> parseCurrency(std::string_view text, char separator) {
 std::string formatCurrency(Currency amount, char separator) {
     const bool negative = amount < 0;
     // Magnitude as unsigned, so the smallest value has one too.
-    uint64_t magnitude = negative ? uint64_t(0) - static_cast<uint64_t>(amount)
-                                  : static_cast<uint64_t>(amount);
+    uint64_t magnitude =
+        negative ? uint64_t(0) - static_cast<uint64_t>(amount) : static_cast<uint64_t>(amount);
     uint64_t cents = magnitude / 100 + (magnitude % 100 >= 50 ? 1 : 0);
     std::string out = std::to_string(cents / 100);
     const unsigned rest = static_cast<unsigned>(cents % 100);

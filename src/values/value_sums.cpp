@@ -104,8 +104,8 @@ std::string accountNamePart(const std::string& text) {
 
 std::string accountComputedPart(const AccountSums& sums, char separator) {
     // The balance cannot leave the range: income and expense have opposite signs.
-    return " \\\\   n= " + twoDigits(sums.count) + "   .e+= " +
-           formatCurrency(sums.income, separator) +
+    return " \\\\   n= " + twoDigits(sums.count) +
+           "   .e+= " + formatCurrency(sums.income, separator) +
            "   .e-= " + formatCurrency(sums.expense, separator) +
            "   .e= " + formatCurrency(sums.income + sums.expense, separator);
 }
@@ -157,8 +157,9 @@ std::optional<std::string> moneyHitsTotal(const std::vector<ValueItem>& hits, ch
         }
     }
     return "(+) " + formatCurrency(income, separator) + "  (-) " +
-           formatCurrency(expense, separator) + "  (s) .e=" +
-           formatCurrency(income + expense, separator) + "\r" + "Item: " + std::to_string(count);
+           formatCurrency(expense, separator) +
+           "  (s) .e=" + formatCurrency(income + expense, separator) + "\r" +
+           "Item: " + std::to_string(count);
 }
 
 }  // namespace quib

@@ -112,8 +112,8 @@ bool ValueTotals::money_total(TreeNode* account) {
     if (!isAccount(account)) return false;
     std::optional<AccountSums> sums = sumAccountChildren(childItems(account), m_separator, m_ui);
     if (!sums) return false;
-    const std::string text = accountNamePart(account->text()) +
-                             accountComputedPart(*sums, m_separator);
+    const std::string text =
+        accountNamePart(account->text()) + accountComputedPart(*sums, m_separator);
     if (text == account->text()) return true;
     // Written as an edit of the item, but not as a step of its own: the change that caused
     // it is recorded, and its undo or redo counts the accounts again.
@@ -133,8 +133,7 @@ std::optional<std::string> ValueTotals::computedText(int ix) {
     std::vector<ValueItem> items;
     if (std::optional<std::vector<int32_t>> children = m_store.childrenOf(ix)) {
         for (int32_t child : *children) {
-            std::optional<ItemRow> childRow = child > 0 ? m_store.readItemRow(child)
-                                                        : std::nullopt;
+            std::optional<ItemRow> childRow = child > 0 ? m_store.readItemRow(child) : std::nullopt;
             if (!childRow) continue;
             ValueItem item{childRow->tx, {}};
             if (childRow->sx > 0) m_store.readStringInto(childRow->sx, item.text);

@@ -4,6 +4,7 @@
 // plus the duration and money totals the menus show. It owns the index; every reference given
 // to the constructor must outlive it. The decimal separator is the user's (a comma or a
 // point), set by whoever knows the locale.
+#include <optional>
 #include <string>
 #include <vector>
 

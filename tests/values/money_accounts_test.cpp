@@ -1,7 +1,7 @@
 // Money accounts in a real window core: their texts follow every change below them, their
 // names stay unique, and one undo takes a change back with every account text it moved.
-#include "editing/editing_fixture.h"
 #include "app/value_commands.h"
+#include "editing/editing_fixture.h"
 #include "values/value_totals.h"
 
 namespace quib::test {
@@ -21,9 +21,7 @@ protected:
         ui.clear();
     }
     // The stored text of the item that `node` shows now.
-    std::string stored(TreeNode* shown) {
-        return image().rows.at(shown->data()).text;
-    }
+    std::string stored(TreeNode* shown) { return image().rows.at(shown->data()).text; }
 };
 
 class MoneyAccountsIn : public MoneyAccounts, public testing::WithParamInterface<char> {};
@@ -49,12 +47,9 @@ TEST_P(MoneyAccountsIn, changing_an_amount_rewrites_its_account_at_once) {
 INSTANTIATE_TEST_SUITE_P(CommaAndPoint, MoneyAccountsIn, testing::Values(',', '.'));
 
 TEST_F(MoneyAccounts, a_deep_change_rewrites_every_account_above_it_and_one_undo_restores_all) {
-    openWith({"Root",
-              "\t** " + counted("Top", "01", "5,00", "-1,00", "4,00"),
-              "\t\t** " + counted("Mid", "02", "5,00", "-1,00", "4,00"),
-              "\t\t\t* in .e= 5",
-              "\t\t\t** " + counted("Low", "02", "0,00", "-1,00", "-1,00"),
-              "\t\t\t\t* out .e= -1",
+    openWith({"Root", "\t** " + counted("Top", "01", "5,00", "-1,00", "4,00"),
+              "\t\t** " + counted("Mid", "02", "5,00", "-1,00", "4,00"), "\t\t\t* in .e= 5",
+              "\t\t\t** " + counted("Low", "02", "0,00", "-1,00", "-1,00"), "\t\t\t\t* out .e= -1",
               "\t\t\t\t* nothing .e= 0"});
     const StoreImage start = image();
     edit(node("out .e= -1"), "*  out .e= -4");
@@ -94,7 +89,8 @@ TEST_F(MoneyAccounts, deletes_moves_and_pastes_recount_the_accounts_they_touch) 
     ASSERT_TRUE(editor().run(EditCommand::Delete));
     EXPECT_EQ(stored(alpha), counted("Alpha", "00", "0,00", "0,00", "0,00"));
 
-    ASSERT_TRUE(core().editing().paster().readTreeLines({"* z .e= -2,50", "* w .e= 1"}, beta, true));
+    ASSERT_TRUE(
+        core().editing().paster().readTreeLines({"* z .e= -2,50", "* w .e= 1"}, beta, true));
     EXPECT_EQ(stored(beta), counted("Beta", "03", "5,00", "-2,50", "2,50"));
 
     // Three steps back, and every account text is as it was.
@@ -135,8 +131,8 @@ TEST_F(MoneyAccounts, accounts_named_alike_at_open_get_an_auto_id_and_one_messag
     // Two accounts share one string; a third has the same name with its computed part, and a
     // link shows it elsewhere.
     const std::string third = counted("Rental", "00", "0,00", "0,00", "0,00");
-    open({"Root", "\t** Rental", "\t** Rental", "\t** " + third, "\t. elsewhere", "\t\t\xB0** " + third,
-          "\t** Other"});
+    open({"Root", "\t** Rental", "\t** Rental", "\t** " + third, "\t. elsewhere",
+          "\t\t\xB0** " + third, "\t** Other"});
     EXPECT_EQ(ui.messages(),
               (std::vector<std::string>{"2 auto correction(s) of txMoneyDIR dubletten\r\r"
                                         "search for 'autoID==' or '**'"}));
@@ -155,9 +151,9 @@ TEST_F(MoneyAccounts, a_taken_account_name_is_refused_on_edit_and_prefixed_on_cr
     openWith({"Root", "\t** " + counted("Rental", "00", "0,00", "0,00", "0,00"), "\t. other"});
     // The name alone is the key, with or without the computed part, blanks aside.
     edit(node("other"), "**  Rental ");
-    EXPECT_EQ(ui.messages(), (std::vector<std::string>{"MoneyDIR already exist\r\r" +
-                                                       counted("Rental", "00", "0,00", "0,00",
-                                                               "0,00")}));
+    EXPECT_EQ(ui.messages(),
+              (std::vector<std::string>{"MoneyDIR already exist\r\r" +
+                                        counted("Rental", "00", "0,00", "0,00", "0,00")}));
     EXPECT_NE(node("other"), nullptr);
 
     select(node("other"));
@@ -195,8 +191,8 @@ TEST_F(MoneyAccounts, every_new_account_takes_its_name_pasted_or_brought_back_by
 }
 
 TEST_F(MoneyAccounts, a_renamed_account_keeps_its_sums_and_a_retyped_item_joins_them) {
-    openWith({"Root", "\t** " + counted("Konto", "01", "1,00", "0,00", "1,00"),
-              "\t\t* a .e= 1", "\t\t. b .e= -4"});
+    openWith({"Root", "\t** " + counted("Konto", "01", "1,00", "0,00", "1,00"), "\t\t* a .e= 1",
+              "\t\t. b .e= -4"});
     edit(node(counted("Konto", "01", "1,00", "0,00", "1,00")), "**  Girokonto");
     EXPECT_NE(node(counted("Girokonto", "01", "1,00", "0,00", "1,00")), nullptr);
     EXPECT_TRUE(core().values().accountNameExists("Girokonto"));
@@ -209,8 +205,8 @@ TEST_F(MoneyAccounts, a_renamed_account_keeps_its_sums_and_a_retyped_item_joins_
 }
 
 TEST_F(MoneyAccounts, the_menu_commands_total_the_selection_the_list_and_report_bad_marks) {
-    openWith({"Root", "\t. work", "\t\t. x .ph=1:45", "\t\t. y .ph=0:30",
-              "\t\t\xB0. z .ph=9:00", "\t. odd", "\t\t. x .ph=1:45", "\t\t. bad .ph=1.30"});
+    openWith({"Root", "\t. work", "\t\t. x .ph=1:45", "\t\t. y .ph=0:30", "\t\t\xB0. z .ph=9:00",
+              "\t. odd", "\t\t. x .ph=1:45", "\t\t. bad .ph=1.30"});
     select(node("work"));
     core().dispatchCommand(kTagValueTotalChildren);
     core().dispatchCommand(kTagValueTotalList);  // the list shows the selection's children

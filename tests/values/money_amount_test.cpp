@@ -1,7 +1,7 @@
 // Amounts read and written with the user's decimal separator, exact to four decimals.
-#include <gtest/gtest.h>
-
 #include "values/money_amount.h"
+
+#include <gtest/gtest.h>
 
 namespace quib {
 namespace {
@@ -21,7 +21,7 @@ TEST(MoneyAmount, reads_amounts_with_the_given_separator_and_nothing_else) {
         {"0", ',', 0},
         {",5", ',', 5000},
         {"12,", ',', 120000},
-        {"1,23456", ',', 12346},     // the fifth decimal rounds half away from zero
+        {"1,23456", ',', 12346},  // the fifth decimal rounds half away from zero
         {"-1,23455", ',', -12346},
         {"1,23454", ',', 12345},
         {"10.50", ',', std::nullopt},  // the other separator is no number here
@@ -60,10 +60,11 @@ TEST(MoneyAmount, writes_two_decimals_rounded_half_away_from_zero) {
         const char* comma;
         const char* point;
     } cases[] = {
-        {105000, "10,50", "10.50"},   {-30000, "-3,00", "-3.00"}, {0, "0,00", "0.00"},
-        {12350, "1,24", "1.24"},      {-12350, "-1,24", "-1.24"}, {12349, "1,23", "1.23"},
-        {-49, "0,00", "0.00"},        {-50, "-0,01", "-0.01"},    {99950, "10,00", "10.00"},
-        {INT64_MIN, "-922337203685477,58", "-922337203685477.58"},
+        {105000, "10,50", "10.50"}, {-30000, "-3,00", "-3.00"},
+        {0, "0,00", "0.00"},        {12350, "1,24", "1.24"},
+        {-12350, "-1,24", "-1.24"}, {12349, "1,23", "1.23"},
+        {-49, "0,00", "0.00"},      {-50, "-0,01", "-0.01"},
+        {99950, "10,00", "10.00"},  {INT64_MIN, "-922337203685477,58", "-922337203685477.58"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(formatCurrency(c.value, ','), c.comma) << c.value;

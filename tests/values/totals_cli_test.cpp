@@ -40,15 +40,15 @@ protected:
         const std::string text = dir.file("money.txt");
         writeFile(text,
                   "Root\n"
-                  "\t** Konto\n"            // 2
-                  "\t\t* a .e= 10,50\n"     // 3
-                  "\t\t* b .e= -3\n"        // 4
-                  "\t\t** Sub\n"            // 5
-                  "\t\t\t* c .e= 2\n"       // 6
-                  "\t. work\n"              // 7
-                  "\t\t. x .ph=1:45\n"      // 8
-                  "\t\t. y .ph= 0:30 done\n"  // 9
-                  "\t** Huge\n"             // 10
+                  "\t** Konto\n"                            // 2
+                  "\t\t* a .e= 10,50\n"                     // 3
+                  "\t\t* b .e= -3\n"                        // 4
+                  "\t\t** Sub\n"                            // 5
+                  "\t\t\t* c .e= 2\n"                       // 6
+                  "\t. work\n"                              // 7
+                  "\t\t. x .ph=1:45\n"                      // 8
+                  "\t\t. y .ph= 0:30 done\n"                // 9
+                  "\t** Huge\n"                             // 10
                   "\t\t* big .e= 99999999999999999999\n");  // 11
         TestUi ui;
         TxCharList types;
@@ -92,8 +92,7 @@ TEST_F(TotalsCli, prints_what_an_account_or_a_duration_total_comes_to) {
         {"7 --ph", {0, "2:15  ph  (2  item)\n", ""}},
         {"2 --ph", {1, "", "quib-cli: No item found for '.ph='\n"}},
         {"3", {1, "", "quib-cli: item 3 is no money account\n"}},
-        {"10 --separator ,",
-         {1, "", "quib-cli: '99999999999999999999' is not a valid amount\n"}},
+        {"10 --separator ,", {1, "", "quib-cli: '99999999999999999999' is not a valid amount\n"}},
         {"2 --separator .", {1, "", "quib-cli: '10,50' is not a valid amount\n"}},
         {"99 --separator ,", {1, "", "quib-cli: no item 99\n"}},
         {"two", {1, "", "usage: quib-cli totals STORE IX [--ph | --write] [--separator C]\n"}},

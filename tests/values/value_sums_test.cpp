@@ -1,8 +1,9 @@
 // The arithmetic of the totals on plain texts: account sums, duration and hit totals.
+#include "values/value_sums.h"
+
 #include <gtest/gtest.h>
 
 #include "support/test_ui.h"
-#include "values/value_sums.h"
 
 namespace quib {
 namespace {
@@ -24,9 +25,9 @@ TEST(AccountSums, money_children_give_count_income_expense_and_balance_links_lef
             {-26, "c .e= 100"},  // a link counts with its origin, not here
             {5, "note .e= 9"},   // only money items count
         };
-        EXPECT_EQ(accountText("Konto", children, separator, ui),
-                  "Konto \\\\   n= 02   .e+= 10" + s + "50   .e-= -3" + s + "00   .e= 7" + s +
-                      "50");
+        EXPECT_EQ(
+            accountText("Konto", children, separator, ui),
+            "Konto \\\\   n= 02   .e+= 10" + s + "50   .e-= -3" + s + "00   .e= 7" + s + "50");
         EXPECT_TRUE(ui.messages().empty());
     }
 }
@@ -43,8 +44,7 @@ TEST(AccountSums, a_sub_account_gives_income_and_expense_apart_and_not_its_balan
         {27, "Sub \\\\   n= 02   .e+= 10,50   .e-= -3,00   .e= 7,50"},
         {26, "x .e= -1,25"},
     };
-    EXPECT_EQ(accountText("Top \\\\   n= 09   .e+= 1,00   .e-= 0,00   .e= 1,00", children, ',',
-                          ui),
+    EXPECT_EQ(accountText("Top \\\\   n= 09   .e+= 1,00   .e-= 0,00   .e= 1,00", children, ',', ui),
               "Top \\\\   n= 02   .e+= 10,50   .e-= -4,25   .e= 6,25");
 }
 
@@ -59,9 +59,9 @@ TEST(AccountSums, malformed_children_are_reported_and_skipped) {
     EXPECT_EQ(accountText("K", children, ',', ui),
               "K \\\\   n= 01   .e+= 7,00   .e-= 0,00   .e= 7,00");
     EXPECT_EQ(ui.messages(),
-              (std::vector<std::string>{"ERROR in money = \rno amount here",
-                                        "ERROR in moneyDIR = \rFresh sub-account",
-                                        "ERROR in moneyDIR = \rHalf \\\\   n= 01   .e+= 5,00   .e-="}));
+              (std::vector<std::string>{
+                  "ERROR in money = \rno amount here", "ERROR in moneyDIR = \rFresh sub-account",
+                  "ERROR in moneyDIR = \rHalf \\\\   n= 01   .e+= 5,00   .e-="}));
 }
 
 TEST(AccountSums, an_amount_that_is_no_number_gives_no_text_at_all) {

@@ -29,7 +29,7 @@ char localeSeparator() {
     const QString point = QLocale().decimalPoint();
     // A separator beyond one Latin-1 character has no place in the stored texts.
     return point.size() == 1 && point[0].unicode() < 0x100 ? static_cast<char>(point[0].unicode())
-                                                          : '.';
+                                                           : '.';
 }
 
 }  // namespace
