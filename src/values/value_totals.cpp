@@ -93,7 +93,9 @@ bool ValueTotals::money_recount(TreeNode* node) {
     TreeNode* account = isAccount(node) ? node : node->parent();
     if (!isAccount(account)) return true;
     bool done = true;
-    m_ui.setBusy(true);
+    // Inside a running change the change shows the busy cursor and ends it.
+    const bool ownCursor = !m_editor.busy();
+    if (ownCursor) m_ui.setBusy(true);
     {
         // Joins the transaction of the change that called; a change that has committed
         // already (a delete, a paste) gets one transaction for the whole chain.
@@ -104,7 +106,7 @@ bool ValueTotals::money_recount(TreeNode* node) {
             account = account->parent();
         if (!step.finish()) done = false;
     }
-    m_ui.setBusy(false);
+    if (ownCursor) m_ui.setBusy(false);
     return done;
 }
 
