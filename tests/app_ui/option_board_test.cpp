@@ -151,6 +151,14 @@ TEST_F(OptionBoardWindow, save_files_a_new_options_file_that_the_board_reads_bac
     EXPECT_EQ(boxes.texts.back(), "Changes saved");
     EXPECT_EQ(optionFilesIn(down).size(), 1u);
 
+    // The file item itself selected: the board opens on that file too.
+    select(page()->child(0));
+    ASSERT_TRUE(openBoard([&](ui::ToptionBoard& board) {
+        EXPECT_EQ(board.options(), expected);
+        EXPECT_NE(board.statusLine()->text().indexOf("file = t2h_opt__"), -1);
+        board.reject();
+    }));
+
     // One undo takes the new item back.
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
