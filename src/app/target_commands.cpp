@@ -26,10 +26,9 @@ std::string lower(std::string s) {
 
 }  // namespace
 
-TargetCommands::TargetCommands(Txp1& owner)
-    : m_owner(owner), m_list(owner.settingsFile(), {}) {
-    m_deleted = std::make_unique<DeletedFiles>(owner.ui(), owner.shell(), owner.clock(),
-                                               std::string());
+TargetCommands::TargetCommands(Txp1& owner) : m_owner(owner), m_list(owner.settingsFile(), {}) {
+    m_deleted =
+        std::make_unique<DeletedFiles>(owner.ui(), owner.shell(), owner.clock(), std::string());
     m_ops = std::make_unique<FileOperations>(FileOpParts{
         owner.ui(), owner.shell(), owner.store(), owner.tree(), owner.registry(), owner.loader(),
         owner.types(), owner.editing().editor(), owner.editing().paster(), *m_deleted, *this});
@@ -61,9 +60,8 @@ void TargetCommands::registerCommands(std::map<int, std::function<void()>>& comm
 }
 
 void TargetCommands::started() {
-    m_list.setSettingsPath(m_owner.folders().userSettings.empty()
-                               ? std::string()
-                               : m_owner.folders().settingsFile());
+    m_list.setSettingsPath(
+        m_owner.folders().userSettings.empty() ? std::string() : m_owner.folders().settingsFile());
     m_deleted->setHome(m_owner.folders().userData);
     m_ops->repeatOption = m_owner.settingsFile().readBool("Options", "fileOpRepeat", false);
     m_ops->samePathOption = m_owner.settingsFile().readBool("Options", "fileOpSamePath", false);
@@ -260,8 +258,7 @@ TargetCommands::MenuState TargetCommands::menuState(bool textPanelFocused) {
     s.move = m_ops->moveAvailable(node);
     s.copy = m_ops->copyAvailable(node);
     s.newTextFile = type > 0 && type != txFile && type != txMailto && type != txInternet &&
-                    type != 125 && type != 126 && type != 7 && !node->isLink() &&
-                    !textPanelFocused;
+                    type != 125 && type != 126 && type != 7 && !node->isLink() && !textPanelFocused;
     if (type == txFile) {
         const int listed = m_list.indexOf(itemFolder(node));
         s.addItemFolder = listed < 0;
@@ -297,7 +294,9 @@ void TargetCommands::itemChanged(TreeNode* /*node*/, bool /*fromListDrag*/) {
     m_owner.contentList().test8reListOld(nullptr);
 }
 
-void TargetCommands::itemsInserted() { m_owner.contentList().test8reListOld(nullptr); }
+void TargetCommands::itemsInserted() {
+    m_owner.contentList().test8reListOld(nullptr);
+}
 
 void TargetCommands::showNewTextFile(const std::string& path, int ix) {
     m_owner.exec().textPanel().showFile(path, path, ix);

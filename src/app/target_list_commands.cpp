@@ -39,9 +39,9 @@ std::vector<std::string> filePathsBelow(Txp1& owner, TreeNode* top) {
 
 void TargetCommands::registerListCommands(std::map<int, std::function<void()>>& commands) {
     auto unreferenced = [this](bool tree) {
-        announce(m_owner, unreferencedFiles(m_owner.store(), selectedFolder(), tree,
-                                            m_owner.clock().now(), &m_owner.recognition(),
-                                            &m_owner.types()));
+        announce(m_owner,
+                 unreferencedFiles(m_owner.store(), selectedFolder(), tree, m_owner.clock().now(),
+                                   &m_owner.recognition(), &m_owner.types()));
     };
     commands[kTagListUnreferencedFlat] = [unreferenced] { unreferenced(false); };
     commands[kTagListUnreferencedTree] = [unreferenced] { unreferenced(true); };

@@ -21,7 +21,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool lstatOf(const std::string& osPath, struct stat& st) { return ::lstat(osPath.c_str(), &st) == 0; }
+bool lstatOf(const std::string& osPath, struct stat& st) {
+    return ::lstat(osPath.c_str(), &st) == 0;
+}
 
 bool taken(const std::string& osPath) {
     struct stat st {};
@@ -186,8 +188,8 @@ bool moveToFreedesktopTrash(const std::string& path, const std::string& dataHome
 
 std::string trashDate(const DateTime& m) {
     char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", m.year, m.month, m.day, m.hour,
-                  m.minute, m.second);
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", m.year, m.month, m.day,
+                  m.hour, m.minute, m.second);
     return text;
 }
 

@@ -40,8 +40,12 @@ DateTime daysBefore(const DateTime& d, int days) {
     const sys_days at = year_month_day{year{d.year}, month{static_cast<unsigned>(d.month)},
                                        day{static_cast<unsigned>(d.day)}};
     const year_month_day back{at - std::chrono::days{days}};
-    return {static_cast<int>(back.year()), static_cast<int>(static_cast<unsigned>(back.month())),
-            static_cast<int>(static_cast<unsigned>(back.day())), 0, 0, 0};
+    return {static_cast<int>(back.year()),
+            static_cast<int>(static_cast<unsigned>(back.month())),
+            static_cast<int>(static_cast<unsigned>(back.day())),
+            0,
+            0,
+            0};
 }
 
 }  // namespace
@@ -56,7 +60,9 @@ bool deletionFolderBefore(const std::string& a, const std::string& b) {
 DeletedFiles::DeletedFiles(Ui& ui, Shell& shell, Clock& clock, std::string home)
     : m_ui(ui), m_shell(shell), m_clock(clock), m_home(std::move(home)) {}
 
-bool DeletedFiles::exists() const { return pathKind(folder()) == PathKind::Folder; }
+bool DeletedFiles::exists() const {
+    return pathKind(folder()) == PathKind::Folder;
+}
 
 bool DeletedFiles::canKeep() const {
     return !m_home.empty() && pathKind(m_home) == PathKind::Folder;
@@ -100,7 +106,8 @@ bool DeletedFiles::undelete(const std::string& path) {
         m_ui.message("cancel undelete - irregular file exists\r" + path);
         return false;
     }
-    const std::vector<std::string> folders = exists() ? deletionFolders() : std::vector<std::string>{};
+    const std::vector<std::string> folders =
+        exists() ? deletionFolders() : std::vector<std::string>{};
     if (folders.empty()) {
         m_ui.message("cancel undelete - no directories found in\r" + folder());
         return false;

@@ -28,7 +28,9 @@ std::string lower(std::string s) {
     return s;
 }
 
-bool isDelimiter(char c) { return c == '/' || c == '\\'; }
+bool isDelimiter(char c) {
+    return c == '/' || c == '\\';
+}
 
 std::string withDelimiter(const std::string& folder) {
     if (!folder.empty() && isDelimiter(folder.back())) return folder;
@@ -105,9 +107,8 @@ FileOperations::Outcome FileOperations::existingFile(TreeNode* node, FileMode mo
     }
     const std::string d = targetWithDelimiter();
     const std::string n = fileNamePart(p);
-    const bool equal = explicitTarget.empty()
-                           ? lower(d) == lower(withDelimiter(folderPart(p)))
-                           : explicitTarget == p;
+    const bool equal = explicitTarget.empty() ? lower(d) == lower(withDelimiter(folderPart(p)))
+                                              : explicitTarget == p;
     if (equal) {
         fail("Source and target are equal!");
         return Outcome::Failed;
@@ -119,7 +120,8 @@ FileOperations::Outcome FileOperations::existingFile(TreeNode* node, FileMode mo
         const std::string driveP = pathDrive(p, m_mounts);
         if (!driveT.empty() && withoutDelimiter(folderPart(t)) == withoutDelimiter(driveT) &&
             lower(driveT) != lower(driveP)) {
-            std::string relative = folderPart(p).substr(std::min(driveP.size(), folderPart(p).size()));
+            std::string relative =
+                folderPart(p).substr(std::min(driveP.size(), folderPart(p).size()));
             while (!relative.empty() && isDelimiter(relative.front())) relative.erase(0, 1);
             if (!relative.empty()) relative = withDelimiter(relative);
             const Answer answer =
@@ -158,9 +160,8 @@ FileOperations::Outcome FileOperations::replaceCheck(const std::string& t) {
 
 FileOperations::Outcome FileOperations::moveTo(TreeNode* node, const std::string& p,
                                                const std::string& t, bool fromListDrag) {
-    if (!m_repeatWithoutAsking &&
-        m_ui.ask("MOVE file to:\r\r" + folderPart(t), "File Move", Buttons::OkCancel,
-                 Answer::Ok) != Answer::Ok)
+    if (!m_repeatWithoutAsking && m_ui.ask("MOVE file to:\r\r" + folderPart(t), "File Move",
+                                           Buttons::OkCancel, Answer::Ok) != Answer::Ok)
         return Outcome::Cancelled;
     if (!file_mayChange(p, "move", m_ui)) {
         m_repeatWithoutAsking = false;
@@ -245,8 +246,9 @@ FileOperations::Outcome FileOperations::missingFile(TreeNode* node, FileMode mod
     if (!onDriveExists && !inFolderExists) {
         m_parts.host.raiseWindow();
         m_ui.beep();
-        m_ui.message(pathKind(p) == PathKind::Folder ? "To move/copy a directory are not implemented"
-                                                     : "file not exists");
+        m_ui.message(pathKind(p) == PathKind::Folder
+                         ? "To move/copy a directory are not implemented"
+                         : "file not exists");
         return Outcome::Failed;
     }
     std::string newPath;

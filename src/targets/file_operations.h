@@ -73,9 +73,9 @@ public:
     FileOperations& operator=(const FileOperations&) = delete;
 
     // The menu options, saved with the settings.
-    bool repeatOption = false;     // "Repeat Copy and Move automaticly   (not by DnD)"
-    bool samePathOption = false;   // "Ask gen/use same source file path at target drive"
-    bool addCopyItem = false;      // the copy dialog's check box, remembered between copies
+    bool repeatOption = false;    // "Repeat Copy and Move automaticly   (not by DnD)"
+    bool samePathOption = false;  // "Ask gen/use same source file path at target drive"
+    bool addCopyItem = false;     // the copy dialog's check box, remembered between copies
 
     // The mount points that give paths their drive; the system's by default.
     void setMountPoints(std::vector<std::string> mounts) { m_mounts = std::move(mounts); }

@@ -48,9 +48,9 @@ bool file_mayChange(const std::string& path, const std::string& verb, Ui& ui) {
         return false;
     }
     if (ext == ".exe" || ext == ".ini")
-        return ui.ask(path + "\r\rThese file are a program file !\r\rYou are sure to " + verb +
-                          " ?",
-                      "File " + verb + "?", Buttons::YesNo, Answer::No) == Answer::Yes;
+        return ui.ask(
+                   path + "\r\rThese file are a program file !\r\rYou are sure to " + verb + " ?",
+                   "File " + verb + "?", Buttons::YesNo, Answer::No) == Answer::Yes;
     return true;
 }
 

@@ -53,7 +53,8 @@ std::string likeEscaped(const std::string& word) {
 }
 
 bool foundOnDisk(const std::string& path) {
-    return pathKind(path) != PathKind::Missing || pathKind(withoutAnchor(path)) != PathKind::Missing;
+    return pathKind(path) != PathKind::Missing ||
+           pathKind(withoutAnchor(path)) != PathKind::Missing;
 }
 
 // The default title of a file: its name without the extension, and the extension in brackets.
@@ -114,9 +115,8 @@ FileListResult unreferencedFiles(Store& store, const std::string& folder, bool t
         lines.insert(lines.end(), unreferenced.begin(), unreferenced.end());
         r.text = joined(lines);
         r.message = "List with  " + std::to_string(r.count) +
-                    "  not referenced files copied at clipboard (" +
-                    std::to_string(lines.size()) + " items)\r\r\rinsert into the tree by " +
-                    "Ctrl+P(aste)\r";
+                    "  not referenced files copied at clipboard (" + std::to_string(lines.size()) +
+                    " items)\r\r\rinsert into the tree by " + "Ctrl+P(aste)\r";
         return r;
     }
     struct Titled {
@@ -191,9 +191,10 @@ FileListResult referencedInFolder(Store& store, const std::string& folder) {
     std::vector<std::string> paths;
     for (const StringHit& hit : hits) {
         const std::string text = lower(hit.text);
-        const std::string inFolder = text.size() > wanted.size() ? text.substr(0, wanted.size()) : "";
-        const bool direct = inFolder == wanted &&
-                            text.find_first_of("/\\", wanted.size()) == std::string::npos;
+        const std::string inFolder =
+            text.size() > wanted.size() ? text.substr(0, wanted.size()) : "";
+        const bool direct =
+            inFolder == wanted && text.find_first_of("/\\", wanted.size()) == std::string::npos;
         if (direct || text + pathDelimiter(folder) == wanted || text == wanted)
             paths.push_back(hit.text);
     }

@@ -7,7 +7,9 @@ namespace quib {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 size_t digitsAt(const std::string& s, size_t at) {
     size_t n = 0;
@@ -21,10 +23,18 @@ bool isWordChar(const std::string& s, size_t i) {
     // The German letters of the code page: Ä .. Ü, ß, ä .. ü.
     if ((c >= 196 && c <= 220) || c == 223 || (c >= 228 && c <= 252)) return true;
     switch (c) {
-        case '#': case '+': case '-': case '.': case '/': case ':': case '\\': case '_':
+        case '#':
+        case '+':
+        case '-':
+        case '.':
+        case '/':
+        case ':':
+        case '\\':
+        case '_':
         case '@':
             return true;
-        case '=': case '*':
+        case '=':
+        case '*':
             return i > 0 && s[i - 1] != ' ';
         default:
             return false;
@@ -100,14 +110,20 @@ std::string newTextFileName(const std::string& itemText) {
     for (char& c : name)
         if (c == '.') c = '-';
     if (name.empty()) name = "noName";
-    if (name.size() > 2 && name[0] == '-' && trimmed(name.substr(1)).size() > 1)
-        name.erase(0, 1);
+    if (name.size() > 2 && name[0] == '-' && trimmed(name.substr(1)).size() > 1) name.erase(0, 1);
     if (name.size() > 80) name.resize(80);
     name = trimmed(name);
     if (name.empty()) name = "noName";
     for (char& c : name) {
         switch (c) {
-            case '\\': case '/': case ':': case '*': case '?': case '"': case '<': case '>':
+            case '\\':
+            case '/':
+            case ':':
+            case '*':
+            case '?':
+            case '"':
+            case '<':
+            case '>':
             case '|':
                 c = '-';
                 break;

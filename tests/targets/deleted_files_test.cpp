@@ -1,7 +1,8 @@
 // The deleted-files folder: deleting a file item's file keeps it, undo puts it back.
+#include "targets/deleted_files.h"
+
 #include <filesystem>
 
-#include "targets/deleted_files.h"
 #include "targets/targets_fixture.h"
 
 namespace quib::test {
@@ -87,9 +88,9 @@ TEST(DeletionFolders, sort_by_time_and_then_by_the_number_of_the_deletion_in_tha
     std::vector<std::string> names{"26_1211_0930_01", "26_1211_0930_00_10", "26_1211_0930_00_2",
                                    "26_1211_0930_00", "25_1231_2359_59"};
     std::sort(names.begin(), names.end(), deletionFolderBefore);
-    EXPECT_EQ(names, (std::vector<std::string>{"25_1231_2359_59", "26_1211_0930_00",
-                                               "26_1211_0930_00_2", "26_1211_0930_00_10",
-                                               "26_1211_0930_01"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"25_1231_2359_59", "26_1211_0930_00", "26_1211_0930_00_2",
+                                        "26_1211_0930_00_10", "26_1211_0930_01"}));
 }
 
 TEST_F(DeletedFilesTest, the_reminder_asks_once_a_day_about_deletions_older_than_a_week) {
@@ -105,9 +106,9 @@ TEST_F(DeletedFilesTest, the_reminder_asks_once_a_day_about_deletions_older_than
         bool changed;
     };
     const std::vector<Case> cases = {
-        {"26_1203_2359_59", "2026-12-10", true, true},   // eight days before the 11th
-        {"26_1204_0000_00", "2026-12-10", false, true},  // seven days: not yet
-        {"26_1101_1200_00", "2026-12-11", false, false}, // checked today already
+        {"26_1203_2359_59", "2026-12-10", true, true},    // eight days before the 11th
+        {"26_1204_0000_00", "2026-12-10", false, true},   // seven days: not yet
+        {"26_1101_1200_00", "2026-12-11", false, false},  // checked today already
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.oldest);
@@ -119,8 +120,8 @@ TEST_F(DeletedFilesTest, the_reminder_asks_once_a_day_about_deletions_older_than
         std::string lastCheck = c.lastCheck;
         EXPECT_EQ(deleted.delCheck({2026, 12, 11, 9, 30, 0}, lastCheck), c.changed);
         EXPECT_EQ(lastCheck, "2026-12-11");
-        EXPECT_EQ(ui.questions(), c.asks ? std::vector<std::string>{question}
-                                         : std::vector<std::string>{});
+        EXPECT_EQ(ui.questions(),
+                  c.asks ? std::vector<std::string>{question} : std::vector<std::string>{});
     }
 }
 

@@ -60,11 +60,9 @@ TEST_F(FileOperationsTest, refusals_before_a_move_leave_file_and_item_as_they_we
         std::string message;
     };
     const std::vector<Case> cases = {
-        {"same folder",
-         [this] { targets().addTargetFolder(files.file("src")); },
+        {"same folder", [this] { targets().addTargetFolder(files.file("src")); },
          "Source and target are equal!"},
-        {"target gone",
-         [this] { std::filesystem::remove_all(target); },
+        {"target gone", [this] { std::filesystem::remove_all(target); },
          "ERROR: target not exists"},
     };
     for (const Case& c : cases) {
@@ -88,7 +86,8 @@ TEST_F(FileOperationsTest, program_and_system_files_are_refused_and_a_program_as
         mode_t mode;
         std::string message;  // empty: the program question, answered by its preset
     };
-    const std::string refused = "quIb do not move, change or delete readOnly, hidden or system files";
+    const std::string refused =
+        "quIb do not move, change or delete readOnly, hidden or system files";
     const std::vector<Case> cases = {{"readonly.txt", 0444, refused},
                                      {".hidden.txt", 0644, refused},
                                      {"helper.dll", 0644, refused},

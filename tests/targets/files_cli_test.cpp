@@ -50,7 +50,8 @@ TEST_F(FilesCliTest, lists_the_unreferenced_and_the_referenced_files_of_a_folder
     openWithTarget({"Root", "\t# " + b, "\t# " + folder + "/gone.txt"}, folder);
     TearDown();  // the window closes its store: the program reads it on its own
 
-    const CliRun unreferenced = runCli("'" + storePath + "' '" + folder + "' --unreferenced", files);
+    const CliRun unreferenced =
+        runCli("'" + storePath + "' '" + folder + "' --unreferenced", files);
     EXPECT_EQ(unreferenced.exit, 0);
     const size_t header = unreferenced.out.find('\n');
     ASSERT_NE(header, std::string::npos);

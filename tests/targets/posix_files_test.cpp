@@ -1,11 +1,12 @@
 // The shell's file operations on a real temp folder.
+#include "platform/posix_files.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <cerrno>
 #include <filesystem>
 
-#include "platform/posix_files.h"
 #include "support/temp_dir.h"
 #include "util/file_helpers.h"
 
@@ -40,9 +41,10 @@ TEST(MovePath, a_link_moves_as_the_link_also_across_disks) {
     test::writeFile(dir.file("target.txt"), "t");
     fs::create_symlink(dir.file("target.txt"), dir.file("link"));
     FileFaults otherDisk{EXDEV, false};
-    for (const FileFaults* faults : {static_cast<const FileFaults*>(nullptr),
-                                     static_cast<const FileFaults*>(&otherDisk)}) {
-        const std::string from = fs::exists(fs::symlink_status(dir.file("link"))) ? "link" : "moved";
+    for (const FileFaults* faults :
+         {static_cast<const FileFaults*>(nullptr), static_cast<const FileFaults*>(&otherDisk)}) {
+        const std::string from =
+            fs::exists(fs::symlink_status(dir.file("link"))) ? "link" : "moved";
         const std::string to = from == "link" ? "moved" : "link";
         EXPECT_TRUE(movePath(dir.file(from), dir.file(to), faults));
         EXPECT_TRUE(fs::is_symlink(dir.file(to)));
@@ -73,8 +75,9 @@ TEST(FreedesktopTrash, keeps_both_entries_of_one_name_with_their_origin) {
     }
     EXPECT_EQ(test::readFile(data + "/Trash/files/my file.txt"), "one");
     EXPECT_EQ(test::readFile(data + "/Trash/files/my file.txt.2"), "two");
-    EXPECT_EQ(test::readFile(data + "/Trash/info/my file.txt.2.trashinfo"),
-              "[Trash Info]\nPath=" + dir.path() + "/my%20file.txt\nDeletionDate=2026-12-11T09:30:00\n");
+    EXPECT_EQ(
+        test::readFile(data + "/Trash/info/my file.txt.2.trashinfo"),
+        "[Trash Info]\nPath=" + dir.path() + "/my%20file.txt\nDeletionDate=2026-12-11T09:30:00\n");
     EXPECT_FALSE(moveToFreedesktopTrash(dir.file("gone"), data, "2026-12-11T09:30:00"));
     EXPECT_EQ(std::distance(fs::directory_iterator(data + "/Trash/info"), {}), 2);
 }

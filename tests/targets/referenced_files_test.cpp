@@ -1,10 +1,11 @@
 // The lists of unreferenced and missing files, byte for byte.
+#include "targets/referenced_files.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 
 #include <filesystem>
 
-#include "targets/referenced_files.h"
 #include "targets/targets_fixture.h"
 
 namespace quib::test {
@@ -56,7 +57,8 @@ TEST_F(ReferencedFilesTest, the_tree_list_groups_files_of_one_date_between_separ
         dated(folder + "/" + d.name, d.month, d.day);
     }
     openWithTarget({"Root"}, folder);
-    const FileListResult r = unreferencedFiles(store(), folder, true, now, nullptr, &core().types());
+    const FileListResult r =
+        unreferencedFiles(store(), folder, true, now, nullptr, &core().types());
     const std::string chars = core().types().tx_tx2TxChars(28, false, false);
     const std::string f = folder + "/";
     EXPECT_EQ(r.text, "?:.26.1211:0930:00 - List of  5  non-referenced Files in Directory = " + f +
@@ -95,8 +97,9 @@ TEST_F(ReferencedFilesTest, the_report_puts_the_missing_paths_first) {
     EXPECT_EQ(r.text, "- NOT available referenced file ------------------------\r\n" + gone +
                           "\r\n\r\n- available referenced file ------------------------\r\n" +
                           here + "\r\n" + page + "#top");
-    EXPECT_EQ(r.message, "List are copied at clipboard\r\r1\treferenced files are NOT "
-                         "available\r2\treferenced files are available\r");
+    EXPECT_EQ(r.message,
+              "List are copied at clipboard\r\r1\treferenced files are NOT "
+              "available\r2\treferenced files are available\r");
 }
 
 TEST_F(ReferencedFilesTest, the_target_folder_report_takes_its_files_and_itself_only) {
@@ -115,9 +118,9 @@ TEST_F(ReferencedFilesTest, the_target_folder_report_takes_its_files_and_itself_
 TEST_F(ReferencedFilesTest, missing_files_on_a_drive_are_listed_and_counted) {
     const std::string drive = files.file("E");
     const std::string here = file("E/here.txt");
-    openWithTarget({"Root", "\t# " + here, "\t# " + drive + "/b/gone.txt",
-                    "\t# " + files.file("F/other.txt")},
-                   drive);
+    openWithTarget(
+        {"Root", "\t# " + here, "\t# " + drive + "/b/gone.txt", "\t# " + files.file("F/other.txt")},
+        drive);
     FileListResult r = missingAtDrive(store(), drive);
     EXPECT_EQ(r.text, "-  1  NOT available referenced file ------------------------\r\n\r\n" +
                           drive + "/b/gone.txt");

@@ -1,9 +1,10 @@
 // The target folder list in the settings file, shared by several windows.
+#include "targets/target_list.h"
+
 #include <gtest/gtest.h>
 
 #include "settings/ini_file.h"
 #include "support/temp_dir.h"
-#include "targets/target_list.h"
 
 namespace quib {
 

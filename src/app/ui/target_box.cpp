@@ -45,9 +45,8 @@ TargetBox::TargetBox(Txp1& core, const TargetBoxParts& parts, QObject* parent)
     connect(box, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (!m_filling) m_core.targets().select(index);
     });
-    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_B), m_parts.window, [this] {
-        m_parts.box->setFocus();
-    });
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_B), m_parts.window,
+                  [this] { m_parts.box->setFocus(); });
     new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B), m_parts.window, [this] {
         m_parts.tree->setFocus();
         m_menu->popup(m_parts.box->mapToGlobal(QPoint(0, m_parts.box->height())));
@@ -66,7 +65,8 @@ void TargetBox::refill() {
     m_filling = true;
     QComboBox* box = m_parts.box;
     box->clear();
-    for (const std::string& entry : m_core.targets().list().entries()) box->addItem(fromCore(entry));
+    for (const std::string& entry : m_core.targets().list().entries())
+        box->addItem(fromCore(entry));
     box->setCurrentIndex(m_core.targets().selected());
     m_filling = false;
 }
@@ -133,23 +133,42 @@ void TargetBox::enableEntries() {
     m_samePath->setChecked(m_core.targets().fileOps().samePathOption);
     for (QAction* a : m_menu->actions()) {
         switch (a->data().toInt()) {
-            case kTagFileMove: a->setEnabled(s.move); break;
+            case kTagFileMove:
+                a->setEnabled(s.move);
+                break;
             case kTagFileCopy:
             case kTagFileLink:
             case kTagFileMoveDialog:
-            case kTagFileCopyDialog: a->setEnabled(s.copy); break;
-            case kTagNewTextFile: a->setEnabled(s.newTextFile); break;
-            case kTagCreateTargetFolder: a->setEnabled(s.createFolder); break;
-            case kTagAddItemFolder: a->setEnabled(s.addItemFolder); break;
-            case kTagSelectItemFolder: a->setEnabled(s.selectItemFolder); break;
+            case kTagFileCopyDialog:
+                a->setEnabled(s.copy);
+                break;
+            case kTagNewTextFile:
+                a->setEnabled(s.newTextFile);
+                break;
+            case kTagCreateTargetFolder:
+                a->setEnabled(s.createFolder);
+                break;
+            case kTagAddItemFolder:
+                a->setEnabled(s.addItemFolder);
+                break;
+            case kTagSelectItemFolder:
+                a->setEnabled(s.selectItemFolder);
+                break;
             case kTagListMissingAtDrive:
             case kTagListReferencedInTarget:
             case kTagListUnreferencedFlat:
-            case kTagListUnreferencedTree: a->setEnabled(s.targetLists); break;
-            case kTagListReferencedInTree: a->setEnabled(s.treeList); break;
+            case kTagListUnreferencedTree:
+                a->setEnabled(s.targetLists);
+                break;
+            case kTagListReferencedInTree:
+                a->setEnabled(s.treeList);
+                break;
             case kTagOpenDeletedFiles:
-            case kTagTrashDeletedFiles: a->setEnabled(s.deletedFiles); break;
-            default: break;
+            case kTagTrashDeletedFiles:
+                a->setEnabled(s.deletedFiles);
+                break;
+            default:
+                break;
         }
     }
 }
@@ -201,8 +220,8 @@ bool TargetBox::dropEvent(QEvent* event) {
         // Questions come after the drag has ended: a modal box inside a drop would block it.
         QTimer::singleShot(0, this, [this, ix, mods, fromList] {
             TreeNode* node = m_core.registry().find(ix);
-            m_core.targets().itemDropped(node, mods & Qt::ControlModifier,
-                                         mods & Qt::ShiftModifier, fromList);
+            m_core.targets().itemDropped(node, mods & Qt::ControlModifier, mods & Qt::ShiftModifier,
+                                         fromList);
         });
         return true;
     }
@@ -258,8 +277,8 @@ std::string TargetBox::chooseDrive(const std::vector<std::string>& drives) {
     QStringList items;
     for (const std::string& d : drives) items << fromCore(d);
     bool ok = false;
-    const QString chosen = QInputDialog::getItem(m_parts.window, tr("Select a Drive"),
-                                                 tr("Drive"), items, 0, false, &ok);
+    const QString chosen = QInputDialog::getItem(m_parts.window, tr("Select a Drive"), tr("Drive"),
+                                                 items, 0, false, &ok);
     return ok ? toCore(chosen) : std::string();
 }
 
