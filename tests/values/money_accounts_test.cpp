@@ -223,5 +223,23 @@ TEST_F(MoneyAccounts, the_menu_commands_total_the_selection_the_list_and_report_
                          {"illegal key", ""}}));
 }
 
+TEST_F(MoneyAccounts, an_account_that_cannot_be_written_takes_the_whole_change_back) {
+    const std::string konto = counted("Konto", "01", "1,00", "0,00", "1,00");
+    openWith({"Root", "\t** " + konto, "\t\t* a .e= 1", "\t. loose .e= 5"});
+    const StoreImage start = image();
+    // The engine refuses the account's new text, as a full disk would.
+    execRaw(
+        "CREATE TRIGGER refuse BEFORE UPDATE ON stringsTab WHEN NEW.strings LIKE 'Konto%' "
+        "BEGIN SELECT RAISE(ABORT, 'no room'); END;");
+    edit(node("a .e= 1"), "*  a .e= 2");
+    EXPECT_EQ(image(), start);
+    EXPECT_EQ(recorder().top(), 0);
+    // A paste into the account is taken back whole as well.
+    EXPECT_FALSE(core().editing().paster().readTreeLines({"* b .e= 3"}, node(konto), true));
+    EXPECT_EQ(image(), start);
+    EXPECT_EQ(recorder().top(), 0);
+    EXPECT_FALSE(ui.messages().empty());
+}
+
 }  // namespace
 }  // namespace quib::test
