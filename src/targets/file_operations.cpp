@@ -394,8 +394,12 @@ bool FileOperations::newTextFile(TreeNode* node, bool /*dragged*/) {
     if (!m_parts.paster.wi_pasteInProc(PasteList{{path}, true}, node, true, false, false))
         return false;
     TreeNode* item = m_parts.registry.find(ix);
+    if (item) m_parts.loader.node_loadChildren(item);  // the paste may leave them unloaded
     TreeNode* filed = item && item->childCount() > 0 ? item->child(0) : nullptr;
-    if (filed && filed->type() != txFile && filed->childCount() > 0) filed = filed->child(0);
+    if (filed && filed->type() != txFile) {  // a title the recognition gave the file
+        m_parts.loader.node_loadChildren(filed);
+        filed = filed->childCount() > 0 ? filed->child(0) : nullptr;
+    }
     m_parts.host.showNewTextFile(path, filed ? filed->data() : 0);
     return true;
 }

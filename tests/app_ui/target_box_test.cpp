@@ -109,6 +109,17 @@ TEST_F(TargetBoxTest, the_box_lists_the_folders_and_selects_the_one_added) {
     EXPECT_EQ(window->core().targets().selectedFolder(), target);
 }
 
+TEST_F(TargetBoxTest, characters_typed_into_the_box_go_to_the_search_box) {
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_G);
+    QComboBox* search = nullptr;
+    for (QComboBox* b : window->findChildren<QComboBox*>())
+        if (b != box && b->isEditable()) search = b;
+    ASSERT_NE(search, nullptr);
+    EXPECT_EQ(search->currentText(), "g");
+    EXPECT_EQ(box->currentText().toStdString(), target);
+}
+
 TEST_F(TargetBoxTest, an_item_dropped_on_the_box_moves_its_file_and_ctrl_z_moves_it_back) {
     Answerer answers({});
     dropOnBox(item(), Qt::NoModifier);

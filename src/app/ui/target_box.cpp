@@ -10,6 +10,7 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -192,7 +193,7 @@ bool TargetBox::eventFilter(QObject* watched, QEvent* event) {
                 m_core.dispatchCommand(kTagOpenTargetFolder);
                 return true;
             }
-            return false;
+            return typedToSearch(key);
         }
         case QEvent::DragEnter:
         case QEvent::DragMove: {
@@ -207,6 +208,21 @@ bool TargetBox::eventFilter(QObject* watched, QEvent* event) {
         default:
             return false;
     }
+}
+
+bool TargetBox::typedToSearch(QKeyEvent* key) {
+    // The box takes no text: what the user types is meant for the search box.
+    const QString typed = key->text();
+    if (typed.isEmpty() || !typed.at(0).isPrint() || (key->modifiers() & Qt::ControlModifier))
+        return false;
+    for (QComboBox* search : m_parts.window->findChildren<QComboBox*>()) {
+        if (search == m_parts.box || !search->isEditable()) continue;
+        search->setEditText(typed);
+        search->setFocus();
+        if (search->lineEdit()) search->lineEdit()->end(false);
+        return true;
+    }
+    return false;
 }
 
 bool TargetBox::dropEvent(QEvent* event) {

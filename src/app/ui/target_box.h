@@ -11,6 +11,7 @@
 
 class QAction;
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QTreeView;
@@ -60,6 +61,7 @@ private:
     void enableEntries();
     QAction* addEntry(const QString& caption, int tag);
     bool dropEvent(QEvent* event);
+    bool typedToSearch(QKeyEvent* key);
 
     Txp1& m_core;
     TargetBoxParts m_parts;
