@@ -76,7 +76,10 @@ protected:
         ASSERT_NE(box, nullptr);
         tree = window->treeView();
     }
-    void TearDown() override { window.reset(); }
+    void TearDown() override {
+        window.reset();
+        unsetenv("XDG_DATA_HOME");
+    }
     TreeNode* item() { return window->core().tree().top(0)->child(0); }
     void dropOnBox(TreeNode* node, Qt::KeyboardModifiers mods) {
         QMimeData data;
@@ -133,6 +136,21 @@ TEST_F(TargetBoxTest, an_item_dropped_on_the_box_moves_its_file_and_ctrl_z_moves
     EXPECT_EQ(test::readFile(source), "alpha");
     EXPECT_FALSE(std::filesystem::exists(target + "/a.txt"));
     EXPECT_EQ(item()->text(), source);
+}
+
+TEST_F(TargetBoxTest, a_web_address_dropped_on_the_box_goes_into_the_tree_at_the_selection) {
+    backToWindow();
+    QMimeData data;
+    data.setText("https://example.org/page");
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &enter);
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &drop);
+    QTest::qWait(200);
+    TreeNode* root = window->core().tree().top(0);
+    ASSERT_EQ(root->childCount(), 2);
+    EXPECT_EQ(root->child(0)->type(), txInternet);
+    EXPECT_EQ(root->child(1)->text(), source);
 }
 
 TEST_F(TargetBoxTest, delete_keeps_the_file_and_ctrl_z_restores_it) {

@@ -199,7 +199,7 @@ bool TargetBox::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::DragMove: {
             auto* move = static_cast<QDragMoveEvent*>(event);
             const QMimeData* data = move->mimeData();
-            if (!data->hasFormat(kOwnFormat) && !data->hasUrls()) return false;
+            if (!data->hasFormat(kOwnFormat) && !data->hasUrls() && !data->hasText()) return false;
             move->acceptProposedAction();
             return true;
         }
@@ -244,12 +244,21 @@ bool TargetBox::dropEvent(QEvent* event) {
     std::vector<std::string> paths;
     for (const QUrl& url : data->urls())
         if (url.isLocalFile()) paths.push_back(toCore(url.toLocalFile()));
+    // A single web address (a browser's link) goes into the tree at the selection.
+    QString address = data->hasText() ? data->text().trimmed() : QString();
+    if (address.isEmpty() && !data->urls().isEmpty()) address = data->urls().front().toString();
+    const bool web = paths.empty() && !address.contains('\n') &&
+                     (address.startsWith("http://") || address.startsWith("https://"));
     drop->acceptProposedAction();
-    QTimer::singleShot(0, this, [this, paths] {
-        if (paths.empty() || m_core.busy().active())
+    QTimer::singleShot(0, this, [this, paths, web, address] {
+        if (m_core.busy().active() || (paths.empty() && !web)) {
             m_core.ui().beep();
-        else
+        } else if (web) {
+            TreeNode* at = m_core.tree().selected();
+            if (at) m_core.dropFromOutside(ClipboardContent{toCore(address), {}, {}}, at, false);
+        } else {
             m_core.targets().addDropped(paths);
+        }
     });
     return true;
 }
