@@ -1,0 +1,47 @@
+#pragma once
+// Unpacking a feed file: its entries that are new against the previous download of the same
+// channel, as tree text lines. The parse goes through the shared XML master (one tree at a
+// time), whose Ui shows the messages.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "feeds/feed_text.h"
+
+namespace quib {
+
+class TxmlObjectMaster;
+class TxCharList;
+
+// What the current file says of its channel, for a new channel's block.
+struct FeedChannelInfo {
+    std::string title, description, link;  // link without scheme; empty when none
+    std::string feedAddress;                // "no link" when the feed names none
+};
+
+// The feed file `current` parsed and its entries filtered against `previous` (empty: no
+// previous download). Each new entry appends "\t" + entry text and "\t\t" + link text to
+// `out` (one more tab each with `extraTab`). -1 after a message (the current file is no feed;
+// the previous file cannot be read); else the number of new entries. An old file that is not
+// a feed is ignored with a message. `alsoOld` may drop more entries.
+int unpackFeedLines(TxmlObjectMaster& xml, const std::string& current, const std::string& previous,
+                    const TxCharList& types, int extraTab, std::vector<std::string>& out,
+                    FeedChannelInfo* info = nullptr,
+                    const std::function<bool(const FeedEntry&, bool dated)>& alsoOld = {});
+
+// The entries of a parsed feed file as the duplicate check reads them; false after a message.
+bool readFeedEntries(TxmlObjectMaster& xml, const std::string& path, const char* failure,
+                     std::vector<FeedEntry>& entries, FeedChannelInfo* info);
+
+// The new channel's lines around `entries` (already one tab deeper): channel, description,
+// address, site link, the download with its file, the entries.
+std::vector<std::string> newChannelLines(const FeedChannelInfo& info, const std::string& download,
+                                         const std::string& path,
+                                         const std::vector<std::string>& entries,
+                                         const TxCharList& types);
+
+// "[" + entries + " item pub at " + date + "]" (" unknown date]" without a channel date);
+// empty when the file is no feed or has no entries. For the recognition of ".xml" files.
+std::string feedFileSummary(TxmlObjectMaster& xml, const std::string& path);
+
+}  // namespace quib
