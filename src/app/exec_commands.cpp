@@ -1,6 +1,7 @@
 // Item execution bound to the main window: the executor's host and the commands that run it.
 #include "app/exec_commands.h"
 
+#include "app/feed_commands.h"
 #include "app/net_commands.h"
 #include "app/txp1.h"
 #include "files/file_paths.h"
@@ -114,6 +115,10 @@ bool ExecCommands::openAddress(const std::string& address) {
 
 void ExecCommands::downloadPage(TreeNode* node) {
     m_owner.net().downloadInternetFile(node);
+}
+
+void ExecCommands::feedAction(TreeNode* node) {
+    m_owner.feeds().execute(node);
 }
 
 TreeNode* ExecCommands::originOf(TreeNode* link) {

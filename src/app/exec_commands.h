@@ -64,6 +64,7 @@ private:
     void selectAndNote(TreeNode* node) override;
     void noteHistory(TreeNode* node) override;
     void downloadPage(TreeNode* node) override;
+    void feedAction(TreeNode* node) override;
     TreeNode* originOf(TreeNode* link) override;
     void loadChildren(TreeNode* node) override;
     bool retypeItem(TreeNode* node, const std::string& typed) override;

@@ -2,6 +2,7 @@
 
 #include "app/edit_commands.h"
 #include "app/exec_commands.h"
+#include "app/feed_commands.h"
 #include "app/target_commands.h"
 #include "app/net_commands.h"
 #include "app/page_option_commands.h"
@@ -44,9 +45,13 @@ Subsystems::Subsystems(Txp1& owner, CommandTable& commands)
                                              owner.editing().editor(), owner.types(),
                                              owner.ui());
     registerValueCommands(owner, *m_values, commands);
+
+    m_feeds = std::make_unique<FeedCommands>(owner);
+    m_feeds->registerCommands(commands);
 }
 
 Subsystems::~Subsystems() {
+    m_feeds.reset();  // it pastes, fetches and shows through the others
     m_values.reset();  // it edits through the editing
     m_exec.reset();  // it uses the Internet commands
     m_net.reset();
@@ -61,5 +66,6 @@ FileRecognition& Txp1::recognition() { return m_subsystems->recognition(); }
 TargetCommands& Txp1::targets() { return m_subsystems->targets(); }
 TxmlObjectMaster& Txp1::xml() { return m_subsystems->xml(); }
 ValueTotals& Txp1::values() { return m_subsystems->values(); }
+FeedCommands& Txp1::feeds() { return m_subsystems->feeds(); }
 
 }  // namespace quib

@@ -19,6 +19,7 @@ class ExecCommands;
 class TargetCommands;
 class FileRecognition;
 class ValueTotals;
+class FeedCommands;
 
 class Subsystems {
 public:
@@ -36,6 +37,7 @@ public:
     TargetCommands& targets() { return *m_targets; }
     TxmlObjectMaster& xml() { return m_xml; }
     ValueTotals& values() { return *m_values; }
+    FeedCommands& feeds() { return *m_feeds; }
 
 private:
     Txp1& m_owner;
@@ -46,6 +48,7 @@ private:
     std::unique_ptr<PageOptionCommands> m_pageOptions;  // the tree page options and board
     TxmlObjectMaster m_xml;
     std::unique_ptr<ValueTotals> m_values;  // the money accounts and the value totals
+    std::unique_ptr<FeedCommands> m_feeds;  // feed channels: update, unpack, view
 };
 
 }  // namespace quib

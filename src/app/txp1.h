@@ -45,6 +45,7 @@ class TargetCommands;
 class Subsystems;
 class TxmlObjectMaster;
 class ValueTotals;
+class FeedCommands;
 
 // How start-up ended: go on with the window, or close it (an illegal start parameter, or
 // another instance already shows the store and was brought to the front).
@@ -198,6 +199,8 @@ public:
 
 private:
     // StoreHooks
+    // The feed channels and their commands (feed_commands.cpp).
+    FeedCommands& feeds();
     void setEdited() override;
     void countsChanged(int items, int strings) override;
     bool notesWindowExists() override { return false; }
