@@ -1,0 +1,686 @@
+#include "page/export/page_core.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "html/text_conversions.h"
+#include "page/export/page_html.h"
+#include "page/xcg.h"
+#include "util/date_stamp.h"
+#include "util/file_helpers.h"
+#include "util/url_codec.h"
+
+namespace quib {
+
+namespace {
+
+constexpr int kTxBlankLine = 7;
+constexpr int kTxNote = 5;
+constexpr int kTxSeparator = 62;
+constexpr int kTxCitation = 47;
+constexpr int kTxMusic = 58;
+constexpr int kTxMusicBlue = 57;
+constexpr int kTxFile = 83;
+constexpr int kTxMailto = 84;
+constexpr int kTxSum = 112;
+constexpr int kMaxOriginNesting = 3;
+constexpr size_t kNone = static_cast<size_t>(-1);
+
+bool isFile(const PageItem& item) { return item.type() == kTxFile; }
+
+bool isOptionsFile(const PageItem& item) {
+    return isFile(item) && containsText(item.text, kOptionsFileMark);
+}
+
+bool isParticle(const PageItem& item) { return isFile(item) && containsText(item.text, kParticleMark); }
+
+std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+std::string withStem(const std::string& pattern, const std::string& stem) {
+    return replaceAll(pattern, "x000", stem);
+}
+
+std::string slashes(std::string path) {
+    std::replace(path.begin(), path.end(), '\\', '/');
+    return path;
+}
+
+std::string baseName(const std::string& path) {
+    const size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string folderOf(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+}
+
+bool fileIsNewer(const std::string& source, const std::string& target) {
+    std::error_code ec;
+    const auto s = std::filesystem::last_write_time(source, ec);
+    if (ec) return false;
+    const auto t = std::filesystem::last_write_time(target, ec);
+    return ec || s > t;
+}
+
+// The first file child that is not the options file, or kNone.
+size_t firstFileChild(const std::vector<PageItem>& kids) {
+    for (size_t i = 0; i < kids.size(); ++i)
+        if (isFile(kids[i]) && !isOptionsFile(kids[i])) return i;
+    return kNone;
+}
+
+}  // namespace
+
+struct CoreBuilder::Frame {
+    PageItem parent;
+    std::vector<PageItem> kids;
+    size_t next = 0;
+    int level = 1;
+    int inlineLinks = 0;  // leading web address children used by the parent's text
+    int internetSeen = 0;
+    std::string label;
+    size_t last = kNone;
+    size_t imageFirst = kNone;     // shown at the parent's row
+    size_t internetFirst = kNone;  // the parent's text links to it
+    int originDepth = 0;
+    std::vector<int32_t> originPath;
+};
+
+struct CoreBuilder::Shown {
+    PageItem item;  // the row's item: the child, or its origin
+    bool asOrigin = false;
+    bool isLink = false;  // a link shown as itself
+    std::vector<PageItem> kids;
+    int inlineLinks = 0;
+    std::string html;
+    size_t imageFirst = kNone;
+};
+
+CoreBuilder::CoreBuilder(PageItems& items, Ui& ui, const CoreContext& context)
+    : m_items(items),
+      m_ui(ui),
+      m_context(context),
+      m_o(context.options),
+      m_icons(context.options.on(kOptIcons)),
+      m_dotted(context.options.on(kOptDotLines)),
+      m_flat(context.options.on(kOptFlat)) {}
+
+void CoreBuilder::recordPicture(const std::string& name, int type) {
+    m_pictures.emplace(name, type);
+}
+
+std::string CoreBuilder::stemFor(int ix) {
+    const std::string base = "x" + std::to_string(ix);
+    if (m_stems.insert(base).second) return base;
+    for (int counter = 1;; ++counter) {
+        std::string stem = base + std::to_string(counter);
+        if (m_stems.insert(stem).second) return stem;
+    }
+}
+
+std::string CoreBuilder::textClass(int level) const {
+    if (!m_o.on(kOptBiBkg)) return "text";
+    return level % 2 == 1 ? "text1" : "text2";
+}
+
+std::string CoreBuilder::rowStart(const std::string& stem, int n, bool last, bool open,
+                                  int level) const {
+    const std::string cellAfterIcons = "</td>\r\n<td id=\"x000bk\" class=\"";
+    const std::string textCellCr = "</td>\r<td class=\"text\">";
+    const std::string textCellCrLf = "</td>\r\n<td class=\"text\">";
+    const std::string endRow = m_dotted ? "<tr>\r\n<td class=\"item00\"><img id=\"x000btn\" "
+                                          "style=\"width: 24px; height: 20px;\" alt=\"\" "
+                                          "src=\"_node00.png\">"
+                                        : "<tr>\r\n<td class=\"item00\"><img id=\"x000btn\" "
+                                          "style=\"width: 24px; height: 12px;\" alt=\"\" "
+                                          "src=\"_line0.png\">";
+    std::string row;
+    if (n > 0 && m_flat) {
+        if (!m_dotted) {
+            row = "<tr>\r\n<td class=\"item\"><img id=\"x000btn\" style=\"width: 24px; height: "
+                  "12px;\" alt=\"\" src=\"_line0.png\">" +
+                  (m_icons ? cellAfterIcons + "icon\">" : textCellCrLf);
+        } else if (!last) {
+            row = "<tr>\r\n<td class=\"item\"><img id=\"x000btn\" style=\"width: 24px; height: "
+                  "20px;\" alt=\"\" src=\"_node0.png\">" +
+                  (m_icons ? cellAfterIcons + "iconflt\">" : textCellCrLf);
+        } else {
+            row = endRow + (m_icons ? cellAfterIcons + "icon\">" : textCellCr);
+        }
+    } else if (n > 0) {
+        const std::string picture = open ? (m_dotted ? "_bminus.png" : "_bminus0.png")
+                                         : (m_dotted ? "_bplus.png" : "_bplus0.png");
+        const std::string function = m_icons ? "nodeView" : "nodeView0i";
+        row = std::string("<tr>\r\n<td class=\"") + (last ? "foot" : "item") +
+              "\"><img id=\"x000btn\" style=\"width: 24px; height: 14px;\" alt=\"\" src=\"" +
+              picture + "\" onclick=\"" + function + "('x000')\">";
+        row += m_icons ? cellAfterIcons + (open && !last ? "iconflt\">" : "icon\">") : textCellCr;
+    } else if (last) {
+        row = endRow + (m_icons ? cellAfterIcons + "icon\">" : m_dotted ? textCellCr : textCellCrLf);
+    } else {
+        row = "<tr>\r\n<td class=\"item\"></td>\r\n<td id=\"x000bk\" class=\"icon\">";
+    }
+    row = withStem(row, stem);
+    if (!m_icons) {
+        const std::string cls = m_o.on(kOptBiBkg) ? textClass(level) : "text";
+        row = replaceAll(row, "class=\"iconflt\"", "class=\"" + cls + "\"");
+        row = replaceAll(row, "class=\"icon\"", "class=\"" + cls + "\"");
+        if (m_o.on(kOptBiBkg)) row = replaceAll(row, "class=\"text\"", "class=\"" + cls + "\"");
+    }
+    return row;
+}
+
+std::string CoreBuilder::iconLine(const std::string& picture, bool ranking, int level) {
+    if (ranking) {
+        if (!m_icons)
+            return "<img style=\"width: 74px; height: 16px; float: left;\" alt=\"\" src=\"" +
+                   picture + "\">";
+        return "<img style=\"width: 74px; height: 16px;\" alt=\"\" src=\"" + picture +
+               "\"></td>\r\n<td class=\"" + textClass(level) + "\">";
+    }
+    return "<img style=\"width: 16px; height: 16px;\" alt=\"\" src=\"" + picture +
+           "\"></td>\r\n<td class=\"" + textClass(level) + "\">";
+}
+
+std::string CoreBuilder::itemHtml(const PageItem& item, const std::vector<PageItem>& kids,
+                                  const std::string& label, int* inlineLinks) {
+    std::string text = item.text;
+    if (!m_o.on(kOptKeySelectors)) {
+        size_t cut = std::string::npos;
+        for (const char* key : {" //= ", " //# ", " //+ ", " //* "})
+            cut = std::min(cut, text.find(key));
+        if (cut != std::string::npos) text.resize(cut);
+    }
+    if (!label.empty()) text = cutLabel(text, label);
+    ItemMarkupContext context;
+    context.isLink = item.isLink();
+    context.children.reserve(kids.size());
+    for (const PageItem& kid : kids) context.children.push_back({kid.tx, kid.text});
+    ItemHtml html = ixText2html(text, context, m_o.on(kOptLabel2Font));
+    if (!html.problem.empty()) {
+        m_ui.beep();
+        m_ui.message(html.problem);
+    }
+    if (inlineLinks) *inlineLinks = html.linksUsed;
+    std::string out = html.html;
+    if (item.isLink() && !m_icons && !m_o.on(kOptLink2Org) && !m_o.on(kOptNoteLineNoLink))
+        out = "\xB0&nbsp; " + out;
+    if (m_o.on(kOptCitateItalic) && item.type() == kTxCitation)
+        out = "<span style=\"letter-spacing:1pt; font-size: .8em; font-style: italic;\">" + out +
+              "</span>";
+    return out;
+}
+
+std::string CoreBuilder::fileReference(const std::string& path, bool* copied) {
+    *copied = false;
+    const bool image = isImagePath(path);
+    const std::string lower = lowerAscii(path);
+    const bool textFile = endsWithText(lower, ".txt") && !containsText(lower, kOptionsFileMark);
+    const bool copy = m_context.toFile && ((m_o.on(kOptImageLocal8Copy) && image) ||
+                                           (m_o.on(kOptTxtLocal8Copy) && textFile));
+    if (!m_o.on(kOptTxFile2Link) && !copy) return slashes(path);
+    std::string ref;
+    if (!m_context.toFile) {
+        ref = path;
+    } else if (copy) {
+        const std::string name = baseName(path);
+        if (!fileExists(path)) {
+            m_ui.beep();
+            m_ui.message("file not found:\r\r" + path);
+            ref = path;
+        } else if (name.empty() || name == "." || name == "..") {
+            ref = path;
+        } else {
+            const std::string destination = folderOf(m_context.target) + "/" + name;
+            if (!fileExists(destination) || fileIsNewer(path, destination))
+                m_copies.emplace_back(path, name);
+            ref = name;
+            *copied = true;
+        }
+    } else {
+        std::error_code ec;
+        const auto relative =
+            std::filesystem::path(path).lexically_relative(folderOf(m_context.target));
+        ref = relative.empty() || ec ? path : relative.string();
+    }
+    return urlEscape(slashes(ref), false);
+}
+
+std::string CoreBuilder::imageTag(const std::string& ref, bool hspace) const {
+    const std::string border = m_o.on(kOptImageFrame) ? "border: 2px solid;" : "border: 0px;";
+    if (hspace)
+        return "<img style=\"" + border + "\" alt=\"\" src=\"" + attributeValue(ref) +
+               "\" hspace=\"4\" vspace=\"0\">";
+    return "<img style=\"" + border + "\" alt=\"\" src=\"" + attributeValue(ref) + "\">";
+}
+
+namespace {
+
+// A file reference as a link target: relative references stay as they are.
+std::string hrefOf(const std::string& ref, bool asIs) {
+    if (asIs || ref.empty() || ref[0] != '/') return ref;
+    return "file://" + ref;
+}
+
+}  // namespace
+
+std::string CoreBuilder::contentOf(const Shown& shown, const Frame& frame, bool* noRow,
+                                   int level) {
+    (void)frame;
+    (void)level;
+    *noRow = false;
+    const PageItem& item = shown.item;
+    const bool asIs = m_o.on(kOptTxFile2Link);
+    if (item.type() == kTxInternet) {
+        EntityOptions query;
+        query.queryMode = true;
+        return "<a href=\"http://" + attributeValue(encodeEntities(item.text, query)) +
+               "\" target=\"_blank\">" + encodeEntities(item.text) + "</a></td></tr>";
+    }
+    if (item.type() == kTxMailto)
+        return "<a href=\"mailto:" + attributeValue(encodeEntities(item.text)) +
+               "\" target=\"_blank\">" + encodeEntities(item.text) + "</a></td></tr>";
+    if (isFile(item)) {
+        const std::string& path = item.text;
+        if (m_o.on(kOptHtmlParticle) && isParticle(item)) {
+            std::string particle;
+            if (!fileExists(path) || !readWholeFile(path, particle)) {
+                m_ui.beep();
+                m_ui.message("File not found (htmlParticle): \r\r" + path);
+                return "</td></tr>\r\n";
+            }
+            return particle + "</td></tr>\r\n";
+        }
+        const bool image = isImagePath(path);
+        if (image && m_o.on(kOptImages)) {
+            bool copied = false;
+            const std::string ref = fileReference(path, &copied);
+            const bool plain = (!m_o.on(kOptTxFiles) && !m_o.on(kOptTxFilesFirst)) ||
+                               !m_o.on(kOptImageLink);
+            if (plain) return imageTag(hrefOf(ref, asIs || copied), false) + "</td></tr>";
+            return "<a href=\"" + attributeValue(hrefOf(ref, asIs || copied)) +
+                   "\" target=\"_blank\">" + imageTag(hrefOf(ref, asIs || copied), false) +
+                   "</a></td></tr>";
+        }
+        if (!m_o.on(kOptTxFiles) || isOptionsFile(item)) {
+            *noRow = true;
+            return {};
+        }
+        bool copied = false;
+        const std::string ref = fileReference(path, &copied);
+        const std::string href = attributeValue(hrefOf(ref, asIs || copied));
+        std::string out = isAudioVideoPath(path)
+                              ? "<a href=\"" + href + "\">"
+                              : "<a href=\"" + href + "\" target=\"_blank\">";
+        out += (copied || asIs) ? "local - [" + encodeEntities(ref) + "]" : encodeEntities(path);
+        return out + "</a></td></tr>\r\n";
+    }
+    if (shown.imageFirst != kNone) {
+        const std::string& path = shown.kids[shown.imageFirst].text;
+        bool copied = false;
+        const std::string ref = fileReference(path, &copied);
+        const bool plain = !m_o.on(kOptImageLink) ||
+                           (!m_o.on(kOptTxFiles) && !m_o.on(kOptTxFilesFirst));
+        std::string out;
+        if (plain) {
+            out = imageTag(ref, false);
+        } else {
+            out = "<a href=\"" + attributeValue(hrefOf(ref, asIs || copied)) +
+                  "\" target=\"_blank\">" + imageTag(hrefOf(ref, asIs || copied), true) + "</a>";
+        }
+        if (m_o.on(kOptImagePure)) return out + "</td></tr>";
+        if (asIs) return out + "<br>local - [" + encodeEntities(ref) + "]</td></tr>";
+        return out + "<br>" + encodeEntities(item.text) + "</td></tr>";
+    }
+    if (shown.isLink && !m_o.on(kOptQuibLinks)) {
+        *noRow = true;
+        return {};
+    }
+    // The parent's text as a link to its first file or web address child.
+    if (m_o.on(kOptTxFilesFirst)) {
+        const std::vector<PageItem>* kids = &shown.kids;
+        std::vector<PageItem> originKids;
+        const bool music = item.type() == 56 || item.type() == kTxMusic || item.type() == 59 ||
+                           item.type() == 127;
+        if (shown.isLink &&
+            (m_o.on(kOptLinkTxFilesFirst) || (m_o.on(kOptMp3LinkAsCall) && music))) {
+            PageItem origin;
+            if (m_items.originOf(item, origin)) {
+                originKids = m_items.children(origin);
+                kids = &originKids;
+            }
+        }
+        const size_t file = firstFileChild(*kids);
+        if (file != kNone && !(m_o.on(kOptImages) && isImagePath((*kids)[file].text))) {
+            const std::string& path = (*kids)[file].text;
+            bool copied = false;
+            const std::string href =
+                attributeValue(hrefOf(fileReference(path, &copied), asIs || copied));
+            return (isAudioVideoPath(path) ? "<a href=\"" + href + "\">"
+                                           : "<a href=\"" + href + "\" target=\"_blank\">") +
+                   shown.html + "</a></td></tr>\r\n";
+        }
+    }
+    if (m_o.on(kOptInternetFirst)) {
+        const std::vector<PageItem>* kids = &shown.kids;
+        std::vector<PageItem> originKids;
+        if (shown.isLink && m_o.on(kOptLinkInternetFirst)) {
+            PageItem origin;
+            if (m_items.originOf(item, origin)) {
+                originKids = m_items.children(origin);
+                kids = &originKids;
+            }
+        }
+        size_t web = kNone;
+        if (!kids->empty() && (*kids)[0].type() == kTxInternet) web = 0;
+        else if (kids->size() > 1 && (*kids)[1].type() == kTxInternet) web = 1;
+        if (web != kNone) {
+            EntityOptions query;
+            query.queryMode = true;
+            return "<a href=\"http://" +
+                   attributeValue(encodeEntities((*kids)[web].text, query)) +
+                   "\" target=\"_blank\">" + shown.html + "</a></td></tr>";
+        }
+    }
+    return shown.html + "</td></tr>\r\n";
+}
+
+bool CoreBuilder::hiddenChild(const Frame& frame, const PageItem& child, size_t index) {
+    if (frame.level == 1 && isFile(child)) {
+        if (containsText(child.text, kXcgFileMark) || isOptionsFile(child)) return true;
+        if (m_context.toFile && !m_context.target.empty() && child.text == m_context.target)
+            return true;
+    }
+    if (!m_o.on(kOptQuibId) && startsWithText(child.text, "ixi-#")) return true;
+    if (index == frame.imageFirst || index == frame.internetFirst) return true;
+    return false;
+}
+
+bool becomesLabel(const std::vector<PageItem>& kids, size_t index) {
+    const PageItem& sum = kids[index];
+    if (sum.type() != kTxSum || sum.text.empty() || startsWithText(sum.text, "txBold=\""))
+        return false;
+    for (size_t i = index + 1; i < kids.size(); ++i) {
+        if (kids[i].type() == kTxSum) continue;
+        if (startsWithText(kids[i].text, sum.text.c_str()) ||
+            endsWithText(kids[i].text, sum.text))
+            return true;
+    }
+    return false;
+}
+
+std::string cutLabel(const std::string& text, const std::string& label) {
+    auto trim = [](std::string s) {
+        const size_t first = s.find_first_not_of(' ');
+        if (first == std::string::npos) return std::string();
+        return s.substr(first, s.find_last_not_of(' ') - first + 1);
+    };
+    if (label.empty()) return text;
+    if (startsWithText(text, label.c_str())) return trim(text.substr(label.size(), 255));
+    if (endsWithText(text, label)) return trim(text.substr(0, text.size() - label.size()));
+    return text;
+}
+
+int CoreBuilder::visibleCount(const PageItem& item, const std::vector<PageItem>& kids,
+                              int inlineLinks) {
+    (void)item;
+    int n = 0;
+    bool firstWeb = true;
+    for (const PageItem& kid : kids) {
+        if (kid.type() == kTxBlankLine) continue;
+        if (kid.isLink() && !m_o.on(kOptQuibLinks)) continue;
+        if (kid.type() == kTxInternet && firstWeb && m_o.on(kOptInternetFirst)) {
+            firstWeb = false;
+            continue;
+        }
+        if (isFile(kid) && !m_o.on(kOptTxFiles) &&
+            !(m_o.on(kOptImages) && isImagePath(kid.text)))
+            continue;
+        ++n;
+    }
+    n -= inlineLinks;
+    if (m_o.on(kOptImages) && m_o.on(kOptImagesFirst) && kids.size() == 1 && isFile(kids[0]) &&
+        isImagePath(kids[0].text))
+        n = 0;
+    return std::max(n, 0);
+}
+
+size_t CoreBuilder::lastVisible(const std::vector<PageItem>& kids) const {
+    for (size_t i = kids.size(); i-- > 0;) {
+        const PageItem& kid = kids[i];
+        if (kid.isLink() && !m_o.on(kOptQuibLinks)) continue;
+        if (isFile(kid) && !m_o.on(kOptTxFiles) && !isParticle(kid) &&
+            !(m_o.on(kOptImages) && isImagePath(kid.text)))
+            continue;
+        return i;
+    }
+    return kNone;
+}
+
+bool CoreBuilder::startsOpen(const Frame& frame, const PageItem& child, size_t index) const {
+    if (m_context.usedOptionsFile && frame.level == 1 && index == 1) return true;
+    if (frame.level == 1 && m_o.on(kOptOpen1All)) return true;
+    if (frame.level == 2 && m_o.on(kOptOpen2All)) return true;
+    return m_o.on(kOptCapitalOpen) && (child.type() == 30 || child.type() == 39);
+}
+
+void CoreBuilder::prepareFrame(Frame& frame) {
+    frame.last = lastVisible(frame.kids);
+    if (m_o.on(kOptImages) && m_o.on(kOptImagesFirst)) {
+        const size_t file = firstFileChild(frame.kids);
+        if (file != kNone && isImagePath(frame.kids[file].text)) frame.imageFirst = file;
+    }
+    if (m_o.on(kOptInternetFirst)) {
+        if (!frame.kids.empty() && frame.kids[0].type() == kTxInternet) frame.internetFirst = 0;
+        else if (frame.kids.size() > 1 && frame.kids[1].type() == kTxInternet)
+            frame.internetFirst = 1;
+    }
+}
+
+void CoreBuilder::emitChild(std::vector<Frame>& stack) {
+    Frame& frame = stack.back();
+    const size_t index = frame.next++;
+    const PageItem& child = frame.kids[index];
+    const int level = frame.level;
+    if (child.type() == kTxSum && containsText(lowerAscii(child.text), "xcglist=\"")) return;
+    if (!child.isLink() && !child.text.empty()) m_originRow.emplace(child.text, child.ix);
+    if (child.type() == kTxSum && becomesLabel(frame.kids, index)) {
+        frame.label = child.text;
+        return;
+    }
+    if (child.type() == kTxInternet && frame.internetSeen < frame.inlineLinks) {
+        ++frame.internetSeen;
+        return;
+    }
+    if (hiddenChild(frame, child, index)) return;
+    const std::string stem = stemFor(child.ix);
+
+    Shown shown;
+    shown.item = child;
+    bool stopNesting = false;
+    int originDepth = frame.originDepth;
+    if (child.isLink() && m_o.on(kOptLinkUseOrgList)) {
+        PageItem origin;
+        if (m_items.originOf(child, origin)) {
+            const bool sibling = std::any_of(frame.kids.begin(), frame.kids.end(),
+                                             [&](const PageItem& k) { return k.ix == origin.ix; });
+            if (!sibling) {
+                shown.item = origin;
+                shown.asOrigin = true;
+                originDepth = frame.originDepth + 1;
+                stopNesting = originDepth > kMaxOriginNesting ||
+                              std::find(frame.originPath.begin(), frame.originPath.end(),
+                                        origin.ix) != frame.originPath.end();
+            }
+        }
+    }
+    shown.isLink = shown.item.isLink();
+    shown.kids = m_items.children(shown.item);
+    shown.html = itemHtml(shown.item, shown.kids, frame.label, &shown.inlineLinks);
+    if (m_o.on(kOptImages) && m_o.on(kOptImagesFirst)) {
+        const size_t file = firstFileChild(shown.kids);
+        if (file != kNone && isImagePath(shown.kids[file].text)) shown.imageFirst = file;
+    }
+    int n = visibleCount(shown.item, shown.kids, shown.inlineLinks);
+    const bool hadChildren = n > 0;
+    if (stopNesting) n = 0;
+
+    bool noRow = false;
+    std::string content;
+    std::string icon;
+    bool ranking = false;
+    const PageItem& item = shown.item;
+    if (item.type() == kTxBlankLine) {
+        content = m_icons ? "</td>\r\n<td class=\"" + textClass(level) + "\"></td></tr>" : "</td></tr>";
+    } else {
+        content = contentOf(shown, frame, &noRow, level);
+        if (noRow) return;
+        if (m_o.on(kOptMp3RankIcons) && item.type() == kTxMusic) icon = rankingPicture(item.text);
+        ranking = !icon.empty();
+        if (ranking) {
+            recordPicture(icon, 0);
+        } else if (m_icons) {
+            int type = item.type();
+            if (m_o.on(kOptHtmlParticle) && isParticle(item)) type = kTxBlankLine;
+            else if (shown.imageFirst != kNone && m_o.on(kOptImagePure)) type = kTxBlankLine;
+            const bool linkForm = shown.isLink && !m_o.on(kOptLink2Org) &&
+                                  !(m_o.on(kOptNoteLineNoLink) && type == kTxNote);
+            icon = "_icx" + std::to_string(type) + (linkForm ? "L.png" : ".png");
+            recordPicture(icon, linkForm ? -type : type);
+        }
+    }
+    if (m_o.on(kOptNoteLineGray) && (item.type() == kTxNote || item.type() == kTxSeparator)) {
+        const std::string gray = "\"text\" style=\"background-color: rgb(224, 224, 224);\"";
+        content = replaceAll(content, "\"" + textClass(level) + "\"", gray);
+    }
+
+    const bool last = index == frame.last;
+    const bool open = !m_flat && startsOpen(frame, item, index);
+    m_rowAt.emplace(stem, m_lines.size());
+    std::string start = rowStart(stem, n, last, open, level);
+    m_lines.push_back(std::move(start));
+    if (!icon.empty() && (m_icons || ranking)) {
+        std::string line = iconLine(icon, ranking, level);
+        if (m_o.on(kOptNoteLineGray) && (item.type() == kTxNote || item.type() == kTxSeparator))
+            line = replaceAll(line, "\"" + textClass(level) + "\"",
+                              "\"text\" style=\"background-color: rgb(224, 224, 224);\"");
+        m_lines.push_back(std::move(line));
+    }
+    m_lines.push_back(std::move(content));
+    ++m_rows;
+    if (child.isLink()) m_links.push_back({stem, child.text});
+
+    if (stopNesting && hadChildren) {
+        m_lines.push_back("<tr><td></td><td></td></tr>");
+        return;
+    }
+    if (n <= 0) return;
+    const bool lastByPosition = index + 1 == frame.kids.size();
+    std::string container =
+        m_icons ? (lastByPosition ? "<tr>\r\n<td></td>\r\n<td colspan=\"2\" rowspan=\"1\">"
+                                  : "<tr>\r\n<td class=\"line\"></td>\r\n<td colspan=\"2\" "
+                                    "rowspan=\"1\">")
+                : (lastByPosition ? "<tr>\r\n<td></td>\r\n<td>"
+                                  : "<tr>\r\n<td class=\"line\"></td>\r\n<td>");
+    std::string table;
+    if (m_flat) table = "\r\n<table id=\"x000chlds\" class=\"norm\"><tbody>\r\n";
+    else if (open)
+        table = "\r\n<table id=\"x000chlds\" class=\"norm\" style=\"display: block;\"><tbody>\r\n";
+    else
+        table = "\r\n<table id=\"x000chlds\" class=\"inlay\"><tbody>\r\n";
+    m_lines.push_back(container + withStem(table, stem));
+
+    Frame next;
+    next.parent = shown.item;
+    next.kids = std::move(shown.kids);
+    next.level = level + 1;
+    next.inlineLinks = shown.inlineLinks;
+    next.originDepth = originDepth;
+    next.originPath = frame.originPath;
+    if (shown.asOrigin) next.originPath.push_back(shown.item.ix);
+    prepareFrame(next);
+    stack.push_back(std::move(next));  // `frame` is not used after this
+}
+
+void CoreBuilder::closeFrame(std::vector<Frame>& stack) {
+    stack.pop_back();
+    m_lines.push_back("</tbody></table>\r\n</td></tr>\r\n");
+}
+
+void CoreBuilder::emitRows(const PageItem& top, std::vector<PageItem> kids, int topLinks) {
+    std::vector<Frame> stack;
+    Frame first;
+    first.parent = top;
+    first.kids = std::move(kids);
+    first.level = 1;
+    // The title row's links use the top item's leading web address children.
+    first.inlineLinks = topLinks;
+    prepareFrame(first);
+    stack.push_back(std::move(first));
+    while (!stack.empty()) {
+        if (stack.back().next >= stack.back().kids.size()) {
+            if (stack.size() == 1) break;
+            closeFrame(stack);
+            continue;
+        }
+        emitChild(stack);
+        if ((m_rows & 1023) == 0) m_ui.processEvents();
+    }
+}
+
+void CoreBuilder::build(const PageItem& top, PageBuild& out) {
+    const std::string stem = "x" + std::to_string(top.ix);
+    // The title's child table carries this stem too: a later row of the same item must not
+    // repeat its ids.
+    m_stems.insert(stem);
+    std::vector<PageItem> kids = m_items.children(top);
+    int topLinks = 0;
+    const std::string title = itemHtml(top, kids, {}, &topLinks);
+
+    m_lines.push_back(kCoreStart);
+    m_lines.push_back(m_o.on(kOpt600px)
+                          ? "\r\n<table id=\"wdef\" class=\"norm\"><tbody>\r\n"
+                          : "\r\n<table class=\"norm\"><tbody>\r\n");
+    if (m_icons) {
+        const std::string icon = "_icx" + std::to_string(top.type()) + ".png";
+        recordPicture(icon, top.type());
+        m_lines.push_back("<tr>\r\n<td class=\"icon\" style=\"vertical-align: middle;\">"
+                          "<img style=\"width: 16px; height: 16px;\" alt=\"\" src=\"" +
+                          icon + "\"></td>\r\n<td class=\"text\">");
+    } else {
+        m_lines.push_back("<tr>\r\n<td class=\"text\">");
+    }
+    m_lines.push_back("<h1><b>" + title + "</b></h1></td></tr>\r\n");
+    m_lines.push_back(
+        (m_icons ? std::string("<tr>\r\n<td colspan=\"2\" rowspan=\"1\">") : "<tr>\r\n<td>") +
+        withStem(m_flat ? "\r\n<table id=\"x000chlds\" class=\"norm\"><tbody>\r\n"
+                        : "\r\n<table id=\"x000chlds\" class=\"norm\" style=\"display: "
+                          "block;\"><tbody>\r\n",
+                 stem));
+    emitRows(top, std::move(kids), topLinks);
+    m_lines.push_back("</tbody></table>\r\n</td></tr>\r\n");
+    if (m_o.on(kOptGenInfo)) {
+        const int h = m_context.utcOffsetHours;
+        std::string line = m_icons ? "<tr><td></td><td><br><br><span style=\"color: rgb(153, "
+                                     "153, 153);\">"
+                                   : "<tr><td><br><br><span style=\"color: rgb(153, 153, 153);\">";
+        line += "generated by zedo2veza (1.03.1) " + dateStamp(m_context.now, true, false, true) +
+                (h < 0 ? " UTC " + std::to_string(h) : " UTC +" + std::to_string(h));
+        m_lines.push_back(line);
+        m_lines.push_back("<br>- - - - " + encodeEntities(m_context.programName) +
+                          " - - - -<br></span></td></tr>");
+    }
+    m_lines.push_back("</tbody></table>\r\n");
+    m_lines.push_back(kCoreEnd);
+    if (m_o.on(kOptQuibLinksInternal)) internalLinks(top);
+    out.core = std::move(m_lines);
+    out.pictures = std::move(m_pictures);
+    out.rows = m_rows;
+}
+
+}  // namespace quib

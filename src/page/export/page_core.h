@@ -1,0 +1,94 @@
+#pragma once
+// The core of a tree page: the title row, one row per shown descendant and the generator
+// line, built as a list of lines (a line may hold CR LF itself), and the internal links put
+// in afterwards. Used by buildTreePage; reads the store only.
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "page/export/page_export.h"
+#include "page/export/page_items.h"
+
+namespace quib {
+
+struct CoreContext {
+    t2hOptions options;
+    bool toFile = false;
+    std::string target;  // the page file when saving
+    bool usedOptionsFile = false;
+    DateTime now;
+    int utcOffsetHours = 0;
+    std::string programName;
+};
+
+// Files to copy into the page's folder when the page is written: source path, file name.
+using PageCopies = std::vector<std::pair<std::string, std::string>>;
+
+class CoreBuilder {
+public:
+    CoreBuilder(PageItems& items, Ui& ui, const CoreContext& context);
+    CoreBuilder(const CoreBuilder&) = delete;
+    CoreBuilder& operator=(const CoreBuilder&) = delete;
+
+    // The core lines of the page of `top`, its pictures and its row count into `out`.
+    void build(const PageItem& top, PageBuild& out);
+    const PageCopies& copies() const { return m_copies; }
+
+private:
+    struct Frame;
+    struct Shown;
+
+    void emitRows(const PageItem& top, std::vector<PageItem> kids, int topLinks);
+    // One child of the innermost frame; a new frame when its children follow.
+    void emitChild(std::vector<Frame>& stack);
+    void closeFrame(std::vector<Frame>& stack);
+    bool hiddenChild(const Frame& frame, const PageItem& child, size_t index);
+    void prepareFrame(Frame& frame);
+    int visibleCount(const PageItem& item, const std::vector<PageItem>& kids, int inlineLinks);
+    size_t lastVisible(const std::vector<PageItem>& kids) const;
+    bool startsOpen(const Frame& frame, const PageItem& child, size_t index) const;
+
+    std::string stemFor(int ix);
+    std::string rowStart(const std::string& stem, int n, bool last, bool open, int level) const;
+    std::string textClass(int level) const;
+    std::string iconLine(const std::string& picture, bool ranking, int level);
+    std::string itemHtml(const PageItem& item, const std::vector<PageItem>& kids,
+                         const std::string& label, int* inlineLinks);
+    std::string fileReference(const std::string& path, bool* copied);
+    std::string imageTag(const std::string& ref, bool hspace) const;
+    std::string contentOf(const Shown& shown, const Frame& frame, bool* noRow, int level);
+    void internalLinks(const PageItem& top);
+    void recordPicture(const std::string& name, int type);
+
+    PageItems& m_items;
+    Ui& m_ui;
+    const CoreContext& m_context;
+    const t2hOptions& m_o;
+    bool m_icons;
+    bool m_dotted;
+    bool m_flat;
+
+    std::vector<std::string> m_lines;
+    std::unordered_set<std::string> m_stems;
+    std::unordered_map<std::string, size_t> m_rowAt;  // stem to the line of its row start
+    std::unordered_map<std::string, int> m_originRow;  // text of a non-link row to its ix
+    struct EmittedLink {
+        std::string stem;
+        std::string text;
+    };
+    std::vector<EmittedLink> m_links;
+    std::map<std::string, int> m_pictures;
+    PageCopies m_copies;
+    int m_rows = 0;
+};
+
+// The label rule: the txSum child at `index` (not starting with txBold=") becomes the label
+// when a later sibling that is not a txSum item starts or ends with its text.
+bool becomesLabel(const std::vector<PageItem>& kids, size_t index);
+// `text` with the active label cut off its start or end.
+std::string cutLabel(const std::string& text, const std::string& label);
+
+}  // namespace quib
