@@ -15,7 +15,8 @@ namespace quib {
 
 namespace {
 
-FeedParts partsOf(Txp1& owner) {
+FeedParts partsOf(Txp1& owner, NetCommands& net, FileRecognition& recognition,
+                  TxmlObjectMaster& xml) {
     Ui& ui = owner.ui();
     BusyState& busy = owner.busy();
     Clock& clock = owner.clock();
@@ -25,10 +26,10 @@ FeedParts partsOf(Txp1& owner) {
                      owner.editing().editor(),
                      owner.types(),
                      ui,
-                     owner.net().fetcher(),
+                     net.fetcher(),
                      owner.settings(),
-                     owner.xml(),
-                     owner.recognition(),
+                     xml,
+                     recognition,
                      [&clock] { return clock.now(); },
                      [&ui, &busy] { return busy.cancelRequested() || ui.progressCancelled(); },
                      [&owner](const std::string& text) { owner.showStatus(text); }};
@@ -36,14 +37,18 @@ FeedParts partsOf(Txp1& owner) {
 
 }  // namespace
 
-FeedCommands::FeedCommands(Txp1& owner) : m_owner(owner), m_channels(partsOf(owner)) {
-    owner.recognition().options().feedTitle = [this](const std::string& path) {
+FeedCommands::FeedCommands(Txp1& owner, NetCommands& net, FileRecognition& recognition,
+                           TxmlObjectMaster& xml)
+    : m_owner(owner),
+      m_recognition(recognition),
+      m_channels(partsOf(owner, net, recognition, xml)) {
+    recognition.options().feedTitle = [this](const std::string& path) {
         return feedFileSummary(m_summaryXml, path);
     };
 }
 
 FeedCommands::~FeedCommands() {
-    m_owner.recognition().options().feedTitle = nullptr;
+    m_recognition.options().feedTitle = nullptr;
 }
 
 void FeedCommands::registerCommands(std::map<int, std::function<void()>>& commands) {

@@ -16,6 +16,8 @@ namespace quib {
 
 class Txp1;
 class TreeNode;
+class NetCommands;
+class FileRecognition;
 
 enum FeedCommandTag : int {
     kTagFeedUpdate = 50610,
@@ -26,7 +28,9 @@ enum FeedCommandTag : int {
 
 class FeedCommands {
 public:
-    explicit FeedCommands(Txp1& owner);
+    // Made while the Subsystems are made, so the parts it uses come in directly.
+    FeedCommands(Txp1& owner, NetCommands& net, FileRecognition& recognition,
+                 TxmlObjectMaster& xml);
     ~FeedCommands();
     FeedCommands(const FeedCommands&) = delete;
     FeedCommands& operator=(const FeedCommands&) = delete;
@@ -53,6 +57,7 @@ public:
 
 private:
     Txp1& m_owner;
+    FileRecognition& m_recognition;
     FeedChannels m_channels;
     QuietUi m_quiet;
     TxmlObjectMaster m_summaryXml{m_quiet};  // the recognition's own: its reading is no news

@@ -46,7 +46,7 @@ Subsystems::Subsystems(Txp1& owner, CommandTable& commands)
                                              owner.ui());
     registerValueCommands(owner, *m_values, commands);
 
-    m_feeds = std::make_unique<FeedCommands>(owner);
+    m_feeds = std::make_unique<FeedCommands>(owner, *m_net, *m_recognition, m_xml);
     m_feeds->registerCommands(commands);
 }
 

@@ -21,8 +21,10 @@ closes, so that it cannot outlive the test that started it). Every answer is mad
   /stall                 a few bytes, then nothing for a minute
   /slowhead              nothing at all for a minute
   /file/NAME             the file NAME from the folder given with --files
+  /feedfile/NAME         the same as a feed, with the file's time as Last-Modified
 """
 import argparse
+import email.utils
 import gzip
 import http.server
 import os
@@ -118,6 +120,16 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 self.wfile.write(b"0123456789")
                 self.wfile.flush()
                 time.sleep(60)
+            elif path.startswith("/feedfile/") and self.files:
+                name = os.path.basename(urllib.parse.unquote(path[len("/feedfile/"):]))
+                full = os.path.join(self.files, name)
+                if not os.path.isfile(full):
+                    self.send_body(404, b"Not found\n")
+                    return
+                with open(full, "rb") as f:
+                    stamp = email.utils.formatdate(os.path.getmtime(full), usegmt=True)
+                    self.send_body(200, f.read(), "application/rss+xml",
+                                   headers=[("Last-Modified", stamp)])
             elif path.startswith("/file/") and self.files:
                 name = os.path.basename(urllib.parse.unquote(path[len("/file/"):]))
                 with open(os.path.join(self.files, name), "rb") as f:
