@@ -91,6 +91,8 @@ ParsedPage parsePage(const std::string& html) {
         page.tags.insert(name);
         if (name == "script") page.scripts.push_back(content(node));
         if (name == "title") page.title = content(node);
+        for (xmlAttr* a = node->properties; a; a = a->next)
+            page.attributes.insert(reinterpret_cast<const char*>(a->name));
         const std::string id = attribute(node, "id");
         if (!id.empty()) {
             page.ids.push_back(id);

@@ -30,6 +30,7 @@ struct ParsedPage {
     std::multiset<std::string> tags;              // element names
     std::vector<std::string> scripts;             // the text of each script element
     std::vector<std::string> onclicks;
+    std::multiset<std::string> attributes;        // attribute names
     std::map<std::string, std::string> srcOf;     // element id to its src attribute
     std::vector<std::string> hrefs;
     std::string title;

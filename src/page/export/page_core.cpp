@@ -621,6 +621,8 @@ void CoreBuilder::emitRows(const PageItem& top, std::vector<PageItem> kids, int 
     // The title row's links use the top item's leading web address children.
     first.inlineLinks = topLinks;
     prepareFrame(first);
+    // The title row shows no picture: an image first child keeps its own row.
+    first.imageFirst = kNone;
     stack.push_back(std::move(first));
     while (!stack.empty()) {
         if (stack.back().next >= stack.back().kids.size()) {
