@@ -501,7 +501,9 @@ bool FeedChannels::newChannel(TreeNode* item, TreeNode* address, const std::stri
         report->channels.back().outcome = "failed: no entries";
         return false;
     }
-    if (info.feedAddress == "no link") info.feedAddress = url;
+    // The channel keeps the address it was fetched from: an RSS feed names its site as its
+    // link, and probing the site would never see the feed change.
+    info.feedAddress = url;
     const std::vector<std::string> lines =
         newChannelLines(info, text, path, entries, m_parts.types);
     TreeNode* at = address;

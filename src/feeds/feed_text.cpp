@@ -116,7 +116,9 @@ bool FeedDuplicates::isOld(const FeedEntry& entry) const {
 }
 
 bool FeedDuplicates::datedFeed(const std::vector<FeedEntry>& entries) {
-    return !entries.empty() && entries.front().date.find('[') == std::string::npos;
+    // An entry without any date (Atom without `updated`) has nothing to compare by date.
+    return !entries.empty() && !entries.front().date.empty() &&
+           entries.front().date.find('[') == std::string::npos;
 }
 
 std::string feedStamp(const DateTime& now) {
