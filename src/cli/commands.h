@@ -61,4 +61,10 @@ int runXcg(const std::vector<std::string>& args);
 // or the store is missing.
 int runFiles(const std::vector<std::string>& args);
 
+// feeds STORE IX [--yes]: updates the feed channel or group IX as Ctrl+Enter on it does; --yes
+// answers its questions (a connection problem still goes on with the other channels). One
+// line per channel: its name, a tab, the new entries, "no update" or the failure. Exit code 0;
+// 1 when a check stopped the run, no fetch worked, or a running quib has the store open.
+int runFeeds(const std::vector<std::string>& args);
+
 }  // namespace quib::cli

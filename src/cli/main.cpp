@@ -34,6 +34,10 @@ void printHelp() {
         "                    category, title, link, author, + for content (tab-separated);\n"
         "                    --listing shows the XML structure (exit 0 with items, 1 when\n"
         "                    the file is refused)\n"
+        "  feeds STORE IX [--yes]\n"
+        "                    update the feed channel or group IX as Ctrl+Enter does; --yes\n"
+        "                    answers its questions; one line per channel (exit 1 when a\n"
+        "                    check stopped the run or no download worked)\n"
         "  fetch ADDRESS [--dir DIR] [--head] [--plain]\n"
         "                    save a web page into the download folder (or DIR) under its\n"
         "                    download file name and print its path; --head prints the\n"
@@ -75,6 +79,7 @@ int main(int argc, char** argv) {
     if (!std::strcmp(argv[1], "db2txt")) return quib::cli::runDb2Txt(args);
     if (!std::strcmp(argv[1], "search")) return quib::cli::runSearch(args);
     if (!std::strcmp(argv[1], "feed")) return quib::cli::runFeed(args);
+    if (!std::strcmp(argv[1], "feeds")) return quib::cli::runFeeds(args);
     if (!std::strcmp(argv[1], "fetch")) return quib::cli::runFetch(args);
     if (!std::strcmp(argv[1], "recognize")) return quib::cli::runRecognize(args);
     if (!std::strcmp(argv[1], "totals")) return quib::cli::runTotals(args);

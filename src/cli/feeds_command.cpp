@@ -1,0 +1,164 @@
+// quib-cli feeds STORE IX [--yes]: updates the feed channel or group IX of a store without a
+// window, as Ctrl+Enter on it does in quib. Its questions are answered Yes with --yes (the
+// connection question "Update abbrechen?" always No, so the other channels go on), else No;
+// each is printed on standard error.
+#include <cstdio>
+#include <cstdlib>
+
+#include "cli/cli_ui.h"
+#include "cli/commands.h"
+#include "editing/edit_recorder.h"
+#include "editing/item_editor.h"
+#include "editing/paste/paste_in_proc.h"
+#include "feeds/feed_channels.h"
+#include "files/recognition/file_recognition.h"
+#include "model/type_table.h"
+#include "net/http/download_names.h"
+#include "net/http/http_fetcher.h"
+#include "net/xml/xml_object.h"
+#include "platform/headless_platform.h"
+#include "platform/xdg_folders.h"
+#include "settings/ini_file.h"
+#include "settings/settings.h"
+#include "store/store.h"
+#include "tree/links.h"
+#include "tree/node_registry.h"
+#include "tree/tree.h"
+#include "tree/tree_loader.h"
+#include "util/cp1252.h"
+#include "util/date_stamp.h"
+#include "util/file_helpers.h"
+
+namespace quib::cli {
+
+namespace {
+
+class FeedsUi : public CliUi {
+public:
+    explicit FeedsUi(bool yes) : m_yes(yes) {}
+    Answer ask(const std::string& text, const std::string& caption, Buttons buttons,
+               Answer defaultAnswer) override {
+        const bool go = m_yes && text != "Update abbrechen?";
+        const Answer answer = buttons == Buttons::OkCancel ? (go ? Answer::Ok : Answer::Cancel)
+                                                           : (go ? Answer::Yes : Answer::No);
+        printMessage(caption + ": " + text + " -> " + (go ? "yes" : "no"));
+        HeadlessUi::answerNext(answer);
+        return HeadlessUi::ask(text, caption, buttons, defaultAnswer);
+    }
+
+private:
+    bool m_yes;
+};
+
+Settings userSettings() {
+    Settings settings;
+    IniFile ini;
+    const std::string config = xdgFolder(SpecialFolder::UserSettings);
+    if (!config.empty() && ini.load(config + "/quib/quIb.ini")) loadSettings(ini, settings);
+    return settings;
+}
+
+// The parts of a main window that a feed update reaches, without the window.
+struct FeedWindow {
+    FeedWindow(Ui& ui, const Settings& settings)
+        : store(ui),
+          loader(store, tree, registry, types, nullptr, ui),
+          recorder(ui, nullptr),
+          parts{store, tree, loader, registry, types, ui, shell, clock, nullptr, links},
+          editor(parts, recorder, hooks),
+          paster(parts, editor, hooks, settings, clipboard),
+          fetcher(ui, options),
+          recognition(&ui),
+          xml(ui),
+          summaryXml(quiet) {
+        clock.set(localNow());
+        options.tlsQuestion.clear();
+        recognition.options().encyclopediaDomain = kEncyclopediaDomain;
+        recognition.options().feedTitle = [this](const std::string& path) {
+            return feedFileSummary(summaryXml, path);
+        };
+        paster.setFileRecognizer(&recognition);
+    }
+    TxCharList types;
+    Store store;
+    Tree tree;
+    NodeRegistry registry;
+    TreeLoader loader;
+    RecordingShell shell;
+    SettableClock clock;
+    LinkHooks links;
+    MemoryClipboard clipboard;
+    TEditRecorder recorder;
+    EditingHooks hooks;
+    EditingParts parts;
+    ItemEditor editor;
+    Paster paster;
+    InternetOptions options;
+    HttpFetcher fetcher;
+    FileRecognition recognition;
+    TxmlObjectMaster xml;
+    QuietUi quiet;
+    TxmlObjectMaster summaryXml;
+};
+
+}  // namespace
+
+int runFeeds(const std::vector<std::string>& args) {
+    std::vector<std::string> plain;
+    bool yes = false;
+    for (const std::string& arg : args) {
+        if (arg == "--yes")
+            yes = true;
+        else
+            plain.push_back(arg);
+    }
+    char* end = nullptr;
+    const long ix = plain.size() == 2 ? std::strtol(plain[1].c_str(), &end, 10) : 0;
+    if (plain.size() != 2 || *end || ix <= 0 || ix > 0x7fffffff) {
+        std::fprintf(stderr, "usage: quib-cli feeds STORE IX [--yes]\n");
+        return 1;
+    }
+    const std::string path = fromOsPath(plain[0]);
+    if (!fileExists(path)) {
+        std::fprintf(stderr, "quib-cli: no such store file: %s\n", plain[0].c_str());
+        return 1;
+    }
+    FeedsUi ui(yes);
+    const Settings settings = userSettings();
+    FeedWindow window(ui, settings);
+    // Opening holds the store: one held by a running quib is refused with a message.
+    if (!window.store.DB_open(path)) return 1;
+    window.loader.loadRoot();
+    if (!window.loader.ix_show(static_cast<int>(ix))) {
+        window.store.DB_close();
+        return 1;
+    }
+    FeedChannels channels(FeedParts{window.tree, window.loader, window.paster, window.editor,
+                                    window.types, ui, window.fetcher, settings, window.xml,
+                                    window.recognition, [&window] { return window.clock.now(); },
+                                    {}, {}});
+    TreeNode* item = window.tree.selected();
+    int code = 0;
+    if (FeedChannels::actionFor(item) != FeedChannels::Action::Update) {
+        printMessage("item " + std::to_string(ix) + " is no feed channel");
+        code = 1;
+    } else {
+        FeedRunReport report;
+        channels.updateChannels(item, &report);
+        bool tried = false;
+        for (const FeedRunReport::Channel& channel : report.channels) {
+            std::string line = channel.name + "\t";
+            if (channel.newEntries > 0)
+                line += std::to_string(channel.newEntries) + " new entries";
+            else
+                line += channel.outcome.empty() ? "not updated" : channel.outcome;
+            std::printf("%s\n", cp1252ToUtf8(line).c_str());
+            tried = tried || (channel.outcome != "no update" && !channel.outcome.empty());
+        }
+        if (report.checkFailed || (tried && report.fetched == 0)) code = 1;
+    }
+    window.store.DB_close();
+    return code;
+}
+
+}  // namespace quib::cli
