@@ -217,6 +217,8 @@ QMenu* TextPanelEdit::buildMenu() {
         true, [this, call] { call(m_actions->close); });
     add("Standard Editor  ( Ctrl+Return )", !m_editMode && loaded,
         [this, call] { call(m_actions->standardEditor); });
+    add("Save Feed Item ...", !loaded && m_actions->feedItemShown && m_actions->feedItemShown(),
+        [this, call] { call(m_actions->saveFeedItem); });
     return menu;
 }
 

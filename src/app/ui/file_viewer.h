@@ -24,6 +24,8 @@ struct FileViewerActions {
     std::function<void(const QString&)> searchDatabase;      // Ctrl+F with the selection
     std::function<void(const QString&)> searchElements;      // Ctrl+Q with the selection
     std::function<void(const QString&)> typedWhileReadOnly;  // into the search box
+    std::function<bool()> feedItemShown;                     // a feed entry, no file
+    std::function<void()> saveFeedItem;                      // "Save Feed Item ..."
 };
 
 class TextPanelEdit : public QPlainTextEdit {

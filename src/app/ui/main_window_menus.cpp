@@ -13,6 +13,7 @@
 #include "app/exec_commands.h"
 #include "app/ui/content_list_panel.h"
 #include "app/ui/history_menus.h"
+#include "app/ui/feed_menu.h"
 #include "app/ui/internet_menu.h"
 #include "app/ui/main_window.h"
 #include "app/ui/option_board.h"
@@ -79,6 +80,8 @@ void MainWindow::buildMenus() {
     new QShortcut(QKeySequence("Ctrl+S"), this, [this] { m_core->contentList().toggleSort(); });
     m_listPanel->buildMenu(new QMenu(this));
     m_workshopMenu = menuBar()->addMenu(tr("&Workshop"));
+    new FeedMenu(menuBar(), m_treeView, m_viewer, *m_core, [this](int tag) { runCommand(tag); },
+                 this);
     workshopMenuChanged({});
     QToolBar* tools = addToolBar(tr("Tools"));
     tools->setObjectName("tools");

@@ -1,0 +1,107 @@
+// The FEED menu and Ctrl+Return on feed items in the running window, against the test server
+// on 127.0.0.1.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QTest>
+#include <QTreeView>
+#include <chrono>
+#include <filesystem>
+
+#include "app/exec_commands.h"
+#include "app/feed_commands.h"
+#include "app/net_commands.h"
+#include "app/ui/feed_menu.h"
+#include "app/ui/file_viewer.h"
+#include "app/ui/main_window.h"
+#include "app/ui/tree_model.h"
+#include "app_ui/window_fixture.h"
+#include "model/type_ids.h"
+#include "net_http/local_http_server.h"
+#include "store/store.h"
+#include "store/store_fixture.h"
+#include "support/temp_dir.h"
+
+namespace quib {
+namespace {
+
+std::map<int, bool> shownEntries(ui::MainWindow& window) {
+    QMenu* menu = window.findChild<ui::FeedMenu*>()->menu();
+    emit menu->aboutToShow();
+    std::map<int, bool> enabled;
+    for (QAction* a : menu->actions()) enabled[a->data().toInt()] = a->isEnabled();
+    return enabled;
+}
+
+TEST(FeedWindow, ctrl_return_updates_a_channel_and_views_an_entry) {
+    test::LocalHttpServer& server = test::LocalHttpServer::shared();
+    ASSERT_TRUE(server.ok());
+    const std::string feed = server.filesFolder() + "/window-feed.xml";
+    test::writeFile(feed,
+                    "<?xml version=\"1.0\"?><rss><channel><title>W</title>"
+                    "<link>http://example.org/</link>\n<item><title>Window news</title>"
+                    "<pubDate>Thu, 10 Dec 2026 10:00:00 GMT</pubDate>"
+                    "<link>http://example.org/w</link><description>Body &lt;b&gt;text"
+                    "&lt;/b&gt;</description></item>\n</channel></rss>\n");
+    std::filesystem::last_write_time(
+        feed, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    const std::string address = server.address("/feedfile/window-feed.xml");
+    test::TempDir home;
+    const std::string path = test::homeStore(home, "feeds.quib", [&](Store& store) {
+        int root = test::addItemTo(store, 0, 91, "Root");
+        int channel = test::addItemTo(store, root, txFeedOrange, "Window channel   // " + address);
+        test::addItemTo(store, channel, txInternet, address);
+    });
+    auto window = std::make_unique<ui::MainWindow>();
+    ASSERT_TRUE(window->start(path));
+    const std::string down = home.file("downloads");
+    std::filesystem::create_directories(down);
+    window->core().settings().down = down;
+    window->core().net().options().tlsFirst = false;
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    TreeNode* channel = window->core().tree().top(0)->child(0);
+    window->treeView()->setCurrentIndex(window->treeModel()->indexOf(channel));
+    window->treeView()->setFocus();
+    std::map<int, bool> enabled = shownEntries(*window);
+    EXPECT_TRUE(enabled[kTagFeedUpdate]);
+    EXPECT_FALSE(enabled[kTagFeedUnpack]);
+    EXPECT_FALSE(enabled[kTagFeedView]);
+    EXPECT_FALSE(enabled[kTagFeedFindLink]);
+
+    {
+        test::BoxAnswerer boxes;  // both questions: Yes
+        QTest::keyClick(window->treeView(), Qt::Key_Return, Qt::ControlModifier);
+        ASSERT_EQ(boxes.texts.size(), 2u);
+        EXPECT_EQ(boxes.texts[0], "Update this channel ?\n\nWindow channel");
+    }
+    window->core().nodeExpanding(channel);
+    TreeNode* download = nullptr;
+    for (int i = 0; i < channel->childCount(); ++i)
+        if (channel->child(i)->type() == txFeedGreen) download = channel->child(i);
+    ASSERT_NE(download, nullptr);
+    window->core().nodeExpanding(download);
+    ASSERT_GE(download->childCount(), 3);
+    TreeNode* entry = download->child(2);
+    ASSERT_EQ(entry->type(), txFeedBlue);
+
+    window->treeView()->setCurrentIndex(window->treeModel()->indexOf(entry));
+    window->treeView()->setFocus();
+    enabled = shownEntries(*window);
+    EXPECT_TRUE(enabled[kTagFeedView]);
+    EXPECT_FALSE(enabled[kTagFeedUpdate]);
+    QTest::keyClick(window->treeView(), Qt::Key_Return, Qt::ControlModifier);
+    ui::FileViewer* viewer = window->fileViewer();
+    EXPECT_TRUE(viewer->isVisible());
+    const std::string shown = viewer->text();
+    EXPECT_NE(shown.find("Window news"), std::string::npos) << shown;
+    // The markup of the feed is shown as characters, never rendered.
+    EXPECT_NE(shown.find("link:\thttp://example.org/w"), std::string::npos) << shown;
+    EXPECT_TRUE(viewer->textEdit()->isReadOnly());
+    EXPECT_TRUE(window->core().feeds().itemShown());
+}
+
+}  // namespace
+}  // namespace quib
