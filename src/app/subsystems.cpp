@@ -5,6 +5,7 @@
 #include "app/feed_commands.h"
 #include "app/target_commands.h"
 #include "app/net_commands.h"
+#include "app/page_export_commands.h"
 #include "app/page_option_commands.h"
 #include "app/txp1.h"
 #include "app/value_commands.h"
@@ -37,6 +38,8 @@ Subsystems::Subsystems(Txp1& owner, CommandTable& commands)
 
     m_pageOptions = std::make_unique<PageOptionCommands>(owner);
     m_pageOptions->registerCommands(commands);
+    m_pageExport = std::make_unique<PageExportCommands>(owner);
+    m_pageExport->registerCommands(commands);
 
     m_exec = std::make_unique<ExecCommands>(owner);
     m_exec->registerCommands(commands);
@@ -61,6 +64,7 @@ Subsystems::~Subsystems() {
 
 NetCommands& Txp1::net() { return m_subsystems->net(); }
 PageOptionCommands& Txp1::pageOptions() { return m_subsystems->pageOptions(); }
+PageExportCommands& Txp1::pageExport() { return m_subsystems->pageExport(); }
 ExecCommands& Txp1::exec() { return m_subsystems->exec(); }
 FileRecognition& Txp1::recognition() { return m_subsystems->recognition(); }
 TargetCommands& Txp1::targets() { return m_subsystems->targets(); }

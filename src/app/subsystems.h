@@ -14,6 +14,7 @@ namespace quib {
 
 class Txp1;
 class PageOptionCommands;
+class PageExportCommands;
 class NetCommands;
 class ExecCommands;
 class TargetCommands;
@@ -32,6 +33,7 @@ public:
 
     NetCommands& net() { return *m_net; }
     PageOptionCommands& pageOptions() { return *m_pageOptions; }
+    PageExportCommands& pageExport() { return *m_pageExport; }
     ExecCommands& exec() { return *m_exec; }
     FileRecognition& recognition() { return *m_recognition; }
     TargetCommands& targets() { return *m_targets; }
@@ -46,6 +48,7 @@ private:
     std::unique_ptr<NetCommands> m_net;
     std::unique_ptr<ExecCommands> m_exec;
     std::unique_ptr<PageOptionCommands> m_pageOptions;  // the tree page options and board
+    std::unique_ptr<PageExportCommands> m_pageExport;   // the tree page itself (Ctrl+5)
     TxmlObjectMaster m_xml;
     std::unique_ptr<ValueTotals> m_values;  // the money accounts and the value totals
     std::unique_ptr<FeedCommands> m_feeds;  // feed channels: update, unpack, view

@@ -39,6 +39,7 @@ namespace quib {
 
 class NetCommands;
 class PageOptionCommands;
+class PageExportCommands;
 class ExecCommands;
 class FileRecognition;
 class TargetCommands;
@@ -174,6 +175,8 @@ public:
     Search& search() { return m_search; }
     const TxCharList& types() const { return m_types; }
     const DataFolders& folders() const { return m_folders; }
+    // The tree page command (page_export_commands.cpp).
+    PageExportCommands& pageExport();
     Settings& settings() { return m_settings; }
     IniFile& settingsFile() { return m_ini; }
     Ui& ui() { return m_platform.ui; }

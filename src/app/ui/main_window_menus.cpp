@@ -17,6 +17,7 @@
 #include "app/ui/internet_menu.h"
 #include "app/ui/main_window.h"
 #include "app/ui/option_board.h"
+#include "app/ui/page_export_dialog.h"
 #include "store/store.h"
 #include "store/store_commands.h"
 #include "util/file_helpers.h"
@@ -138,6 +139,8 @@ void MainWindow::buildViewMenu() {
     addCommand(view, "new quIb instance  ( Ctrl+J )  OR  local menu  ( Shift+Ctrl+J )", 903,
                QKeySequence("Ctrl+J"));
     view->addSeparator();
+    addCommand(view, "treePage", kTagTreePage, QKeySequence("Ctrl+5"));
+    m_core->pageExport().setDialogs(new PageExportDialog(this));
     addCommand(view, "treePage  -  &Optionen ...", kTagTreePageOptions,
                QKeySequence("Ctrl+Shift+5"));
     m_core->pageOptions().setBoard(new ToptionBoard(this));

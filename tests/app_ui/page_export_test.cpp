@@ -1,0 +1,123 @@
+// The tree page in the running window: Ctrl+5 on a sub-tree writes the page with its
+// pictures beside it and hands it to the desktop to open; the same target is confirmed once.
+#include <gtest/gtest.h>
+
+#include <QDesktopServices>
+#include <QTest>
+#include <QTreeView>
+#include <QUrl>
+#include <filesystem>
+
+#include "app/page_export_commands.h"
+#include "app/page_option_commands.h"
+#include "app/ui/main_window.h"
+#include "app/ui/tree_model.h"
+#include "app_ui/window_fixture.h"
+#include "store/store.h"
+#include "store/store_fixture.h"
+#include "support/temp_dir.h"
+#include "util/file_helpers.h"
+
+namespace quib {
+namespace {
+
+// Stands for the desktop's file handler: the pages the window hands over.
+class OpenedFiles : public QObject {
+    Q_OBJECT
+public:
+    OpenedFiles() { QDesktopServices::setUrlHandler("file", this, "open"); }
+    ~OpenedFiles() override { QDesktopServices::unsetUrlHandler("file"); }
+    QStringList opened;
+
+public slots:
+    void open(const QUrl& url) { opened << url.toLocalFile(); }
+};
+
+// The save dialog answered with a fixed path; counts how often it was shown.
+class FixedSavePath : public PageExportDialogs {
+public:
+    std::string path;
+    std::string shownName;
+    int shown = 0;
+    std::string choosePagePath(const std::string&, const std::string&, const std::string&,
+                               const std::string&, const std::string& name) override {
+        ++shown;
+        shownName = name;
+        return path;
+    }
+};
+
+class PageExportWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        storePath = test::homeStore(home, "page.quib", [this](Store& store) {
+            const int root = test::addItemTo(store, 0, 91, "Root");
+            pageIx = test::addItemTo(store, root, 5, "My Page");
+            const int parent = test::addItemTo(store, pageIx, 5, "parent");
+            test::addItemTo(store, parent, 5, "child");
+            test::addItemTo(store, pageIx, 85, "example.org");
+        });
+        ASSERT_TRUE(window.start(storePath));
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        std::filesystem::create_directories(home.file("site"));
+        dialog.path = home.file("site/page.html");
+        window.core().pageExport().setDialogs(&dialog);
+    }
+    void TearDown() override { window.core().pageExport().setDialogs(nullptr); }
+    void ctrl5() {
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        TreeNode* page = window.core().tree().top(0)->child(0);
+        window.treeView()->setCurrentIndex(window.treeModel()->indexOf(page));
+        window.treeView()->setFocus();
+        QTest::keyClick(window.treeView(), Qt::Key_5, Qt::ControlModifier);
+    }
+
+    test::TempDir home;
+    std::string storePath;
+    int pageIx = 0;
+    FixedSavePath dialog;
+    ui::MainWindow window;
+};
+
+TEST_F(PageExportWindow, ctrl5_writes_the_page_with_its_pictures_and_opens_it) {
+    OpenedFiles desktop;
+    test::BoxAnswerer boxes;
+    window.core().pageOptions().options().set(kOptFlat, false);
+    ctrl5();
+    EXPECT_EQ(dialog.shown, 1);
+    EXPECT_EQ(dialog.shownName, "My_Page.html");
+    const std::string html = test::readFile(dialog.path);
+    EXPECT_NE(html.find("<title>My Page</title>"), std::string::npos);
+    EXPECT_NE(html.find("\r\nchild</td></tr>"), std::string::npos);
+    for (const char* picture : {"_bplus.png", "_bminus.png", "_node00.png", "_node0.png",
+                                "_line.png", "_icx5.png", "_icx85.png"})
+        EXPECT_GT(fileSizeOf(home.file(std::string("site/") + picture)), 0) << picture;
+    EXPECT_EQ(desktop.opened, QStringList{QString::fromStdString(dialog.path)});
+    EXPECT_EQ(boxes.texts, std::vector<std::string>{"Create new file?"});
+
+    // The same target again: no question this time, the page is made anew.
+    boxes.texts.clear();
+    ctrl5();
+    EXPECT_EQ(dialog.shown, 2);
+    EXPECT_TRUE(boxes.texts.empty());
+    EXPECT_EQ(desktop.opened.size(), 2);
+}
+
+TEST_F(PageExportWindow, cancelled_dialog_writes_nothing) {
+    OpenedFiles desktop;
+    test::BoxAnswerer boxes;
+    dialog.path.clear();
+    ctrl5();
+    EXPECT_EQ(dialog.shown, 1);
+    EXPECT_FALSE(fileExists(home.file("site/page.html")));
+    EXPECT_TRUE(desktop.opened.isEmpty());
+    EXPECT_TRUE(boxes.texts.empty());
+}
+
+}  // namespace
+}  // namespace quib
+
+#include "page_export_test.moc"
