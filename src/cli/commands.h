@@ -54,6 +54,12 @@ int runTotals(const std::vector<std::string>& args);
 // (the page is then left as it was).
 int runXcg(const std::vector<std::string>& args);
 
+// page STORE IX OUT.html [--options FILE] [--core]: the tree page of item IX written to OUT with
+// its pictures; options from the item's options file, else FILE, else the program's start
+// values; --core refreshes only the core of an existing page. Prints the row count;
+// diagnostics on standard error. Exit code 0, 1 after a stop message.
+int runPage(const std::vector<std::string>& args);
+
 // files STORE FOLDER [--missing | --unreferenced [--tree]]: the store's references into FOLDER,
 // found and missing (by default), the missing files of the drive FOLDER (--missing), or the
 // files of FOLDER no item refers to (--unreferenced; --tree as a titled tree list). The list

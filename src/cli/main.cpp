@@ -49,6 +49,10 @@ void printHelp() {
         "                    refresh the page's exchange blocks in place from the key\n"
         "                    files and print how many were replaced (exit 1 on a\n"
         "                    structural error; the page is then left as it was)\n"
+        "  page STORE IX OUT.html [--options FILE] [--core]\n"
+        "                    the tree page of item IX with its pictures; options from\n"
+        "                    the item's options file, else FILE; --core refreshes only\n"
+        "                    the core of an existing page; prints the row count\n"
         "  totals STORE IX [--ph | --write] [--separator C]\n"
         "                    the text the money account IX gets from its children;\n"
         "                    --ph the duration total of IX's children; --write stores\n"
@@ -84,6 +88,7 @@ int main(int argc, char** argv) {
     if (!std::strcmp(argv[1], "recognize")) return quib::cli::runRecognize(args);
     if (!std::strcmp(argv[1], "totals")) return quib::cli::runTotals(args);
     if (!std::strcmp(argv[1], "xcg")) return quib::cli::runXcg(args);
+    if (!std::strcmp(argv[1], "page")) return quib::cli::runPage(args);
     if (!std::strcmp(argv[1], "files")) return quib::cli::runFiles(args);
     std::fprintf(stderr, "quib-cli: unknown command \"%s\" (see quib-cli --help)\n", argv[1]);
     return 1;
