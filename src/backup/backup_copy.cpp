@@ -158,6 +158,7 @@ bool TBackupCopy::breakRun(const std::string& reason) {
 
 bool TBackupCopy::setSourceDIR(const std::string& folder, bool cleanUp, bool conditional) {
     m_style = BackupStyle::Error;
+    m_ready = false;
     m_cleanUp = cleanUp;
     m_conditional = conditional;
     if (m_osRoot.empty()) {
@@ -282,6 +283,7 @@ bool TBackupCopy::setSourceDIR(const std::string& folder, bool cleanUp, bool con
         m_style = m_newer == 0 ? BackupStyle::Question : BackupStyle::Warning;
     }
     m_message = m;
+    m_ready = possible;
     return possible;
 }
 
@@ -453,7 +455,8 @@ void TBackupCopy::maintainFolders() {
 bool TBackupCopy::runCopy() {
     m_message = "BREAK by user or error";
     m_style = BackupStyle::Error;
-    if (m_osRoot.empty() || m_osSource.empty() || m_newBytes >= m_freeBytes) return false;
+    if (!m_ready || m_newBytes >= m_freeBytes) return false;
+    m_ready = false;  // one run per scan
     m_report.insert(m_report.end(),
                     {"runCopy  ____________", "", m_cleanUp ? "cleanUp  =  true" : "cleanUp  =  false",
                      "conditional  =  false", "", "", "directory with updated or new files:", "",

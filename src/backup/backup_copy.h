@@ -93,6 +93,7 @@ private:
     int m_new = 0, m_updated = 0, m_unused = 0, m_newer = 0, m_copied = 0;
     std::string m_folder, m_osSource;
     bool m_cleanUp = false, m_conditional = false;
+    bool m_ready = false;  // setSourceDIR found something to do, and room for it
     bool m_sourceFat = false, m_targetFat = false;
     TreeScan m_source, m_target;
     std::vector<std::string> m_newerList;

@@ -118,7 +118,8 @@ CopyResult copyLink(const std::string& source, const std::string& target, bool r
 
 std::string joinPath(const std::string& folder, const std::string& rel) {
     if (rel.empty()) return folder;
-    if (!folder.empty() && folder.back() == '/') return folder + rel;
+    if (folder.empty()) return rel;
+    if (folder.back() == '/') return folder + rel;
     return folder + "/" + rel;
 }
 
@@ -137,24 +138,19 @@ TreeScan scanTree(const std::string& osBase, const std::string& skipOsFolder) {
             return scan;
         }
         const int fd = ::dirfd(dir);
+        // Sorted by name, so that the folders, the batches and the report keep one order.
+        std::vector<std::pair<std::string, struct stat>> entries;
         errno = 0;
         while (dirent* e = ::readdir(dir)) {
             const std::string name = e->d_name;
             if (name == "." || name == "..") continue;
             struct stat st {};
-            const std::string relPath = rel.empty() ? name : rel + "/" + name;
             if (::fstatat(fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) {
                 scan.unreadable = joinPath(path, name);
                 ::closedir(dir);
                 return scan;
             }
-            if (S_ISDIR(st.st_mode)) {
-                if (joinPath(osBase, relPath) != skipOsFolder) scan.folders.push_back(relPath);
-            } else if (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) {
-                scan.files.push_back({rel, name, time100ns(st.st_mtim), st.st_size, 0});
-            } else {
-                scan.specials.push_back(relPath);
-            }
+            entries.emplace_back(name, st);
             errno = 0;
         }
         const bool failed = errno != 0;
@@ -162,6 +158,18 @@ TreeScan scanTree(const std::string& osBase, const std::string& skipOsFolder) {
         if (failed) {
             scan.unreadable = path;
             return scan;
+        }
+        std::sort(entries.begin(), entries.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& [name, st] : entries) {
+            const std::string relPath = rel.empty() ? name : rel + "/" + name;
+            if (S_ISDIR(st.st_mode)) {
+                if (joinPath(osBase, relPath) != skipOsFolder) scan.folders.push_back(relPath);
+            } else if (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) {
+                scan.files.push_back({rel, name, time100ns(st.st_mtim), st.st_size, 0});
+            } else {
+                scan.specials.push_back(relPath);
+            }
         }
     }
     return scan;
