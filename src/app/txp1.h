@@ -43,6 +43,7 @@ class PageExportCommands;
 class ExecCommands;
 class FileRecognition;
 class TargetCommands;
+class BackupCommands;
 class Subsystems;
 class TxmlObjectMaster;
 class ValueTotals;
@@ -191,6 +192,8 @@ public:
     FileRecognition& recognition();
     // The target folders, the file operations and the deleted files (target_commands.cpp).
     TargetCommands& targets();
+    // The backup copies of the target folder (backup_commands.cpp).
+    BackupCommands& backup();
     TxmlObjectMaster& xml();
     // The money accounts and value totals (value_commands.cpp).
     ValueTotals& values();

@@ -24,72 +24,127 @@ std::string childText(TxmlObjectMaster& xml, const std::string& name) {
     return trimmed(blankControls(xml.cleanTagContent(name)));
 }
 
-}  // namespace
-
-bool readFeedEntries(TxmlObjectMaster& xml, const std::string& path, const char* failure,
-                     std::vector<FeedEntry>& entries, FeedChannelInfo* info) {
-    Ui& ui = xml.ui();
-    if (xmlParse(ui, path, nullptr, &xml) <= 0) {
-        ui.message(std::string(failure) + path);
-        return false;
-    }
-    if (!selectChannel(xml)) {
-        ui.message("FX: channel or feed tag not found in\r\r" + path);
-        return false;
-    }
-    if (info) {
-        info->title = childText(xml, "title");
-        info->description = childText(xml, xml.atom() ? "subtitle" : "description");
-        std::string link = extractLink(childText(xml, "link"));
-        if (link.compare(0, 7, "http://") == 0) info->link = link.substr(7);
-        info->feedAddress = blankControls(xml.feedAddress());
-    }
-    std::vector<std::string> lines;
-    if (xml.selectFirstQuiet(xml.atom() ? "entry" : "item")) xml.itemList(lines);
-    entries = feedEntries(lines);
-    return true;
+// Of the previous download only what the duplicate check compares: the title, and the date
+// (dated feeds) or the link, read as the item list reads them. In a dated feed an old entry
+// not newer than the first one can only meet entries the date rule drops anyway: its date is
+// enough. The other fields of thousands of old entries would be read for nothing.
+std::vector<FeedEntry> oldKeys(TxmlObjectMaster& xml, bool dated) {
+    std::vector<FeedEntry> old;
+    if (!xml.selectFirstQuiet(xml.atom() ? "entry" : "item")) return old;
+    do {
+        FeedEntry entry;
+        entry.date = blankControls(xml.date(true));
+        const bool first = old.empty();
+        if (dated && !first && !old.front().date.empty() && !(entry.date > old.front().date))
+            continue;
+        if (!xml.current()->children().empty()) {
+            entry.title = trimmed(blankControls(xml.cleanTagContent("title")));
+            if (!dated) entry.link = trimmed(blankControls(extractLink(xml.cleanTagContent("link"))));
+        }
+        old.push_back(std::move(entry));
+    } while (xml.selectNextSibling());
+    return old;
 }
+
+void readChannelInfo(TxmlObjectMaster& xml, FeedChannelInfo& info) {
+    info.title = childText(xml, "title");
+    info.description = childText(xml, xml.atom() ? "subtitle" : "description");
+    const std::string link = extractLink(childText(xml, "link"));
+    if (link.compare(0, 7, "http://") == 0) info.link = link.substr(7);
+    info.feedAddress = blankControls(xml.feedAddress());
+}
+
+// The fields of the current entry that the duplicate check does not need, read as the item
+// list reads them: only new entries pay for them.
+void completeEntry(TxmlObjectMaster& xml, bool dated, FeedEntry& entry) {
+    const TxmlObject* item = xml.current();
+    if (item->children().empty()) return;
+    entry.category = trimmed(blankControls(xml.cleanTagContent("category")));
+    if (dated) entry.link = trimmed(blankControls(extractLink(xml.cleanTagContent("link"))));
+    std::string author;
+    if (!xml.atom()) {
+        author = xml.cleanTagContent("author");
+        if (author.empty()) author = xml.cleanTagContent("dc:creator");
+    } else if (xml.selectChild("author")) {
+        if (!xml.current()->children().empty()) author = xml.cleanTagContent("name");
+        xml.selectUp();
+    }
+    entry.author = trimmed(blankControls(author));
+    auto filled = [item](const char* name) {
+        const TxmlObject* found = item->child(name);
+        return found && !found->content().empty();
+    };
+    entry.content = xml.atom() ? filled("summary") || filled("content") : filled("description");
+}
+
+}  // namespace
 
 int unpackFeedLines(TxmlObjectMaster& xml, const std::string& current, const std::string& previous,
                     const TxCharList& types, int extraTab, std::vector<std::string>& out,
                     FeedChannelInfo* info,
                     const std::function<bool(const FeedEntry&, bool dated)>& alsoOld) {
+    Ui& ui = xml.ui();
+    if (xmlParse(ui, current, nullptr, &xml) <= 0) {
+        ui.message("FX.a: channel file error in:\r\r" + current);
+        return -1;
+    }
+    if (!selectChannel(xml)) {
+        ui.message("FX: channel or feed tag not found in\r\r" + current);
+        return -1;
+    }
     FeedChannelInfo own;
     FeedChannelInfo& channel = info ? *info : own;
-    std::vector<FeedEntry> entries;
-    if (!readFeedEntries(xml, current, "FX.a: channel file error in:\r\r", entries, &channel))
-        return -1;
+    readChannelInfo(xml, channel);
     const std::string suffix =
         channel.feedAddress == "no link" ? std::string() : "   // " + channel.feedAddress;
+    const std::string tag = xml.atom() ? "entry" : "item";
+    if (!xml.selectFirstQuiet(tag)) {
+        ui.message("OM.itemList: tag not found = " + tag);
+        return 0;
+    }
+    std::vector<FeedEntry> first(1);
+    first[0].date = blankControls(xml.date(true));
+    const bool dated = FeedDuplicates::datedFeed(first);
 
+    // The previous download in a tree of its own: the current one stays for the pass below.
     std::vector<FeedEntry> old;
     std::string oldFirstDate;
     if (!previous.empty()) {
-        const int read = xmlParse(xml.ui(), previous, nullptr, &xml);
-        if (read < 0 || !xml.root()) {
-            xml.ui().message("FX.b: channel file error in:\r\r" + previous);
+        TxmlObjectMaster before(ui);
+        const int read = xmlParse(ui, previous, nullptr, &before);
+        if (read < 0 || !before.root()) {
+            ui.message("FX.b: channel file error in:\r\r" + previous);
             return -1;
         }
-        if (xml.atom() || xml.selectFirstQuiet("channel")) {
-            std::vector<std::string> lines;
-            if (xml.selectFirstQuiet(xml.atom() ? "entry" : "item")) xml.itemList(lines);
-            old = feedEntries(lines);
+        if (before.atom() || before.selectFirstQuiet("channel")) {
+            old = oldKeys(before, dated);
             if (!old.empty()) oldFirstDate = old.front().date;
         } else {
-            xml.ui().message("Ignore old RSS-File: channel tag not found in:\r\r" + previous);
+            ui.message("Ignore old RSS-File: channel tag not found in:\r\r" + previous);
         }
     }
 
-    const bool dated = FeedDuplicates::datedFeed(entries);
     const FeedDuplicates duplicates(old, oldFirstDate, dated);
     const std::string tabs(static_cast<size_t>(1 + extraTab), '\t');
+    xml.selectFirstQuiet(tag);
     int added = 0;
-    for (const FeedEntry& entry : entries) {
-        if (duplicates.isOld(entry) || (alsoOld && alsoOld(entry, dated))) continue;
+    do {
+        FeedEntry entry;
+        entry.date = blankControls(xml.date(true));
+        // Not newer than the previous download: dropped before anything else is read.
+        if (dated && !oldFirstDate.empty() && !(entry.date > oldFirstDate)) continue;
+        if (!xml.current()->children().empty()) {
+            entry.title = trimmed(blankControls(xml.cleanTagContent("title")));
+            if (!dated)
+                entry.link = trimmed(blankControls(extractLink(xml.cleanTagContent("link"))));
+        }
+        if (duplicates.isOld(entry)) continue;
+        completeEntry(xml, dated, entry);
+        if (alsoOld && alsoOld(entry, dated)) continue;
         out.push_back(tabs + feedEntryText(entry, suffix, types));
         out.push_back(tabs + "\t" + feedLinkText(entry.link));
         ++added;
-    }
+    } while (xml.selectNextSibling());
     return added;
 }
 

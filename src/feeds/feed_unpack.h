@@ -29,10 +29,6 @@ int unpackFeedLines(TxmlObjectMaster& xml, const std::string& current, const std
                     FeedChannelInfo* info = nullptr,
                     const std::function<bool(const FeedEntry&, bool dated)>& alsoOld = {});
 
-// The entries of a parsed feed file as the duplicate check reads them; false after a message.
-bool readFeedEntries(TxmlObjectMaster& xml, const std::string& path, const char* failure,
-                     std::vector<FeedEntry>& entries, FeedChannelInfo* info);
-
 // The new channel's lines around `entries` (already one tab deeper): channel, description,
 // address, site link, the download with its file, the entries.
 std::vector<std::string> newChannelLines(const FeedChannelInfo& info, const std::string& download,
