@@ -1,5 +1,6 @@
 #include "app/subsystems.h"
 
+#include "app/backup_commands.h"
 #include "app/edit_commands.h"
 #include "app/exec_commands.h"
 #include "app/feed_commands.h"
@@ -51,9 +52,13 @@ Subsystems::Subsystems(Txp1& owner, CommandTable& commands)
 
     m_feeds = std::make_unique<FeedCommands>(owner, *m_net, *m_recognition, m_xml);
     m_feeds->registerCommands(commands);
+
+    m_backup = std::make_unique<BackupCommands>(owner);
+    m_backup->registerCommands(commands);
 }
 
 Subsystems::~Subsystems() {
+    m_backup.reset();  // it reads the target folder
     m_feeds.reset();  // it pastes, fetches and shows through the others
     m_values.reset();  // it edits through the editing
     m_exec.reset();  // it uses the Internet commands
@@ -71,5 +76,6 @@ TargetCommands& Txp1::targets() { return m_subsystems->targets(); }
 TxmlObjectMaster& Txp1::xml() { return m_subsystems->xml(); }
 ValueTotals& Txp1::values() { return m_subsystems->values(); }
 FeedCommands& Txp1::feeds() { return m_subsystems->feeds(); }
+BackupCommands& Txp1::backup() { return m_subsystems->backup(); }
 
 }  // namespace quib

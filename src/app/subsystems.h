@@ -21,6 +21,7 @@ class TargetCommands;
 class FileRecognition;
 class ValueTotals;
 class FeedCommands;
+class BackupCommands;
 
 class Subsystems {
 public:
@@ -40,6 +41,7 @@ public:
     TxmlObjectMaster& xml() { return m_xml; }
     ValueTotals& values() { return *m_values; }
     FeedCommands& feeds() { return *m_feeds; }
+    BackupCommands& backup() { return *m_backup; }
 
 private:
     Txp1& m_owner;
@@ -52,6 +54,7 @@ private:
     TxmlObjectMaster m_xml;
     std::unique_ptr<ValueTotals> m_values;  // the money accounts and the value totals
     std::unique_ptr<FeedCommands> m_feeds;  // feed channels: update, unpack, view
+    std::unique_ptr<BackupCommands> m_backup;  // backup copies of the target folder
 };
 
 }  // namespace quib

@@ -25,7 +25,8 @@ bool showBackupMessage(Ui& ui, const TBackupCopy& engine) {
 }
 
 BackupOutcome runBackupPhases(TBackupCopy& engine, Ui& ui, const std::string& root,
-                              const std::string& folder, bool cleanUp) {
+                              const std::string& folder, bool cleanUp,
+                              const std::function<void(bool starting)>& aroundCopy) {
     if (!engine.setTargetDrive(root)) {
         showBackupMessage(ui, engine);
         return BackupOutcome::Stopped;
@@ -40,7 +41,12 @@ BackupOutcome runBackupPhases(TBackupCopy& engine, Ui& ui, const std::string& ro
                                                           : BackupOutcome::Stopped;
     }
     if (!accepted) return BackupOutcome::Stopped;
-    return engine.runCopy() ? BackupOutcome::Done : BackupOutcome::Stopped;
+    if (aroundCopy) aroundCopy(true);
+    const bool done = engine.runCopy();
+    if (aroundCopy) aroundCopy(false);
+    if (done) return BackupOutcome::Done;
+    showBackupMessage(ui, engine);
+    return BackupOutcome::Stopped;
 }
 
 }  // namespace quib

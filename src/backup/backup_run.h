@@ -3,6 +3,7 @@
 // with its style under the caption "backup copy"; the run stops at the first phase the user
 // does not accept. The window and quib-cli both run it; what happens to the report at the end
 // is theirs.
+#include <functional>
 #include <string>
 
 #include "backup/backup_copy.h"
@@ -19,9 +20,11 @@ enum class BackupOutcome {
 // question). Error and Information offer OK only and so are never accepted.
 bool showBackupMessage(Ui& ui, const TBackupCopy& engine);
 
-// The three phases for `folder` below `root`. The runCopy message is not shown: Done leaves
-// "Backup successful finished." for the caller, Stopped after runCopy leaves the break.
+// The three phases for `folder` below `root`. A break in runCopy is shown; Done leaves
+// "Backup successful finished." unshown, for the caller's own end. `aroundCopy` is called
+// with true right before the copying and with false right after it.
 BackupOutcome runBackupPhases(TBackupCopy& engine, Ui& ui, const std::string& root,
-                              const std::string& folder, bool cleanUp);
+                              const std::string& folder, bool cleanUp,
+                              const std::function<void(bool starting)>& aroundCopy = {});
 
 }  // namespace quib

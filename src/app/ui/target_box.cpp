@@ -20,6 +20,7 @@
 #include <QUrl>
 
 #include "app/txp1.h"
+#include "app/ui/backup_menu.h"
 #include "app/ui/qt_ui.h"
 #include "tree/node_registry.h"
 
@@ -116,6 +117,7 @@ void TargetBox::buildMenu() {
     m_menu->addSeparator();
     addEntry(tr("Deleted Files   O&PEN deleted files DIR"), kTagOpenDeletedFiles);
     addEntry(tr("Deleted Files   MOVE all deleted files to the bitbucket"), kTagTrashDeletedFiles);
+    new BackupMenu(m_core, m_menu, m_parts.window, this);
     m_menu->addSeparator();
     m_repeat = m_menu->addAction(tr("Repeat Copy and Move automaticly   (not by DnD)"));
     m_repeat->setCheckable(true);
