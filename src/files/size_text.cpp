@@ -19,7 +19,7 @@ std::string grouped(int64_t value, const std::string& separator) {
     std::string out;
     const size_t lead = digits.size() % 3;
     for (size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (i - lead) % 3 == 0) out += separator;
+        if (i > 0 && i >= lead && (i - lead) % 3 == 0) out += separator;
         out += digits[i];
     }
     return value < 0 ? "-" + out : out;

@@ -32,6 +32,8 @@ TEST(SizeText, bytes_scaled_and_with_bytes) {
         // A tebibyte and more stays in GB.
         {1099511627776LL * 2, true, false, english, "2048.0 GB"},
         {123456789, false, false, german, "123.456.789 Byte"},
+        // Two digits before the first separator.
+        {25276018688LL, false, false, english, "25,276,018,688 Byte"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(sizeText(c.bytes, c.scaled, c.withBytes, c.format), c.text) << c.bytes;
