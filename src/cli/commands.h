@@ -73,4 +73,12 @@ int runFiles(const std::vector<std::string>& args);
 // 1 when a check stopped the run, no fetch worked, or a running quib has the store open.
 int runFeeds(const std::vector<std::string>& args);
 
+// backup SOURCE ROOT [--clean] [--yes] [--report FILE]: the folder SOURCE backed up below
+// ROOT (to ROOT + SOURCE's absolute path), on another volume; --clean moves files found only
+// in the backup out to ROOT/_0~ + the path. Messages and questions on standard error; --yes
+// answers OK, without it and without a terminal every question is cancelled. The report to
+// FILE or standard output. Exit code 0 done or nothing to do, 2 done but newer backup files
+// left alone, 1 stopped (no room, refused, cancelled, a file unreadable or not written).
+int runBackup(const std::vector<std::string>& args);
+
 }  // namespace quib::cli

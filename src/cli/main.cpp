@@ -61,6 +61,11 @@ void printHelp() {
         "                    the store's files in FOLDER, found and missing; --missing\n"
         "                    the missing files of the drive FOLDER; --unreferenced the\n"
         "                    files of FOLDER no item refers to (--tree: titled tree list)\n"
+        "  backup SOURCE ROOT [--clean] [--yes] [--report FILE]\n"
+        "                    back the folder SOURCE up below ROOT on another volume;\n"
+        "                    --clean moves files found only in the backup out to\n"
+        "                    ROOT/_0~; --yes answers the questions with OK (exit 0 done,\n"
+        "                    2 newer backup files left alone, 1 stopped)\n"
         "  --help            show this text\n"
         "  --version         show the version\n");
 }
@@ -90,6 +95,7 @@ int main(int argc, char** argv) {
     if (!std::strcmp(argv[1], "xcg")) return quib::cli::runXcg(args);
     if (!std::strcmp(argv[1], "page")) return quib::cli::runPage(args);
     if (!std::strcmp(argv[1], "files")) return quib::cli::runFiles(args);
+    if (!std::strcmp(argv[1], "backup")) return quib::cli::runBackup(args);
     std::fprintf(stderr, "quib-cli: unknown command \"%s\" (see quib-cli --help)\n", argv[1]);
     return 1;
 }
