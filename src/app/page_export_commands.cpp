@@ -125,8 +125,7 @@ bool PageExportCommands::exportItem(int ix, const std::string& batchTarget) {
         if (!writeTreePage(build, target, data + kPagePictureFolder, ui)) return false;
         if (build.options.on(kOptOpenFile)) m_owner.shell().openDocument(target);
     } else {
-        m_owner.clipboard().setText(pageText(build.options.on(kOptComplete) ? build.page
-                                                                            : build.core));
+        m_owner.clipboard().setText(pageText(build.page));
         ui.message("Result copied to clipboard");
     }
     ui.sound(Sound::CopyOrSave);

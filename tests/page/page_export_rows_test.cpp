@@ -25,18 +25,20 @@ class PageRows : public StoreTest, public testing::WithParamInterface<RowCase> {
 TEST_P(PageRows, writes_the_row_form) {
     const RowCase& c = GetParam();
     const std::vector<int> ixs = addLines(store, c.lines);
-    t2hOptions options = pageOptions({{kOptFlat, false}, {kOptOpen1All, false}});
+    // The core alone, as the clipboard takes it.
+    t2hOptions options =
+        pageOptions({{kOptFlat, false}, {kOptOpen1All, false}, {kOptComplete, false}});
     for (const auto& [option, on] : c.options) options.set(option, on);
     const PageBuild build = buildTreePage(store, ui, pageJob(ixs[0], options));
     ASSERT_TRUE(build.ok);
-    const std::string core = pageText(build.core);
+    const std::string core = pageText(build.page);
     for (const std::string& part : c.expected)
         EXPECT_NE(core.find(withIxs(part, ixs)), std::string::npos) << withIxs(part, ixs) << "\n"
                                                                       << core;
     for (const std::string& part : c.absent)
         EXPECT_EQ(core.find(withIxs(part, ixs)), std::string::npos) << withIxs(part, ixs);
     // Every form is still a page the parser reads with unique ids.
-    const ParsedPage parsed = parsePage(pageText(build.core));
+    const ParsedPage parsed = parsePage(pageText(build.page));
     ASSERT_TRUE(parsed.parsed);
     std::set<std::string> unique(parsed.ids.begin(), parsed.ids.end());
     EXPECT_EQ(unique.size(), parsed.ids.size());

@@ -150,7 +150,8 @@ void scriptBlock(std::vector<std::string>& page, const t2hOptions& o, Ui& ui) {
 
 // Replaces the lines from the CORE marker to its end marker by the core; false (the page as
 // it was) when the markers are missing or out of order.
-bool insertCore(std::vector<std::string>& page, const std::vector<std::string>& core, Ui& ui) {
+// The core is moved into the page; it stays in `core` when it was not inserted.
+bool insertCore(std::vector<std::string>& page, std::vector<std::string>& core, Ui& ui) {
     const size_t start = findLine(page, kCoreStart, 0);
     if (start == std::string::npos) {
         ui.message(std::string("NOT FOUND: start marker = ") + kCoreStart);
@@ -165,7 +166,9 @@ bool insertCore(std::vector<std::string>& page, const std::vector<std::string>& 
         return false;
     }
     page.erase(page.begin() + static_cast<long>(start), page.begin() + static_cast<long>(end) + 1);
-    page.insert(page.begin() + static_cast<long>(start), core.begin(), core.end());
+    page.insert(page.begin() + static_cast<long>(start), std::make_move_iterator(core.begin()),
+                std::make_move_iterator(core.end()));
+    core.clear();
     return true;
 }
 
@@ -317,7 +320,7 @@ PageBuild buildTreePage(Store& store, Ui& ui, const PageJob& job) {
         XcgPageResult refreshed = master.refreshPage(page);
         if (refreshed.ok && refreshed.changed) page = std::move(refreshed.lines);
     }
-    if (!complete && !toFile) page = build.core;
+    if (!complete && !toFile) page = std::move(build.core);
     build.ok = true;
     return build;
 }

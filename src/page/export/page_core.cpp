@@ -25,6 +25,7 @@ constexpr int kTxMailto = 84;
 constexpr int kTxSum = 112;
 constexpr int kMaxOriginNesting = 3;
 constexpr size_t kNone = static_cast<size_t>(-1);
+constexpr long long kMaxStemIx = 2147483647;
 
 bool isFile(const PageItem& item) { return item.type() == kTxFile; }
 
@@ -41,7 +42,17 @@ std::string replaceAll(std::string text, const std::string& from, const std::str
 }
 
 std::string withStem(const std::string& pattern, const std::string& stem) {
-    return replaceAll(pattern, "x000", stem);
+    std::string out;
+    out.reserve(pattern.size() + 4 * stem.size());
+    size_t from = 0;
+    for (size_t at = pattern.find("x000"); at != std::string::npos;
+         at = pattern.find("x000", from)) {
+        out.append(pattern, from, at - from);
+        out += stem;
+        from = at + 4;
+    }
+    out.append(pattern, from, std::string::npos);
+    return out;
 }
 
 std::string slashes(std::string path) {
@@ -108,18 +119,34 @@ CoreBuilder::CoreBuilder(PageItems& items, Ui& ui, const CoreContext& context)
       m_o(context.options),
       m_icons(context.options.on(kOptIcons)),
       m_dotted(context.options.on(kOptDotLines)),
-      m_flat(context.options.on(kOptFlat)) {}
+      m_flat(context.options.on(kOptFlat)),
+      m_internalLinks(context.options.on(kOptQuibLinksInternal)) {}
 
 void CoreBuilder::recordPicture(const std::string& name, int type) {
-    m_pictures.emplace(name, type);
+    if (m_pictures.find(name) == m_pictures.end()) m_pictures.emplace(name, type);
+}
+
+bool CoreBuilder::stemUsed(const std::string& stem) const {
+    if (!m_countedStems.empty() && m_countedStems.count(stem)) return true;
+    // "x" + digits: a plain stem when the digits name an ix without leading zero.
+    if (stem.size() < 2 || stem[1] == '0' || stem.size() > 11) return false;
+    const long long ix = std::stoll(stem.substr(1));
+    return ix <= kMaxStemIx && m_plainStems.count(static_cast<int32_t>(ix));
 }
 
 std::string CoreBuilder::stemFor(int ix) {
-    const std::string base = "x" + std::to_string(ix);
-    if (m_stems.insert(base).second) return base;
+    // Most items appear once: their stem is their ix, looked up as a number. Only items
+    // shown again get a counted stem, which may read like another item's plain stem.
+    std::string base = "x" + std::to_string(ix);
+    if (!m_plainStems.count(ix) && (m_countedStems.empty() || !m_countedStems.count(base))) {
+        m_plainStems.insert(ix);
+        return base;
+    }
     for (int counter = 1;; ++counter) {
         std::string stem = base + std::to_string(counter);
-        if (m_stems.insert(stem).second) return stem;
+        if (stemUsed(stem)) continue;
+        m_countedStems.insert(stem);
+        return stem;
     }
 }
 
@@ -129,7 +156,15 @@ std::string CoreBuilder::textClass(int level) const {
 }
 
 std::string CoreBuilder::rowStart(const std::string& stem, int n, bool last, bool open,
-                                  int level) const {
+                                  int level) {
+    // Eight forms, and two level shades: each pattern is made once per page.
+    const size_t key = (n > 0 ? 8u : 0u) + (last ? 4u : 0u) + (open ? 2u : 0u) + (level % 2);
+    std::string& pattern = m_rowPatterns[key];
+    if (pattern.empty()) pattern = rowPattern(n, last, open, level);
+    return withStem(pattern, stem);
+}
+
+std::string CoreBuilder::rowPattern(int n, bool last, bool open, int level) const {
     const std::string cellAfterIcons = "</td>\r\n<td id=\"x000bk\" class=\"";
     const std::string textCellCr = "</td>\r<td class=\"text\">";
     const std::string textCellCrLf = "</td>\r\n<td class=\"text\">";
@@ -165,7 +200,6 @@ std::string CoreBuilder::rowStart(const std::string& stem, int n, bool last, boo
     } else {
         row = "<tr>\r\n<td class=\"item\"></td>\r\n<td id=\"x000bk\" class=\"icon\">";
     }
-    row = withStem(row, stem);
     if (!m_icons) {
         const std::string cls = m_o.on(kOptBiBkg) ? textClass(level) : "text";
         row = replaceAll(row, "class=\"iconflt\"", "class=\"" + cls + "\"");
@@ -199,8 +233,11 @@ std::string CoreBuilder::itemHtml(const PageItem& item, const std::vector<PageIt
     if (!label.empty()) text = cutLabel(text, label);
     ItemMarkupContext context;
     context.isLink = item.isLink();
-    context.children.reserve(kids.size());
-    for (const PageItem& kid : kids) context.children.push_back({kid.tx, kid.text});
+    // Only the "!1".."!9" markers read the children.
+    if (text.find('!') != std::string::npos) {
+        context.children.reserve(kids.size());
+        for (const PageItem& kid : kids) context.children.push_back({kid.tx, kid.text});
+    }
     ItemHtml html = ixText2html(text, context, m_o.on(kOptLabel2Font));
     if (!html.problem.empty()) {
         m_ui.beep();
@@ -488,7 +525,8 @@ void CoreBuilder::emitChild(std::vector<Frame>& stack) {
     const PageItem& child = frame.kids[index];
     const int level = frame.level;
     if (child.type() == kTxSum && containsText(lowerAscii(child.text), "xcglist=\"")) return;
-    if (!child.isLink() && !child.text.empty()) m_originRow.emplace(child.text, child.ix);
+    if (m_internalLinks && !child.isLink() && !child.text.empty())
+        m_originRow.emplace(child.text, child.ix);
     if (child.type() == kTxSum && becomesLabel(frame.kids, index)) {
         frame.label = child.text;
         return;
@@ -561,19 +599,29 @@ void CoreBuilder::emitChild(std::vector<Frame>& stack) {
 
     const bool last = index == frame.last;
     const bool open = !m_flat && startsOpen(frame, item, index);
-    m_rowAt.emplace(stem, m_lines.size());
+    if (m_internalLinks) m_rowAt.emplace(stem, m_lines.size());
     std::string start = rowStart(stem, n, last, open, level);
-    m_lines.push_back(std::move(start));
+    std::string line;
     if (!icon.empty() && (m_icons || ranking)) {
-        std::string line = iconLine(icon, ranking, level);
+        line = iconLine(icon, ranking, level);
         if (m_o.on(kOptNoteLineGray) && (item.type() == kTxNote || item.type() == kTxSeparator))
             line = replaceAll(line, "\"" + textClass(level) + "\"",
                               "\"text\" style=\"background-color: rgb(224, 224, 224);\"");
-        m_lines.push_back(std::move(line));
     }
-    m_lines.push_back(std::move(content));
+    if (m_internalLinks) {
+        // The internal links find a row's lines by their place after its start.
+        m_lines.push_back(std::move(start));
+        if (!line.empty()) m_lines.push_back(std::move(line));
+        m_lines.push_back(std::move(content));
+    } else {
+        // One entry for the row: the page text is the same, with a third of the strings.
+        start.reserve(start.size() + line.size() + content.size() + 4);
+        if (!line.empty()) start.append("\r\n").append(line);
+        start.append("\r\n").append(content);
+        m_lines.push_back(std::move(start));
+    }
     ++m_rows;
-    if (child.isLink()) m_links.push_back({stem, child.text});
+    if (m_internalLinks && child.isLink()) m_links.push_back({stem, child.text});
 
     if (stopNesting && hadChildren) {
         m_lines.push_back("<tr><td></td><td></td></tr>");
@@ -596,13 +644,13 @@ void CoreBuilder::emitChild(std::vector<Frame>& stack) {
     m_lines.push_back(container + withStem(table, stem));
 
     Frame next;
-    next.parent = shown.item;
+    next.parent = std::move(shown.item);
     next.kids = std::move(shown.kids);
     next.level = level + 1;
     next.inlineLinks = shown.inlineLinks;
     next.originDepth = originDepth;
     next.originPath = frame.originPath;
-    if (shown.asOrigin) next.originPath.push_back(shown.item.ix);
+    if (shown.asOrigin) next.originPath.push_back(next.parent.ix);
     prepareFrame(next);
     stack.push_back(std::move(next));  // `frame` is not used after this
 }
@@ -639,7 +687,7 @@ void CoreBuilder::build(const PageItem& top, PageBuild& out) {
     const std::string stem = "x" + std::to_string(top.ix);
     // The title's child table carries this stem too: a later row of the same item must not
     // repeat its ids.
-    m_stems.insert(stem);
+    m_plainStems.insert(top.ix);
     std::vector<PageItem> kids = m_items.children(top);
     int topLinks = 0;
     const std::string title = itemHtml(top, kids, {}, &topLinks);

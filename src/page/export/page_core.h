@@ -2,6 +2,7 @@
 // The core of a tree page: the title row, one row per shown descendant and the generator
 // line, built as a list of lines (a line may hold CR LF itself), and the internal links put
 // in afterwards. Used by buildTreePage; reads the store only.
+#include <array>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -52,7 +53,9 @@ private:
     bool startsOpen(const Frame& frame, const PageItem& child, size_t index) const;
 
     std::string stemFor(int ix);
-    std::string rowStart(const std::string& stem, int n, bool last, bool open, int level) const;
+    bool stemUsed(const std::string& stem) const;
+    std::string rowStart(const std::string& stem, int n, bool last, bool open, int level);
+    std::string rowPattern(int n, bool last, bool open, int level) const;
     std::string textClass(int level) const;
     std::string iconLine(const std::string& picture, bool ranking, int level);
     std::string itemHtml(const PageItem& item, const std::vector<PageItem>& kids,
@@ -70,9 +73,12 @@ private:
     bool m_icons;
     bool m_dotted;
     bool m_flat;
+    bool m_internalLinks;  // the row index below is kept only for internal links
 
+    std::array<std::string, 16> m_rowPatterns;
     std::vector<std::string> m_lines;
-    std::unordered_set<std::string> m_stems;
+    std::unordered_set<int32_t> m_plainStems;         // "x" + ix
+    std::unordered_set<std::string> m_countedStems;   // "x" + ix + counter
     std::unordered_map<std::string, size_t> m_rowAt;  // stem to the line of its row start
     std::unordered_map<std::string, int> m_originRow;  // text of a non-link row to its ix
     struct EmittedLink {

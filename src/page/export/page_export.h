@@ -49,8 +49,11 @@ struct PageBuild {
     int stopAtIx = 0;          // the child to select after a stop (a missing options file)
     t2hOptions options;        // the options the page was made with
     bool usedOptionsFile = false;
-    std::vector<std::string> core;  // the core lines, CORE markers included
-    std::vector<std::string> page;  // the whole page (complete or refreshed)
+    // The core lines (CORE markers included) while they are not part of `page`: after a page
+    // could not take them (no CORE markers). Otherwise empty.
+    std::vector<std::string> core;
+    // The whole page (complete or refreshed), or the core alone for the clipboard.
+    std::vector<std::string> page;
     std::map<std::string, int> pictures;  // picture files named by rows, with their type id
     int rows = 0;              // item rows written
     // Files to copy into the page's folder when it is written: source path, bare file name.
