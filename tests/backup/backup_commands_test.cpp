@@ -1,0 +1,123 @@
+// The backup commands of a main window core without a window: the checks before a run, the
+// run of the selected target folder with the report on the clipboard, the backup root saved.
+#include <filesystem>
+
+#include "app/backup_commands.h"
+#include "app/target_commands.h"
+#include "app/txp1.h"
+#include "backup_test_support.h"
+#include "model/type_ids.h"
+#include "platform/headless_platform.h"
+#include "platform/instances.h"
+#include "settings/ini_file.h"
+#include "store/store_fixture.h"
+
+namespace quib::test {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ScriptedBackupDialogs : BackupDialogs {
+    std::string chooseBackupRoot(const std::string& current,
+                                 const std::vector<std::string>& volumes) override {
+        offered = current;
+        offeredVolumes = volumes;
+        ++asked;
+        return answer;
+    }
+    void copyStarts() override { events += "start "; }
+    void copyEnded() override { events += "end "; }
+    void rootChanged() override { events += "root "; }
+    std::string answer, offered, events;
+    std::vector<std::string> offeredVolumes;
+    int asked = 0;
+};
+
+class BackupCommandsTest : public BackupTest {
+protected:
+    void SetUp() override {
+        BackupTest::SetUp();
+        setenv("QUIB_DATA_DIR", dir.file("qdata").c_str(), 1);
+        fs::create_directories(dir.file("qdata/db-defaults"));
+        fs::create_directories(dir.file("home/Documents/quIb - db-files"));
+        const std::string storePath = dir.file("home/Documents/quIb - db-files/b.quib");
+        {
+            TestUi storeUi;
+            Store store(storeUi);
+            ASSERT_TRUE(store.DB_open(storePath));
+            addItemTo(store, 0, 91, "Root");
+            store.DB_close();
+        }
+        shell.setSpecialFolder(SpecialFolder::UserSettings, dir.file("home/.config"));
+        shell.setSpecialFolder(SpecialFolder::Documents, dir.file("home/Documents"));
+        shell.setSpecialFolder(SpecialFolder::Home, dir.file("home"));
+        clock.set(now);
+        core = std::make_unique<Txp1>(Platform{ui, shell, clock, instances, nullptr, &clipboard});
+        ASSERT_EQ(core->start(storePath), StartResult::Run);
+        core->backup().setDialogs(&dialogs);
+        core->backup().setVolumes(&volumes);
+        core->targets().started();
+        core->targets().addTargetFolder(source);
+    }
+    void TearDown() override { core.reset(); }
+    std::string settingsFileText() { return readFile(core->folders().settingsFile()); }
+
+    RecordingShell shell;
+    SettableClock clock;
+    LocalInstances instances;
+    MemoryClipboard clipboard;
+    ScriptedBackupDialogs dialogs;
+    std::unique_ptr<Txp1> core;
+};
+
+TEST_F(BackupCommandsTest, without_a_root_the_run_asks_for_one_and_saves_it) {
+    // A settings file of the drive-letter days names a letter: no root chosen yet.
+    EXPECT_EQ(core->settings().bkUpDrive, "D");
+    EXPECT_EQ(core->backup().runCaption(false), "Run bac&kup");
+    dialogs.answer = root;
+    core->dispatchCommand(kTagBackupRun);
+    EXPECT_EQ(ui.messages(), std::vector<std::string>{"Target drive not available"});
+    EXPECT_EQ(dialogs.asked, 1);
+    EXPECT_EQ(core->backup().backupRoot(), root);
+    EXPECT_EQ(core->backup().runCaption(true), "Run bac&kup with &clean &unused to " + root);
+    EXPECT_NE(settingsFileText().find("bkUpDrive=" + root), std::string::npos);
+    EXPECT_FALSE(fs::exists(backupOf("")));
+}
+
+TEST_F(BackupCommandsTest, a_run_saves_the_store_first_and_puts_the_report_on_the_clipboard) {
+    put(sourceOf("a.txt"), "alpha", 1700000000);
+    core->backup().setBackupRoot(root);
+    core->nodeSelected(core->tree().top(0));
+    ASSERT_TRUE(core->editing().editor().newBlankLine(true));
+    ASSERT_TRUE(core->isEdited());
+    for (int i = 0; i < 3; ++i) ui.answerNext(Answer::Ok);
+    core->dispatchCommand(kTagBackupRunCleanUp);
+    EXPECT_FALSE(core->isEdited());
+    EXPECT_EQ(readFile(backupOf("a.txt")), "alpha");
+    EXPECT_EQ(dialogs.events, "root start end ");
+    EXPECT_EQ(ui.questions().back(), "Backup successful finished.\r\rCopy report to clipboard?");
+    EXPECT_NE(clipboard.text().find("\r\ncleanUp  =  true\r\n"), std::string::npos);
+    EXPECT_NE(clipboard.text().find("\r\n" + sourceOf("a.txt")), std::string::npos);
+}
+
+TEST_F(BackupCommandsTest, a_missing_folder_or_one_on_the_backup_volume_is_refused) {
+    core->backup().setBackupRoot(root);
+    volumes.set(root, volume(1, "ext4"));
+    dialogs.answer = "";
+    put(sourceOf("a.txt"), "alpha", 1700000000);
+    core->dispatchCommand(kTagBackupRun);
+    EXPECT_EQ(ui.messages().back(),
+              "Target drive is equal source drive - do select other target drive");
+    EXPECT_EQ(dialogs.asked, 1);
+    fs::remove_all(source);
+    core->dispatchCommand(kTagBackupRun);
+    EXPECT_EQ(ui.messages().back(), "Source directory not available");
+    core->dispatchCommand(kTagBackupOpenFolder);
+    EXPECT_EQ(ui.messages().back(), root + source + "\r\rnot found");
+    EXPECT_TRUE(fs::is_empty(root));
+}
+
+}  // namespace
+
+}  // namespace quib::test
