@@ -85,6 +85,15 @@ void FeedChannels::status(const std::string& text) {
     m_parts.ui.processEvents();
 }
 
+bool FeedChannels::askStop(int steps) {
+    Ui& ui = m_parts.ui;
+    ui.progressEnd();
+    const bool stop =
+        ui.ask("Update abbrechen?", "Verbindungsproblem", Buttons::YesNo, Answer::No) == Answer::Yes;
+    if (!stop) ui.progressStart("Feed update", steps);
+    return stop;
+}
+
 void FeedChannels::stop(TreeNode* node, const std::string& text) {
     if (node) m_parts.tree.select(node);
     m_parts.ui.beep();
@@ -269,10 +278,9 @@ bool FeedChannels::updateChannels(TreeNode* item, FeedRunReport* report) {
 
     ui.progressStart("Feed update", static_cast<int>(records.size()));
     const bool probed = probe(records, &run);
-    if (!probed) {
-        ui.progressEnd();
-        return false;
-    }
+    // No progress window stands in front of the questions and messages that follow.
+    ui.progressEnd();
+    if (!probed) return false;
 
     std::vector<Record*> offered;
     std::string lines;
@@ -297,7 +305,6 @@ bool FeedChannels::updateChannels(TreeNode* item, FeedRunReport* report) {
         offered.push_back(&record);
     }
     if (offered.empty()) {
-        ui.progressEnd();
         ui.message(records.size() == 1
                        ? "no update required; channel valid"
                        : "no update required; " + std::to_string(records.size()) +
@@ -306,15 +313,14 @@ bool FeedChannels::updateChannels(TreeNode* item, FeedRunReport* report) {
     }
     if (ui.ask("Update " + std::to_string(offered.size()) + " channels?" + "\r\r" + lines,
                "Update?", Buttons::YesNo, Answer::Yes) != Answer::Yes) {
-        ui.progressEnd();
         return false;
     }
     const std::string shared = sharedFeedFolder(true);
     if (shared.empty()) {
-        ui.progressEnd();
         run.checkFailed = true;
         return false;
     }
+    ui.progressStart("Feed update", static_cast<int>(offered.size()));
     const bool downloaded = download(offered, shared, &run);
     ui.progressEnd();
     if (!downloaded) return false;
@@ -367,9 +373,7 @@ bool FeedChannels::probe(std::vector<Record>& records, FeedRunReport* report) {
             address, kAcceptFeedProbe, false, !m_parts.settings.redir, m_parts.settings.cookies);
         if (record.serverTime == kProbeFailed) {
             report->channels[i].outcome = "failed: no answer";
-            if (ui.ask("Update abbrechen?", "Verbindungsproblem", Buttons::YesNo, Answer::No) ==
-                Answer::Yes)
-                return false;
+            if (askStop(static_cast<int>(n))) return false;
         }
     }
     return true;
@@ -399,9 +403,7 @@ bool FeedChannels::download(std::vector<Record*>& offered, const std::string& sh
         for (auto& line : report->channels)
             if (line.name == channelName(record.channel->text()) && line.outcome.empty())
                 line.outcome = "failed: not downloaded";
-        if (ui.ask("Update abbrechen?", "Verbindungsproblem", Buttons::YesNo, Answer::No) ==
-            Answer::Yes)
-            return false;
+        if (askStop(static_cast<int>(m))) return false;
     }
     return true;
 }

@@ -133,6 +133,8 @@ private:
     bool insert(TreeNode* item, std::vector<Record*>& done,
                 const std::vector<std::string>& collected, const std::vector<std::string>& summary);
     void stop(TreeNode* node, const std::string& text);
+    // "Update abbrechen?" without the progress window in front; true to end the run.
+    bool askStop(int steps);
     void status(const std::string& text);
     bool cancelled() const { return m_parts.cancelled && m_parts.cancelled(); }
 

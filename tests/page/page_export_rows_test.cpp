@@ -1,6 +1,7 @@
 // One row per row form of the tree page: the button, icon and text cells each mode writes.
 #include <gtest/gtest.h>
 
+#include "page/export/page_core.h"
 #include "page/page_export_support.h"
 
 namespace quib::test {
@@ -216,6 +217,14 @@ INSTANTIATE_TEST_SUITE_P(
                 {"<table id=\"wdef\" class=\"norm\"><tbody>"},
                 {}}),
     [](const testing::TestParamInfo<RowCase>& info) { return std::string(info.param.name); });
+
+TEST(PageLabels, label_with_a_nul_byte_is_compared_whole) {
+    // A label longer than the text it is cut from must not read like its first bytes.
+    const std::string label("ab\0cd", 5);
+    EXPECT_EQ(cutLabel("ab", label), "ab");
+    EXPECT_EQ(cutLabel("ab cd", "ab"), "cd");
+    EXPECT_EQ(cutLabel("x y ab", "ab"), "x y");
+}
 
 struct RankCase {
     const char* text;

@@ -19,7 +19,6 @@ constexpr int kTxNote = 5;
 constexpr int kTxSeparator = 62;
 constexpr int kTxCitation = 47;
 constexpr int kTxMusic = 58;
-constexpr int kTxMusicBlue = 57;
 constexpr int kTxFile = 83;
 constexpr int kTxMailto = 84;
 constexpr int kTxSum = 112;
@@ -444,7 +443,7 @@ bool becomesLabel(const std::vector<PageItem>& kids, size_t index) {
         return false;
     for (size_t i = index + 1; i < kids.size(); ++i) {
         if (kids[i].type() == kTxSum) continue;
-        if (startsWithText(kids[i].text, sum.text.c_str()) ||
+        if (startsWithText(kids[i].text, sum.text) ||
             endsWithText(kids[i].text, sum.text))
             return true;
     }
@@ -458,7 +457,7 @@ std::string cutLabel(const std::string& text, const std::string& label) {
         return s.substr(first, s.find_last_not_of(' ') - first + 1);
     };
     if (label.empty()) return text;
-    if (startsWithText(text, label.c_str())) return trim(text.substr(label.size(), 255));
+    if (startsWithText(text, label)) return trim(text.substr(label.size(), 255));
     if (endsWithText(text, label)) return trim(text.substr(0, text.size() - label.size()));
     return text;
 }

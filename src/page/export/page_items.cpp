@@ -71,6 +71,10 @@ bool startsWithText(const std::string& text, const char* part) {
     return text.compare(0, std::strlen(part), part) == 0;
 }
 
+bool startsWithText(const std::string& text, const std::string& part) {
+    return text.size() >= part.size() && text.compare(0, part.size(), part) == 0;
+}
+
 bool endsWithText(const std::string& text, const std::string& part) {
     return text.size() >= part.size() &&
            text.compare(text.size() - part.size(), part.size(), part) == 0;

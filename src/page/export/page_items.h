@@ -42,6 +42,7 @@ private:
 std::string lowerAscii(const std::string& text);
 bool containsText(const std::string& text, const char* part);
 bool startsWithText(const std::string& text, const char* part);
+bool startsWithText(const std::string& text, const std::string& part);
 bool endsWithText(const std::string& text, const std::string& part);
 // Extension tests on a file item's path, compared in lower case.
 bool isImagePath(const std::string& path);
