@@ -133,10 +133,19 @@ int runFeeds(const std::vector<std::string>& args) {
         window.store.DB_close();
         return 1;
     }
-    FeedChannels channels(FeedParts{window.tree, window.loader, window.paster, window.editor,
-                                    window.types, ui, window.fetcher, settings, window.xml,
-                                    window.recognition, [&window] { return window.clock.now(); },
-                                    {}, {}});
+    FeedChannels channels(FeedParts{window.tree,
+                                    window.loader,
+                                    window.paster,
+                                    window.editor,
+                                    window.types,
+                                    ui,
+                                    window.fetcher,
+                                    settings,
+                                    window.xml,
+                                    window.recognition,
+                                    [&window] { return window.clock.now(); },
+                                    {},
+                                    {}});
     TreeNode* item = window.tree.selected();
     int code = 0;
     if (FeedChannels::actionFor(item) != FeedChannels::Action::Update) {

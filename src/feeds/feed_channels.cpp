@@ -88,8 +88,8 @@ void FeedChannels::status(const std::string& text) {
 bool FeedChannels::askStop(int steps) {
     Ui& ui = m_parts.ui;
     ui.progressEnd();
-    const bool stop =
-        ui.ask("Update abbrechen?", "Verbindungsproblem", Buttons::YesNo, Answer::No) == Answer::Yes;
+    const bool stop = ui.ask("Update abbrechen?", "Verbindungsproblem", Buttons::YesNo,
+                             Answer::No) == Answer::Yes;
     if (!stop) ui.progressStart("Feed update", steps);
     return stop;
 }
@@ -130,8 +130,9 @@ bool FeedChannels::scan(TreeNode* item, Record& record, const std::string& inher
 
 bool FeedChannels::checkRecord(const Record& record, bool sub) {
     if (!record.address) {
-        stop(record.channel, "Not found: RSS-URL (txInternet) at first position inside this "
-                             "channel");
+        stop(record.channel,
+             "Not found: RSS-URL (txInternet) at first position inside this "
+             "channel");
         return false;
     }
     const std::string& address = record.address->text();
@@ -203,10 +204,10 @@ bool FeedChannels::fetch(const std::string& address, const std::string& path,
     FetchLimits limits = saved;
     limits.maxBytes = std::min<std::int64_t>(limits.maxBytes, kFeedMaxBytes);
     fetcher.setLimits(limits);
-    const bool ok = fetcher.fi_wwwLoad(address, path, FetchMode::PlainAfterTls,
-                                       !m_parts.settings.redir, m_parts.settings.cookies,
-                                       kAcceptFeed, agent) &&
-                    fileExists(path);
+    const bool ok =
+        fetcher.fi_wwwLoad(address, path, FetchMode::PlainAfterTls, !m_parts.settings.redir,
+                           m_parts.settings.cookies, kAcceptFeed, agent) &&
+        fileExists(path);
     fetcher.setLimits(saved);
     return ok;
 }
@@ -252,8 +253,7 @@ bool FeedChannels::updateChannels(TreeNode* item, FeedRunReport* report) {
         run.checkFailed = true;
         return false;
     }
-    if (self.address &&
-        item->text().find(feedHost(self.address->text())) == std::string::npos)
+    if (self.address && item->text().find(feedHost(self.address->text())) == std::string::npos)
         return newChannel(item, self.address, self.folder, &run);
 
     std::vector<Record> records;
@@ -294,8 +294,8 @@ bool FeedChannels::updateChannels(TreeNode* item, FeedRunReport* report) {
         if (offered.size() < 10) {
             // A server time within ten minutes of the probe is most likely the server's clock,
             // not the feed's last change.
-            const bool doubtful = record.serverTime <= 0 ||
-                                  std::llabs(record.serverTime - record.probeTime) < 600;
+            const bool doubtful =
+                record.serverTime <= 0 || std::llabs(record.serverTime - record.probeTime) < 600;
             lines += (doubtful ? "(?) " : "") +
                      (record.serverTime > 0 ? compactLocalDate(record.serverTime) : "no date") +
                      " - " + channelName(record.channel->text()) + "\r";
@@ -305,10 +305,9 @@ bool FeedChannels::updateChannels(TreeNode* item, FeedRunReport* report) {
         offered.push_back(&record);
     }
     if (offered.empty()) {
-        ui.message(records.size() == 1
-                       ? "no update required; channel valid"
-                       : "no update required; " + std::to_string(records.size()) +
-                             " channel valid");
+        ui.message(records.size() == 1 ? "no update required; channel valid"
+                                       : "no update required; " + std::to_string(records.size()) +
+                                             " channel valid");
         return true;
     }
     if (ui.ask("Update " + std::to_string(offered.size()) + " channels?" + "\r\r" + lines,
@@ -331,9 +330,9 @@ bool FeedChannels::updateChannels(TreeNode* item, FeedRunReport* report) {
     for (Record* record : offered) {
         if (record->path.empty()) continue;
         std::vector<std::string> entries;
-        const int added = unpackFeedLines(m_parts.xml, record->path,
-                                          previousFile(record->channel, nullptr), m_parts.types, 0,
-                                          entries);
+        const int added =
+            unpackFeedLines(m_parts.xml, record->path, previousFile(record->channel, nullptr),
+                            m_parts.types, 0, entries);
         auto& line = run.channels[static_cast<size_t>(record - records.data())];
         if (added <= 0) {
             removeFile(record->path);
@@ -641,8 +640,7 @@ bool FeedChannels::viewFeedItem(TreeNode* entry, std::vector<std::string>& shown
     }
     std::error_code error;
     const auto stamp = std::filesystem::last_write_time(toOsPath(path), error);
-    const std::time_t date =
-        error ? 0 : static_cast<std::time_t>(stamp.time_since_epoch().count());
+    const std::time_t date = error ? 0 : static_cast<std::time_t>(stamp.time_since_epoch().count());
     const std::string key = "###-" + path;
     if (m_viewKey != key || m_viewDate != date) {
         m_viewKey.clear();

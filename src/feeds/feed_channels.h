@@ -61,8 +61,8 @@ struct FeedParts {
     TxmlObjectMaster& xml;
     FileRecognizer& recognizer;
     std::function<DateTime()> now;
-    std::function<bool()> cancelled;                       // may be empty
-    std::function<void(const std::string&)> showStatus;    // may be empty
+    std::function<bool()> cancelled;                     // may be empty
+    std::function<void(const std::string&)> showStatus;  // may be empty
 };
 
 // How an update run went, for callers without a window.
@@ -114,7 +114,7 @@ private:
         std::int64_t lastDownload = 0;  // -1: no update
         std::int64_t serverTime = 0;
         std::int64_t probeTime = 0;
-        std::string path;               // of the new download
+        std::string path;  // of the new download
         std::string downloadText;
         int block = -1;
     };

@@ -87,8 +87,7 @@ std::string feedEntryText(const FeedEntry& entry, const std::string& suffix,
     text += entry.title;
     if (!entry.author.empty()) text += "   /// " + feedAuthorText(entry.author);
     text += blankControls(suffix);
-    return types.tx_tx2TxChars(entry.content ? txFeedBlue : txFeedGray, false, false) + " " +
-           text;
+    return types.tx_tx2TxChars(entry.content ? txFeedBlue : txFeedGray, false, false) + " " + text;
 }
 
 std::string feedLinkText(const std::string& link) {
@@ -217,12 +216,14 @@ std::vector<std::string> findFeedLinkLines(const std::string& pageHead, const Tx
         if (title != std::string::npos && title < href) {
             const size_t titleEnd = head.find('"', title + 7);
             if (titleEnd != std::string::npos)
-                name = trimmed(blankControls(html2text(head.substr(title + 7, titleEnd - title - 7))));
+                name =
+                    trimmed(blankControls(html2text(head.substr(title + 7, titleEnd - title - 7))));
         }
         if (address.size() <= 5 || address[0] == '/' || !startsWith(address, "http://")) continue;
         const std::string bare = address.substr(7);
         bool known = false;
-        for (size_t i = 1; i < lines.size(); i += 2) known = known || lines[i] == "\t#http://" + bare;
+        for (size_t i = 1; i < lines.size(); i += 2)
+            known = known || lines[i] == "\t#http://" + bare;
         if (known) continue;
         lines.push_back(channel + name + "   // " + bare);
         lines.push_back("\t#http://" + bare);

@@ -13,8 +13,8 @@ namespace {
 
 // Selects the channel element of the parsed feed; false when there is none.
 bool selectChannel(TxmlObjectMaster& xml) {
-    return xml.selectFirstQuiet(xml.atom() ? "feed" : "channel") ||
-           xml.selectFirstQuiet("feed") || xml.selectFirstQuiet("channel");
+    return xml.selectFirstQuiet(xml.atom() ? "feed" : "channel") || xml.selectFirstQuiet("feed") ||
+           xml.selectFirstQuiet("channel");
 }
 
 // Quiet counterpart of getTagContent for elements that may have no children at all.
@@ -39,7 +39,8 @@ std::vector<FeedEntry> oldKeys(TxmlObjectMaster& xml, bool dated) {
             continue;
         if (!xml.current()->children().empty()) {
             entry.title = trimmed(blankControls(xml.cleanTagContent("title")));
-            if (!dated) entry.link = trimmed(blankControls(extractLink(xml.cleanTagContent("link"))));
+            if (!dated)
+                entry.link = trimmed(blankControls(extractLink(xml.cleanTagContent("link"))));
         }
         old.push_back(std::move(entry));
     } while (xml.selectNextSibling());
@@ -154,8 +155,8 @@ std::vector<std::string> newChannelLines(const FeedChannelInfo& info, const std:
                                          const TxCharList& types) {
     const std::string blank = "\t ";
     std::vector<std::string> lines;
-    lines.push_back(types.tx_tx2TxChars(txFeedOrange, false, false) + " " + info.title +
-                    "   // " + info.feedAddress);
+    lines.push_back(types.tx_tx2TxChars(txFeedOrange, false, false) + " " + info.title + "   // " +
+                    info.feedAddress);
     if (!info.description.empty()) lines.push_back("\t., " + info.description);
     lines.push_back(blank);
     lines.push_back("\t#http://" + info.feedAddress);

@@ -16,7 +16,7 @@ class TxCharList;
 // What the current file says of its channel, for a new channel's block.
 struct FeedChannelInfo {
     std::string title, description, link;  // link without scheme; empty when none
-    std::string feedAddress;                // "no link" when the feed names none
+    std::string feedAddress;               // "no link" when the feed names none
 };
 
 // The feed file `current` parsed and its entries filtered against `previous` (empty: no

@@ -1,7 +1,7 @@
 // New channels, unpacking a download, viewing an entry, the feed link of a page, and the texts
 // the entries are made of.
-#include "feed_fixture.h"
 #include "app/exec_commands.h"
+#include "feed_fixture.h"
 #include "feeds/feed_text.h"
 #include "feeds/feed_unpack.h"
 #include "files/recognition/file_recognition.h"
@@ -161,14 +161,16 @@ TEST_F(FeedEntriesTest, view_renders_the_entry_and_proposes_a_file_name) {
     // A note under a download is no entry.
     ui.clear();
     EXPECT_FALSE(feeds().view(node(".26.1210 - v")->child(1)));
-    EXPECT_EQ(ui.messages(), std::vector<std::string>{"missing feed item file at first child position"});
+    EXPECT_EQ(ui.messages(),
+              std::vector<std::string>{"missing feed item file at first child position"});
 }
 
 TEST_F(FeedEntriesTest, the_feed_link_of_a_saved_page_becomes_a_channel) {
     const std::string page = down.file("page.html");
-    writeFile(page, "<html><head><link rel=\"alternate\" type=\"application/rss+xml\" "
-                    "title=\"News &amp; more\" href=\"http://example.org/feed.xml\"></head>"
-                    "</html>");
+    writeFile(page,
+              "<html><head><link rel=\"alternate\" type=\"application/rss+xml\" "
+              "title=\"News &amp; more\" href=\"http://example.org/feed.xml\"></head>"
+              "</html>");
     const std::string plain = down.file("plain.html");
     writeFile(plain, "<html><head><title>none</title></head></html>");
     open({". root", "\t# " + page, "\t# " + plain});
@@ -210,10 +212,8 @@ TEST_F(FeedEntriesTest, downloads_beyond_the_cap_are_refused_and_leave_no_file) 
 
 TEST(FeedText, authors_are_turned_to_last_name_first) {
     const std::pair<const char*, const char*> cases[] = {
-        {"Ann Lee", "Lee, Ann"},
-        {"John Ronald Tolkien", "Tolkien, John Ronald"},
-        {"Lee, Ann", "Lee, Ann"},
-        {"ann@example.org (Ann Lee)", "ann@example.org (Ann Lee)"},
+        {"Ann Lee", "Lee, Ann"},  {"John Ronald Tolkien", "Tolkien, John Ronald"},
+        {"Lee, Ann", "Lee, Ann"}, {"ann@example.org (Ann Lee)", "ann@example.org (Ann Lee)"},
         {"Plato", "Plato"},
     };
     for (const auto& [in, out] : cases) EXPECT_EQ(feedAuthorText(in), out) << in;
@@ -236,7 +236,8 @@ TEST(FeedText, stamps_are_read_back_from_the_twelve_characters_before_xml) {
     EXPECT_GT(feedStampTime("/x/feed__202612110930.xml"), 0);
     EXPECT_EQ(feedStampTime("/x/feed__202612110930.xml") + 60,
               feedStampTime("/x/feed~2__202612110931.xml"));
-    for (const char* name : {"/x/plain.xml", "/x/feed__2026121109.xml", "/x/feed__20261211093a.xml"})
+    for (const char* name :
+         {"/x/plain.xml", "/x/feed__2026121109.xml", "/x/feed__20261211093a.xml"})
         EXPECT_EQ(feedStampTime(name), 0) << name;
 }
 

@@ -19,9 +19,13 @@ struct FeedItem {
 
 // An RSS 2.0 feed; `date` in RFC 822 form, or empty for none.
 inline std::string rss(const std::string& title, const std::vector<FeedItem>& items) {
-    std::string text = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<rss version=\"2.0\"><channel>"
-                       "<title>" + title + "</title><link>http://example.org/</link>"
-                       "<description>About " + title + "</description>\n";
+    std::string text =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<rss version=\"2.0\"><channel>"
+        "<title>" +
+        title +
+        "</title><link>http://example.org/</link>"
+        "<description>About " +
+        title + "</description>\n";
     for (const FeedItem& item : items) {
         text += "<item><title>" + item.title + "</title>";
         if (!item.date.empty()) text += "<pubDate>" + item.date + "</pubDate>";
@@ -34,9 +38,10 @@ inline std::string rss(const std::string& title, const std::vector<FeedItem>& it
 
 // An Atom feed without dates.
 inline std::string atomUndated(const std::vector<FeedItem>& items) {
-    std::string text = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
-                       "<feed xmlns=\"http://www.w3.org/2005/Atom\"><title>Atom site</title>"
-                       "<link href=\"http://example.org/atom.xml\" rel=\"self\"/>\n";
+    std::string text =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+        "<feed xmlns=\"http://www.w3.org/2005/Atom\"><title>Atom site</title>"
+        "<link href=\"http://example.org/atom.xml\" rel=\"self\"/>\n";
     for (const FeedItem& item : items)
         text += "<entry><title>" + item.title + "</title><link href=\"" + item.link +
                 "\"/><summary>S</summary></entry>\n";
@@ -72,8 +77,8 @@ protected:
         const std::time_t t = std::time(nullptr) + minutes * 60;
         std::tm tm{};
         localtime_r(&t, &tm);
-        clock().set({tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min,
-                     tm.tm_sec});
+        clock().set(
+            {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec});
     }
     std::vector<std::string> feedFiles() const {
         std::vector<std::string> names;

@@ -92,8 +92,8 @@ TEST_F(FeedUpdateTest, later_updates_add_only_new_entries_and_keep_every_older_f
     EXPECT_EQ(feedFiles().size(), 1u);
 
     // One new entry in the same minute: a download of its own beside the first one.
-    items.insert(items.begin(), {"Fourth news", "Sat, 12 Dec 2026 10:00:00 GMT",
-                                 "http://example.org/4", ""});
+    items.insert(items.begin(),
+                 {"Fourth news", "Sat, 12 Dec 2026 10:00:00 GMT", "http://example.org/4", ""});
     serve("news.xml", rss("News", items), 3600);
     const std::string first = channel()->child(1)->child(0)->text();
     const std::string before = readFile(first);
@@ -199,7 +199,9 @@ TEST_F(FeedUpdateTest, checks_stop_the_run_before_anything_is_fetched) {
         select(item);
         EXPECT_FALSE(feeds().update(item));
         EXPECT_EQ(ui.messages(), std::vector<std::string>{messages[i]});
-        EXPECT_EQ(core().tree().selected(), i == 2 ? item->child(0) : i == 1 ? item->child(0) : item);
+        EXPECT_EQ(core().tree().selected(), i == 2   ? item->child(0)
+                                            : i == 1 ? item->child(0)
+                                                     : item);
     }
     EXPECT_TRUE(feedFiles().empty());
 }

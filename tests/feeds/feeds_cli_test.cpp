@@ -49,9 +49,8 @@ protected:
     // A store whose one channel reads `name` from the server; its ix.
     std::string storeWithChannel(const std::string& name) {
         const std::string address = LocalHttpServer::shared().address("/feedfile/" + name);
-        writeFile(home.file("feeds.txt"),
-                  ". feeds\r\n\t#> Test channel   // " + address + "\r\n\t\t#http://" +
-                      address + "\r\n");
+        writeFile(home.file("feeds.txt"), ". feeds\r\n\t#> Test channel   // " + address +
+                                              "\r\n\t\t#http://" + address + "\r\n");
         store = home.file("feeds.quib");
         std::filesystem::remove(store);
         EXPECT_EQ(cli("txt2db '" + home.file("feeds.txt") + "' '" + store + "'").exitCode, 0);
