@@ -26,17 +26,14 @@ std::string folderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// A name in `folder` that nothing uses yet, for the bytes on their way.
+// A name in `folder` for the bytes on their way; the caller creates it exclusively and asks
+// again when it was taken.
 std::string temporaryName(const std::string& folder) {
+    static const int pid = static_cast<int>(::getpid());
     static unsigned counter = 0;
-    for (;;) {
-        char name[64];
-        std::snprintf(name, sizeof name, ".quib-backup-%d-%u.part", static_cast<int>(::getpid()),
-                      ++counter);
-        const std::string path = joinPath(folder, name);
-        struct stat st {};
-        if (::lstat(path.c_str(), &st) != 0 && errno == ENOENT) return path;
-    }
+    char name[64];
+    std::snprintf(name, sizeof name, ".quib-backup-%d-%u.part", pid, ++counter);
+    return joinPath(folder, name);
 }
 
 // rename(2), but never over something when `replace` is off.
@@ -86,7 +83,8 @@ CopyResult copyBytes(int in, int out, int64_t size) {
         }
     }
     // Whatever the kernel did not copy, and anything the file grew by meanwhile.
-    std::vector<char> buffer(1 << 20);
+    // One buffer for all files: a run copies tens of thousands of them.
+    static thread_local std::vector<char> buffer(1 << 20);
     for (;;) {
         const ssize_t n = ::read(in, buffer.data(), buffer.size());
         if (n < 0 && errno == EINTR) continue;
@@ -103,8 +101,16 @@ CopyResult copyLink(const std::string& source, const std::string& target, bool r
     if (n < 0 || static_cast<size_t>(n) >= pointsTo.size() || ::lstat(source.c_str(), &st) != 0)
         return CopyResult::SourceUnreadable;
     pointsTo.resize(static_cast<size_t>(n));
-    const std::string temp = temporaryName(folderOf(target));
-    if (::symlink(pointsTo.c_str(), temp.c_str()) != 0) return CopyResult::TargetFailed;
+    std::string temp;
+    bool made = false;
+    for (int tries = 0; !made && tries < 100; ++tries) {
+        temp = temporaryName(folderOf(target));
+        if (::symlink(pointsTo.c_str(), temp.c_str()) == 0)
+            made = true;
+        else if (errno != EEXIST)
+            break;
+    }
+    if (!made) return CopyResult::TargetFailed;
     const struct timespec times[2] = {st.st_atim, st.st_mtim};
     if (::utimensat(AT_FDCWD, temp.c_str(), times, AT_SYMLINK_NOFOLLOW) != 0 ||
         !renameInto(temp, target, replace)) {
@@ -187,8 +193,13 @@ CopyResult copyEntry(const std::string& osSource, const std::string& osTarget, b
         ::close(in);
         return CopyResult::SourceUnreadable;
     }
-    const std::string temp = temporaryName(folderOf(osTarget));
-    const int out = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    std::string temp;
+    int out = -1;
+    for (int tries = 0; out < 0 && tries < 100; ++tries) {
+        temp = temporaryName(folderOf(osTarget));
+        out = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (out < 0 && errno != EEXIST) break;
+    }
     if (out < 0) {
         ::close(in);
         return CopyResult::TargetFailed;
