@@ -15,44 +15,15 @@
 #include "platform/headless_platform.h"
 #include "platform/headless_ui.h"
 #include "platform/instances.h"
-#include "store/batch.h"
 #include "store/store.h"
 #include "tree/content_list.h"
+#include "wide_store.h"
 
 namespace quib {
 namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-
-// A root with `top` children; the first ones get eight children each until `total` items.
-void writeStore(const std::string& path, int top, int total) {
-    HeadlessUi ui;
-    Store store(ui);
-    store.DB_open(path);
-    store.setBulkCache(true);
-    store::Batch batch(store);
-    const int root = store.insertItemBulk(0, 91, store.internStringBulk("Root"));
-    std::vector<int32_t> tops;
-    int made = 1;
-    for (int i = 0; i < top; ++i, ++made)
-        tops.push_back(
-            store.insertItemBulk(root, 5, store.internStringBulk("top " + std::to_string(i))));
-    store.writeChildListBulk(root, tops);
-    for (size_t t = 0; t < tops.size() && made + 8 <= total; ++t) {
-        std::vector<int32_t> kids;
-        for (int k = 0; k < 8; ++k, ++made)
-            kids.push_back(store.insertItemBulk(
-                tops[t], 5, store.internStringBulk("kid " + std::to_string(made))));
-        store.writeChildListBulk(tops[t], kids);
-    }
-    batch.commit();
-    store.setBulkCache(false);
-    store.ix_countGet();
-    store.sx_countGet();
-    store.settingsRows().selected = 1;
-    store.DB_close();
-}
 
 class Folder {
 public:
@@ -97,8 +68,8 @@ void startWideStore(benchmark::State& state) {
     Folder folder;
     const std::string small = folder.store("small.quib");
     const std::string wide = folder.store("wide.quib");
-    writeStore(small, 275, 1000);
-    writeStore(wide, 275022, 1000000);
+    writeWideStore(small, 275, 1000);
+    writeWideStore(wide, 275022, 1000000);
     for (auto _ : state) {
         int listed = 0, boxes = 0;
         const double anchor = startSeconds(folder, small, listed, boxes);

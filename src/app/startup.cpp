@@ -7,6 +7,12 @@
 namespace quib {
 
 StartResult Txp1::start(const std::string& startPath) {
+    if (prepareStart(startPath) == StartResult::Close) return StartResult::Close;
+    openStartStore();
+    return StartResult::Run;
+}
+
+StartResult Txp1::prepareStart(const std::string& startPath) {
     m_started = true;
     initDataFolders(m_platform.shell, m_platform.ui, m_folders, m_ini);
     loadSettings(m_ini, m_settings);
@@ -16,7 +22,6 @@ StartResult Txp1::start(const std::string& startPath) {
     resetMainWindow();
     menusRebuilt(m_recent->DB_reLoadMan("", "", ""));
 
-    bool closeAfterStart = false;
     std::string path = startPath;
     if (!path.empty() && lowerAscii(path).find(".quib") == std::string::npos) {
         m_platform.ui.beep();
@@ -30,27 +35,31 @@ StartResult Txp1::start(const std::string& startPath) {
                 break;
             }
     }
-    if (!path.empty()) openAtStart(path, closeAfterStart);
-    if (closeAfterStart) return StartResult::Close;
+    m_startPath.clear();
+    if (path.empty()) return StartResult::Run;
+    if (!fileExists(path)) {
+        m_platform.ui.message("DB not found = " + path);
+        return StartResult::Run;
+    }
+    // Another instance that shows this store takes over.
+    if (m_platform.instances.send(kTitlePrefix + path, kMessageRestoreAndShow))
+        return StartResult::Close;
+    m_startPath = path;
+    return StartResult::Run;
+}
 
+void Txp1::openStartStore() {
+    if (!m_startPath.empty()) openAtStart(m_startPath);
+    m_startPath.clear();
     setTitleFor(m_store.currentTreeFileName());
     if (!m_store.isOpen()) {
         m_platform.ui.message(
             "No (more) used quib-files noted\r\rOpen or create new file manually");
     }
-    return StartResult::Run;
 }
 
-void Txp1::openAtStart(const std::string& path, bool& closeAfterStart) {
-    if (!fileExists(path)) {
-        m_platform.ui.message("DB not found = " + path);
-        return;
-    }
-    // Another instance that shows this store takes over.
-    if (m_platform.instances.send(kTitlePrefix + path, kMessageRestoreAndShow)) {
-        closeAfterStart = true;
-        return;
-    }
+void Txp1::openAtStart(const std::string& path) {
+    BusyState::Scope busy(m_busy);
     m_store.setCurrentTreeFileName(path);
     setTitleFor(path);
     if (m_store.DB_open(path)) {

@@ -75,6 +75,12 @@ public:
 
     // The start-up sequence; `startPath` is the first command-line argument or empty.
     StartResult start(const std::string& startPath);
+    // The same in two steps, so that a window can show itself between them: a store of
+    // hundreds of thousands of top-level items takes a moment to list, and the user should
+    // see the window while it does. The first step reads the settings, checks the parameter
+    // and hands the store to a running instance that shows it (Close); the second opens it.
+    StartResult prepareStart(const std::string& startPath);
+    void openStartStore();
     // Closes the store (writing its settings rows and the settings file).
     void close();
 
@@ -244,7 +250,7 @@ private:
     void resetSearch();
     void setTitleFor(const std::string& path);
     void showTitle();
-    void openAtStart(const std::string& path, bool& closeAfterStart);
+    void openAtStart(const std::string& path);
     void rebuildWorkshopMenu();
     double secondsNow() const;
     void clockTickNow(double now);
@@ -284,6 +290,7 @@ private:
     void showHistory();
     bool m_addHotNotesFile = false;  // option 912 of the text export
     bool m_started = false;
+    std::string m_startPath;  // between the two start-up steps
     friend class EditCommands;
     std::unique_ptr<EditCommands> m_edit;  // made after, and gone before, what it uses
     std::unique_ptr<Subsystems> m_subsystems;  // last: they use the editing

@@ -17,7 +17,6 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("quib");
     QApplication::setApplicationDisplayName("quIb");
     quib::ui::MainWindow window;
-    if (!window.start(quib::startParameter(argc, argv))) return 0;
-    window.show();
+    if (!window.startShown(quib::startParameter(argc, argv))) return 0;
     return app.exec();
 }

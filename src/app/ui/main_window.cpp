@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <chrono>
 
 #include "app/ui/clipboard_actions.h"
@@ -94,6 +96,23 @@ bool MainWindow::start(const std::string& startPath) {
     if (run && m_core->tree().selected())
         m_treeView->scrollTo(m_model->indexOf(m_core->tree().selected()));
     return run;
+}
+
+bool MainWindow::startShown(const std::string& startPath) {
+    if (m_core->prepareStart(startPath) == StartResult::Close) return false;
+    show();
+    // Input waits until the store is open; painting may go on. A window manager maps the
+    // window after a round trip or two: wait for that (briefly) so the first paint shows.
+    QElapsedTimer waited;
+    waited.start();
+    constexpr auto kNoInput = QEventLoop::ExcludeUserInputEvents;
+    while (windowHandle() && !windowHandle()->isExposed() && waited.elapsed() < 500)
+        QApplication::processEvents(kNoInput, 10);
+    QApplication::processEvents(kNoInput);
+    m_core->openStartStore();
+    if (m_core->tree().selected())
+        m_treeView->scrollTo(m_model->indexOf(m_core->tree().selected()));
+    return true;
 }
 
 void MainWindow::buildLayout() {
@@ -254,6 +273,8 @@ void MainWindow::focusTree() { m_treeView->setFocus(); }
 void MainWindow::minimizeWindow() { showMinimized(); }
 
 void MainWindow::searchResultsCurrent(bool current) {
+    if (m_searchBoxColour == static_cast<int>(current)) return;
+    m_searchBoxColour = static_cast<int>(current);
     m_searchBox->setStyleSheet(current ? "QComboBox { background: rgb(200, 255, 200); }"
                                        : "QComboBox { background: silver; }");
 }

@@ -39,6 +39,9 @@ public:
 
     // Runs the start-up; false when this instance is to end at once.
     bool start(const std::string& startPath);
+    // The start-up of the program: reads the settings and checks the parameter (false: end
+    // at once), shows the window, and opens the store once the window is on the screen.
+    bool startShown(const std::string& startPath);
 
     Txp1& core() { return *m_core; }
     QTreeView* treeView() const { return m_treeView; }
@@ -111,6 +114,9 @@ private:
     QTreeView* m_pathBar = nullptr;
     QTreeView* m_contentList = nullptr;
     QComboBox* m_searchBox = nullptr;
+    // Every edit says the results are no longer current; a style sheet set again costs a
+    // restyle of the box, which an undo of thousands of items would pay for each one.
+    int m_searchBoxColour = -1;  // -1 none yet, else 0 stale, 1 current
     QComboBox* m_targetBox = nullptr;
     QListView* m_leftResults = nullptr;
     QListView* m_rightResults = nullptr;

@@ -322,9 +322,11 @@ void TreeEditing::updateMarker() {
 }
 
 void TreeEditing::updateSaveAction(bool enabled) {
-    for (QAction* action : m_window->findChildren<QAction*>())
-        if (action->data().toInt() == kTagSave)
-            action->setEnabled(enabled && m_core.store().isOpen());
+    if (m_saveActions.isEmpty())
+        for (QAction* action : m_window->findChildren<QAction*>())
+            if (action->data().toInt() == kTagSave) m_saveActions << action;
+    for (const QPointer<QAction>& action : m_saveActions)
+        if (action) action->setEnabled(enabled && m_core.store().isOpen());
 }
 
 void TreeEditing::openRecorderView() {

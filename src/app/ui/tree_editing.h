@@ -63,6 +63,9 @@ private:
     Txp1& m_core;
     QMenu* m_menu = nullptr;
     QList<QAction*> m_actions;
+    // The window's save entries, found once: the recorder reports its state after every item
+    // an undo replays, and searching the window's objects each time made that quadratic.
+    QList<QPointer<QAction>> m_saveActions;
     QList<std::function<bool()>> m_available;  // per action: may it run on the selection?
     QPointer<QLineEdit> m_lineEdit;
     QPersistentModelIndex m_editIndex;
