@@ -39,11 +39,12 @@ public:
     std::string path;
     std::string shownName;
     int shown = 0;
+    bool takePreset = false;  // answer with the folder and name the command offered
     std::string choosePagePath(const std::string&, const std::string&, const std::string&,
-                               const std::string&, const std::string& name) override {
+                               const std::string& folder, const std::string& name) override {
         ++shown;
         shownName = name;
-        return path;
+        return takePreset ? folder + "/" + name : path;
     }
 };
 
@@ -56,6 +57,11 @@ protected:
             const int parent = test::addItemTo(store, pageIx, 5, "parent");
             test::addItemTo(store, parent, 5, "child");
             test::addItemTo(store, pageIx, 85, "example.org");
+            otherIx = test::addItemTo(store, root, 5, "Other");
+            test::addItemTo(store, otherIx, 83, home.file("site/other.html"));
+            test::addItemTo(store, otherIx, 5, "other row");
+            const int list = test::addItemTo(store, root, 112, "t2hlist=\"pages\"");
+            test::addItemTo(store, list, -5, "Other");
         });
         ASSERT_TRUE(window.start(storePath));
         window.show();
@@ -66,10 +72,10 @@ protected:
         window.core().pageExport().setDialogs(&dialog);
     }
     void TearDown() override { window.core().pageExport().setDialogs(nullptr); }
-    void ctrl5() {
+    void ctrl5(int row = 0) {
         window.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
-        TreeNode* page = window.core().tree().top(0)->child(0);
+        TreeNode* page = window.core().tree().top(0)->child(row);
         window.treeView()->setCurrentIndex(window.treeModel()->indexOf(page));
         window.treeView()->setFocus();
         QTest::keyClick(window.treeView(), Qt::Key_5, Qt::ControlModifier);
@@ -78,6 +84,7 @@ protected:
     test::TempDir home;
     std::string storePath;
     int pageIx = 0;
+    int otherIx = 0;
     FixedSavePath dialog;
     ui::MainWindow window;
 };
@@ -115,6 +122,44 @@ TEST_F(PageExportWindow, cancelled_dialog_writes_nothing) {
     EXPECT_FALSE(fileExists(home.file("site/page.html")));
     EXPECT_TRUE(desktop.opened.isEmpty());
     EXPECT_TRUE(boxes.texts.empty());
+}
+
+TEST_F(PageExportWindow, an_existing_page_is_kept_when_overwriting_is_declined) {
+    OpenedFiles desktop;
+    test::BoxAnswerer boxes;
+    test::writeFile(dialog.path, "my own page");
+    ctrl5();
+    // "Overwrite file?" defaults to No: the run ends and the page stays.
+    EXPECT_EQ(boxes.texts, std::vector<std::string>{"Overwrite file?"});
+    EXPECT_EQ(test::readFile(dialog.path), "my own page");
+    EXPECT_TRUE(desktop.opened.isEmpty());
+}
+
+TEST_F(PageExportWindow, another_item_asks_to_reuse_the_previous_one) {
+    OpenedFiles desktop;
+    test::BoxAnswerer boxes;
+    ctrl5();
+    ASSERT_TRUE(fileExists(dialog.path));
+    boxes.texts.clear();
+    // The page file of "Other" is its first child; the default answer exports the selection.
+    dialog.takePreset = true;
+    ctrl5(1);
+    EXPECT_EQ(boxes.texts,
+              (std::vector<std::string>{"Selected source item changed.\n\nReuse previous item?",
+                                        "file not exist = " + home.file("site/other.html"),
+                                        "Create new file?"}));
+    EXPECT_NE(test::readFile(home.file("site/other.html")).find("other row"), std::string::npos);
+}
+
+TEST_F(PageExportWindow, a_page_list_makes_every_listed_page) {
+    OpenedFiles desktop;
+    test::BoxAnswerer boxes;
+    dialog.takePreset = true;
+    ctrl5(2);
+    EXPECT_EQ(dialog.shown, 1);
+    EXPECT_NE(test::readFile(home.file("site/other.html")).find("<title>Other</title>"),
+              std::string::npos);
+    EXPECT_EQ(desktop.opened, QStringList{QString::fromStdString(home.file("site/other.html"))});
 }
 
 }  // namespace
