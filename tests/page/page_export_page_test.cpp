@@ -138,6 +138,26 @@ TEST_F(PageFile, core_only_refresh_replaces_exchange_blocks) {
     EXPECT_EQ(html.find("nav.xcg.txt"), std::string::npos);  // a first-level file, hidden
 }
 
+TEST_F(PageFile, core_only_page_takes_its_skeleton_file) {
+    writeFile(dir.file("skel.ixd.txt"), "<html><body>\r\n<!-- CORE -->\r\n<!-- /CORE -->\r\n"
+                                        "</body></html>\r\n");
+    const auto ixs = addLines(store, {"5|Top", "\t112|group", "\t\t83|" + dir.file("skel.ixd.txt"),
+                                      "\t5|row"});
+    ASSERT_TRUE(run(ixs, pageOptions({{kOptComplete, false}})).ok);
+    const std::string html = readFile(page);
+    EXPECT_EQ(html.rfind("<html><body>\r\n<!-- CORE -->\r\n", 0), 0u);
+    EXPECT_NE(html.find("\r\nrow</td></tr>"), std::string::npos);
+
+    std::filesystem::remove(dir.file("skel.ixd.txt"));
+    writeFile(page, "kept");
+    ui.clear();
+    EXPECT_FALSE(run(ixs, pageOptions({{kOptComplete, false}})).ok);
+    EXPECT_EQ(readFile(page), "kept");
+    EXPECT_EQ(ui.messages(), (std::vector<std::string>{
+                                 "ixDoc-File not found = " + dir.file("skel.ixd.txt"),
+                                 "Error create ixDoc content, canceled"}));
+}
+
 TEST_F(PageFile, options_file_child_rules_the_page) {
     t2hOptions fileOptions = pageOptions({{kOptIcons, false}, {kOptComplete, true}});
     const std::string optionsPath = dir.file("opts.i2h.txt");

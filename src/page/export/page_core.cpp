@@ -19,6 +19,7 @@ constexpr int kTxNote = 5;
 constexpr int kTxSeparator = 62;
 constexpr int kTxCitation = 47;
 constexpr int kTxMusic = 58;
+constexpr int kTxMusicBlue = 57;
 constexpr int kTxFile = 83;
 constexpr int kTxMailto = 84;
 constexpr int kTxSum = 112;
@@ -507,6 +508,17 @@ bool CoreBuilder::startsOpen(const Frame& frame, const PageItem& child, size_t i
 
 void CoreBuilder::prepareFrame(Frame& frame) {
     frame.last = lastVisible(frame.kids);
+    // A record's tracks share their "artist:    - " lead, which the rows leave out.
+    const bool anyTrack = m_o.on(kOptMp3LinkAsCall);
+    if (frame.parent.type() == kTxMusic || (anyTrack && frame.parent.type() == kTxMusicBlue)) {
+        for (const PageItem& kid : frame.kids) {
+            if (kid.type() != kTxMusic || (kid.isLink() && !anyTrack)) continue;
+            const size_t colon = kid.text.find(":    -");
+            if (colon == std::string::npos) continue;
+            frame.label = kid.text.substr(0, colon + 2);
+            break;
+        }
+    }
     if (m_o.on(kOptImages) && m_o.on(kOptImagesFirst)) {
         const size_t file = firstFileChild(frame.kids);
         if (file != kNone && isImagePath(frame.kids[file].text)) frame.imageFirst = file;
