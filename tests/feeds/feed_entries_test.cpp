@@ -158,6 +158,8 @@ TEST_F(FeedEntriesTest, view_renders_the_entry_and_proposes_a_file_name) {
     EXPECT_EQ(proposal.substr(0, down.path().size() + 1), down.path() + "/");
     EXPECT_NE(proposal.find("example_org_"), std::string::npos) << proposal;
     EXPECT_NE(proposal.find("Later_news.txt"), std::string::npos) << proposal;
+    ASSERT_TRUE(feeds().saveShownItem(proposal, "shown text"));
+    EXPECT_EQ(readFile(proposal), "shown text");
     // A note under a download is no entry.
     ui.clear();
     EXPECT_FALSE(feeds().view(node(".26.1210 - v")->child(1)));

@@ -183,6 +183,29 @@ TEST_F(FeedUpdateTest, a_group_of_twelve_lists_ten_names_and_updates_all) {
     }
 }
 
+TEST_F(FeedUpdateTest, a_channel_that_cannot_be_reached_lets_the_others_go_on) {
+    const std::string good = serve("good.xml", rss("Good", kThree), -3600);
+    const std::string gone = server().address("/feedfile/gone.xml");
+    open({". root", "\t#> Pair", "\t\t#> Gone   // " + gone, "\t\t\t#http://" + gone,
+          "\t\t#> Good   // " + good, "\t\t\t#http://" + good});
+    clockAtNow();
+    // The probe fails and the download fails: both times the run goes on.
+    for (Answer answer : {Answer::Yes, Answer::No, Answer::Yes, Answer::No}) ui.answerNext(answer);
+    select(channel());
+    ASSERT_TRUE(feeds().update(channel()));
+    const std::vector<std::string> asked = ui.questions();
+    ASSERT_EQ(asked.size(), 4u);
+    EXPECT_EQ(asked[1], "Update abbrechen?");
+    EXPECT_EQ(asked[2].substr(0, 20), "Update 2 channels?\r\r");
+    EXPECT_EQ(asked[3], "Update abbrechen?");
+    EXPECT_EQ(feedFiles().size(), 1u);
+    TreeNode* goodChannel = node("Good   // " + good);
+    ASSERT_EQ(goodChannel->child(0)->type(), 154) << dump();
+    EXPECT_EQ(entriesUnder(goodChannel->child(0)), 3);
+    loadAll(node("Gone   // " + gone));
+    EXPECT_EQ(node("Gone   // " + gone)->childCount(), 1);
+}
+
 TEST_F(FeedUpdateTest, checks_stop_the_run_before_anything_is_fetched) {
     const std::string good = server().address("/feedfile/x.xml");
     open({". root", "\t#> Lone channel", "\t#> Site 127.0.0.1 ", "\t\t#http://127.0.0.1/",
