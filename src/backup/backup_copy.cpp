@@ -16,13 +16,15 @@ namespace quib {
 
 namespace {
 
-constexpr int64_t kTwoSeconds = 20000000;       // 100 ns units
+constexpr int64_t kTwoSeconds = 20000000;  // 100 ns units
 constexpr int64_t kOneHour = 36000000000;
 constexpr int64_t kSpaceMargin = 32768;
 constexpr size_t kListedNames = 100;
 constexpr size_t kNewerLines = 100;
 
-std::string num(int64_t n) { return std::to_string(n); }
+std::string num(int64_t n) {
+    return std::to_string(n);
+}
 
 std::string withoutTrailingSlash(std::string path) {
     while (path.size() > 1 && path.back() == '/') path.pop_back();
@@ -88,13 +90,17 @@ std::string TBackupCopy::osTarget() const {
     return m_osSource == "/" ? m_osRoot : withoutTrailingSlash(m_osRoot) + m_osSource;
 }
 
-std::string TBackupCopy::targetPath() const { return fromOsPath(osTarget()); }
+std::string TBackupCopy::targetPath() const {
+    return fromOsPath(osTarget());
+}
 
 std::string TBackupCopy::moveOutPath() const {
     return fromOsPath(joinPath(m_osRoot, "_0~") + (m_osSource == "/" ? "" : m_osSource));
 }
 
-std::string TBackupCopy::shown(const std::string& osPath) const { return fromOsPath(osPath); }
+std::string TBackupCopy::shown(const std::string& osPath) const {
+    return fromOsPath(osPath);
+}
 
 bool TBackupCopy::setTargetDrive(const std::string& root) {
     m_style = BackupStyle::Error;
@@ -116,8 +122,7 @@ bool TBackupCopy::setTargetDrive(const std::string& root) {
     m_targetSerial = v.serial;
     // The system speaks of blocks, not of sectors and clusters: the block is the cluster,
     // counted in sectors of 512 bytes where it divides.
-    const int64_t freeBytes =
-        static_cast<int64_t>(std::min(v.availableBytes, v.freeBytes));
+    const int64_t freeBytes = static_cast<int64_t>(std::min(v.availableBytes, v.freeBytes));
     m_clusterSize = static_cast<int64_t>(v.blockSize);
     m_totalBytes = static_cast<int64_t>(v.totalBytes);
     const int64_t sectorBytes = m_clusterSize % 512 == 0 ? 512 : m_clusterSize;
@@ -134,8 +139,9 @@ bool TBackupCopy::setTargetDrive(const std::string& root) {
     m_message = "drive " + m_root + "  =  " + num(sectorBytes) + " sBytes * " + num(sectors) +
                 " s/c = " + num(m_clusterSize) + " cBytes" + " and " + num(m_freeClusters) +
                 " cluster free = " + sizeText(freeBytes, true, true);
-    m_report = {"", "", "backupCopy start report at:  " + dateStamp(m_now, true, false, true),
-                "", "", "setTargetDrive  ____________", "", m_message};
+    m_report = {"", "",       "backupCopy start report at:  " + dateStamp(m_now, true, false, true),
+                "", "",       "setTargetDrive  ____________",
+                "", m_message};
     if (m_clusterSize == 0) {
         m_report.push_back("");
         m_report.push_back("INFO: cluster size not available (win98/ME case >2GB)");
@@ -235,11 +241,11 @@ bool TBackupCopy::setSourceDIR(const std::string& folder, bool cleanUp, bool con
     m_sourceSerial = source.serial;
     m_sourceMount = source.mountPoint.empty() ? "/" : fromOsPath(source.mountPoint);
 
-    std::string m = "backup source:  " + m_folder + "\r" + "backup target:    " + targetPath() +
-                    "\r\r" + "total files:  " + num(static_cast<int64_t>(m_source.files.size())) +
-                    "  -  total directories:  " +
-                    num(static_cast<int64_t>(m_source.folders.size())) + "\r\r" +
-                    "new files:  " + num(m_new) + "  -  updates:  " + num(m_updated) + "\r";
+    std::string m =
+        "backup source:  " + m_folder + "\r" + "backup target:    " + targetPath() + "\r\r" +
+        "total files:  " + num(static_cast<int64_t>(m_source.files.size())) +
+        "  -  total directories:  " + num(static_cast<int64_t>(m_source.folders.size())) + "\r\r" +
+        "new files:  " + num(m_new) + "  -  updates:  " + num(m_updated) + "\r";
     if (m_new > 0) {
         int64_t add = m_clusterSize ? m_clustersNeeded * m_clusterSize : m_newBytes;
         m += "\r\r";
@@ -311,7 +317,7 @@ bool TBackupCopy::stopRequested() {
 }
 
 bool TBackupCopy::copyFiles(int& position) {
-    size_t countAt = m_report.size() - 6;  // behind the empty line under "conditional"
+    size_t countAt = m_report.size() - 6;   // behind the empty line under "conditional"
     size_t folderAt = m_report.size() - 3;  // under "directory with updated or new files:"
     size_t listed = 0;
     const std::vector<ScannedFile>& files = m_source.files;
@@ -319,16 +325,17 @@ bool TBackupCopy::copyFiles(int& position) {
         size_t end = first;
         std::vector<const ScannedFile*> batch;
         for (; end < files.size() && files[end].folder == files[first].folder; ++end)
-            if (files[end].state == kNew || files[end].state == kUpdate) batch.push_back(&files[end]);
+            if (files[end].state == kNew || files[end].state == kUpdate)
+                batch.push_back(&files[end]);
         const std::string sourceFolder = joinPath(m_osSource, files[first].folder);
         const std::string targetFolder = joinPath(osTarget(), files[first].folder);
         first = end;
         if (batch.empty()) continue;
-        m_ui.progressSet(position, shown(targetFolder) +
-                                       (batch.size() == 1 ? std::string(" = 1 file")
-                                                          : " = " + num(static_cast<int64_t>(
-                                                                        batch.size())) +
-                                                                " files"));
+        m_ui.progressSet(
+            position,
+            shown(targetFolder) +
+                (batch.size() == 1 ? std::string(" = 1 file")
+                                   : " = " + num(static_cast<int64_t>(batch.size())) + " files"));
         if (!makeFolders(targetFolder)) return breakRun("not written:  " + shown(targetFolder));
         for (const ScannedFile* f : batch) {
             if (stopRequested()) return breakRun({});
@@ -366,11 +373,10 @@ bool TBackupCopy::moveOutUnused(int& position) {
     m_report.insert(m_report.end(), 3, "");
     const size_t countAt = m_report.size();
     m_report.push_back("");
-    if (m_cleanUp &&
-        m_ui.ask("Move out \r" + num(m_unused) + " unused files?" + "\r\r" +
-                     "<!> This can not automatical undo" + "\r" +
-                     "      (check first files listed by report)",
-                 "move out?", Buttons::OkCancel, Answer::Cancel) != Answer::Ok) {
+    if (m_cleanUp && m_ui.ask("Move out \r" + num(m_unused) + " unused files?" + "\r\r" +
+                                  "<!> This can not automatical undo" + "\r" +
+                                  "      (check first files listed by report)",
+                              "move out?", Buttons::OkCancel, Answer::Cancel) != Answer::Ok) {
         m_cleanUp = false;
         m_report.push_back("cleanup CANCELD by user");
         m_report.push_back("");
@@ -457,10 +463,11 @@ bool TBackupCopy::runCopy() {
     m_style = BackupStyle::Error;
     if (!m_ready || m_newBytes >= m_freeBytes) return false;
     m_ready = false;  // one run per scan
-    m_report.insert(m_report.end(),
-                    {"runCopy  ____________", "", m_cleanUp ? "cleanUp  =  true" : "cleanUp  =  false",
-                     "conditional  =  false", "", "", "directory with updated or new files:", "",
-                     "", "used source files:", ""});
+    m_report.insert(
+        m_report.end(),
+        {"runCopy  ____________", "", m_cleanUp ? "cleanUp  =  true" : "cleanUp  =  false",
+         "conditional  =  false", "", "", "directory with updated or new files:", "", "",
+         "used source files:", ""});
     int position = 0;
     m_copied = 0;
     m_ui.progressStart("backup copy", m_updated + m_new + (m_cleanUp ? m_unused : 0));
@@ -473,8 +480,8 @@ bool TBackupCopy::runCopy() {
         m_report.insert(m_report.end(), m_newerList.begin(), m_newerList.end());
         if (m_newerList.size() > kNewerLines) {
             m_report.push_back("");
-            m_report.push_back(".... and " +
-                               num(m_newer - static_cast<int64_t>(kNewerLines / 2)) + " more");
+            m_report.push_back(".... and " + num(m_newer - static_cast<int64_t>(kNewerLines / 2)) +
+                               " more");
         }
     }
     if (ok && m_unused > 0) ok = moveOutUnused(position);

@@ -68,8 +68,8 @@ CopyResult copyBytes(int in, int out, int64_t size) {
     int64_t left = size;
     bool kernel = true;
     while (kernel && left > 0) {
-        const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr,
-                                            static_cast<size_t>(std::min<int64_t>(left, 1 << 30)), 0);
+        const ssize_t n = ::copy_file_range(
+            in, nullptr, out, nullptr, static_cast<size_t>(std::min<int64_t>(left, 1 << 30)), 0);
         if (n > 0) {
             left -= n;
         } else if (n == 0) {

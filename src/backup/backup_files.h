@@ -11,9 +11,9 @@ namespace quib {
 struct ScannedFile {
     std::string folder;  // relative to the scanned base, "" for the base itself
     std::string name;
-    int64_t time = 0;    // modification time, 100 ns units since 1970, UTC
+    int64_t time = 0;  // modification time, 100 ns units since 1970, UTC
     int64_t size = 0;
-    int state = 0;       // set by the classification
+    int state = 0;  // set by the classification
 };
 
 struct TreeScan {

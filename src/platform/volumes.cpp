@@ -14,17 +14,28 @@ namespace {
 
 std::string fileSystemName(unsigned long magic) {
     switch (magic) {
-        case 0x4d44: return "vfat";
-        case 0xEF53: return "ext4";
-        case 0x01021994: return "tmpfs";
-        case 0x9123683E: return "btrfs";
-        case 0x58465342: return "xfs";
-        case 0x5346544e: return "ntfs";
-        case 0x2011BAB0: return "exfat";
-        case 0x65735546: return "fuse";
-        case 0x794c7630: return "overlay";
-        case 0x6969: return "nfs";
-        default: break;
+        case 0x4d44:
+            return "vfat";
+        case 0xEF53:
+            return "ext4";
+        case 0x01021994:
+            return "tmpfs";
+        case 0x9123683E:
+            return "btrfs";
+        case 0x58465342:
+            return "xfs";
+        case 0x5346544e:
+            return "ntfs";
+        case 0x2011BAB0:
+            return "exfat";
+        case 0x65735546:
+            return "fuse";
+        case 0x794c7630:
+            return "overlay";
+        case 0x6969:
+            return "nfs";
+        default:
+            break;
     }
     char hex[24];
     std::snprintf(hex, sizeof hex, "0x%lx", magic);
@@ -109,8 +120,8 @@ VolumeInfo SettableVolumes::volumeOf(const std::string& osPath) {
     std::string bestFolder;
     for (const auto& [folder, info] : m_set) {
         const bool inside =
-            osPath.rfind(folder, 0) == 0 &&
-            (osPath.size() == folder.size() || folder.back() == '/' || osPath[folder.size()] == '/');
+            osPath.rfind(folder, 0) == 0 && (osPath.size() == folder.size() ||
+                                             folder.back() == '/' || osPath[folder.size()] == '/');
         if (inside && (!best || folder.size() > bestFolder.size())) {
             best = &info;
             bestFolder = folder;

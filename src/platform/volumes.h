@@ -11,16 +11,16 @@
 namespace quib {
 
 struct VolumeInfo {
-    bool known = false;         // false when the path could not be measured
-    uint64_t blockSize = 0;       // the allocation unit (f_frsize); 0 when unknown
+    bool known = false;      // false when the path could not be measured
+    uint64_t blockSize = 0;  // the allocation unit (f_frsize); 0 when unknown
     uint64_t totalBytes = 0;
     uint64_t freeBytes = 0;       // free for the superuser
     uint64_t availableBytes = 0;  // free for this user
-    std::string fileSystem;        // "ext4", "vfat", "tmpfs" ... or the magic number in hex
-    uint64_t device = 0;           // st_dev: equal on one volume, different across volumes
-    std::string mountPoint;        // the folder the volume is mounted on
-    std::string label = "-";       // "-" when the volume has none or it cannot be found
-    std::string serial = "-";      // the file system's UUID as the system lists it, or "-"
+    std::string fileSystem;       // "ext4", "vfat", "tmpfs" ... or the magic number in hex
+    uint64_t device = 0;          // st_dev: equal on one volume, different across volumes
+    std::string mountPoint;       // the folder the volume is mounted on
+    std::string label = "-";      // "-" when the volume has none or it cannot be found
+    std::string serial = "-";     // the file system's UUID as the system lists it, or "-"
 
     // FAT keeps local times with two-second steps, so its copies differ by the DST hour.
     bool isFat() const { return fileSystem == "vfat" || fileSystem == "msdos"; }

@@ -66,9 +66,8 @@ TEST(BackupWindow, the_menu_runs_a_backup_of_the_target_folder_and_copies_the_re
     volumes.set(files.file("data"), volume(1));
     volumes.set(root, volume(2));
     setenv("XDG_DATA_HOME", home.file(".local/share").c_str(), 1);
-    const std::string store = test::homeStore(home, "backup.quib", [](Store& s) {
-        test::addItemTo(s, 0, 91, "Root");
-    });
+    const std::string store =
+        test::homeStore(home, "backup.quib", [](Store& s) { test::addItemTo(s, 0, 91, "Root"); });
     auto window = std::make_unique<ui::MainWindow>();
     ASSERT_TRUE(window->start(store));
     window->show();

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "support/temp_dir.h"
 #include "backup_test_support.h"
+#include "support/temp_dir.h"
 
 namespace quib::test {
 
@@ -35,7 +35,8 @@ private:
 class BackupCliTest : public testing::Test {
 protected:
     void SetUp() override {
-        struct stat a {}, b {};
+        struct stat a {
+        }, b{};
         if (other.path().empty() || ::stat(other.path().c_str(), &a) != 0 ||
             ::stat(dir.path().c_str(), &b) != 0 || a.st_dev == b.st_dev)
             GTEST_SKIP() << "no second file system beside the temp folder";

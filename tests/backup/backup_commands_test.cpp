@@ -1,8 +1,9 @@
 // The backup commands of a main window core without a window: the checks before a run, the
 // run of the selected target folder with the report on the clipboard, the backup root saved.
+#include "app/backup_commands.h"
+
 #include <filesystem>
 
-#include "app/backup_commands.h"
 #include "app/target_commands.h"
 #include "app/txp1.h"
 #include "backup_test_support.h"

@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "backup/backup_run.h"
-#include "platform/headless_platform.h"
 #include "backup_test_support.h"
+#include "platform/headless_platform.h"
 
 namespace quib::test {
 
@@ -44,7 +44,8 @@ TEST_F(BackupTest, a_first_run_copies_everything_and_reports_it_line_for_line) {
         "",
         "setTargetDrive  ____________",
         "",
-        "drive " + root + "  =  512 sBytes * 8 s/c = 4096 cBytes and 500000 cluster free = "
+        "drive " + root +
+            "  =  512 sBytes * 8 s/c = 4096 cBytes and 500000 cluster free = "
             "1.9 GB (2,048,000,000 Byte)",
         "",
         "",
@@ -123,8 +124,7 @@ TEST_F(BackupTest, time_differences_count_as_equal_or_update_by_the_file_systems
         {"ext4", "ext4", 3601, 0, 1, 0},   // two native sides: an update
         {"vfat", "vfat", 3601, 0, 1, 0},   // two FAT sides keep the same local time
         {"ext4", "vfat", 3603, 0, 1, 0},   // beyond the two seconds' tolerance
-        {"ext4", "ext4", 2, 0, 0, 0},
-        {"ext4", "ext4", -3, 0, 0, 1},
+        {"ext4", "ext4", 2, 0, 0, 0},     {"ext4", "ext4", -3, 0, 0, 1},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -241,7 +241,8 @@ TEST_F(BackupTest, unused_files_move_out_beside_an_earlier_one_only_after_the_qu
         ASSERT_TRUE(engine.setSourceDIR(source, true));
         EXPECT_TRUE(engine.message().ends_with(
             "\r\rUNUSED FILES:\r1 unused file(s) in target detected\rThese file(s) will be moved "
-            "out to target path:\r" + moveOut + "\r\r\rRun backup copy?\r\r"));
+            "out to target path:\r" +
+            moveOut + "\r\r\rRun backup copy?\r\r"));
         ui.answerNext(answer);
         ASSERT_TRUE(engine.runCopy());
         EXPECT_EQ(ui.questions().back(),

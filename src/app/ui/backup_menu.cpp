@@ -21,8 +21,7 @@ bool offeredVolume(const QString& mount) {
     for (const char* system : {"/proc", "/sys", "/dev", "/run/user", "/snap", "/boot"})
         if (mount == system || mount.startsWith(QString(system) + "/")) return false;
     return mount.startsWith("/media/") || mount.startsWith("/mnt/") ||
-           mount.startsWith("/run/media/") || mount.startsWith("/home") ||
-           mount.startsWith("/srv");
+           mount.startsWith("/run/media/") || mount.startsWith("/home") || mount.startsWith("/srv");
 }
 
 }  // namespace
