@@ -12,7 +12,9 @@ ifneq ($(shell command -v ccache 2>/dev/null),)
   CMAKE_FLAGS += -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache
 endif
 
-.PHONY: setup configure build run test bench fuzz fuzz-long clean
+.PHONY: setup configure build run test bench fuzz fuzz-long install clean
+
+PREFIX ?= /usr/local
 
 setup:
 	@bash scripts/setup
@@ -28,6 +30,10 @@ run: build
 
 test: build
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j$(JOBS) --timeout 600
+
+# The binaries, data, desktop entry, icons and store file type under PREFIX.
+install: build
+	@cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
 bench: build
 	@bash bench/run $(BUILD_DIR)

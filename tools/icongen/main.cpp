@@ -1,13 +1,15 @@
 // quib-icongen: draws quIb's own item icons from the icon table.
 // Usage: quib-icongen <icon_table.txt> <output folder>
 // Writes <folder>/<size>/txNNN.png and <folder>/<size>/link.png for sizes 16, 20, 32, 40,
-// then <folder>/icons.stamp. Exits with 1 and a list of problems on a bad table.
+// the program's icon as <folder>/app/quib-<size>.png, then <folder>/icons.stamp. Exits with 1
+// and a list of problems on a bad table.
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <cstdio>
 #include <string>
 
+#include "app_icon.h"
 #include "icon_painter.h"
 #include "icon_table.h"
 
@@ -33,6 +35,12 @@ bool writeIcons(const std::vector<quib::icongen::IconSpec>& specs, const QString
         }
         if (!quib::icongen::drawLinkOverlay(size).save(dir + "/link.png", "PNG")) return false;
     }
+    // The program's icon for the desktop, at the icon theme's usual sizes.
+    if (!QDir().mkpath(folder + "/app")) return false;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        if (!quib::icongen::drawAppIcon(size).save(
+                QStringLiteral("%1/app/quib-%2.png").arg(folder).arg(size), "PNG"))
+            return false;
     QFile stamp(folder + "/icons.stamp");
     return stamp.open(QIODevice::WriteOnly) && stamp.write("icons drawn\n") > 0;
 }

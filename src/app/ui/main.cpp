@@ -1,21 +1,56 @@
 // quib: builds the application and its main window, nothing more.
 #include <QApplication>
-#include <cstdio>
+#include <QCommandLineParser>
+#include <QIcon>
 #include <cstring>
 
 #include "app/ui/main_window.h"
+#include "settings/data_folders.h"
+#include "util/cp1252.h"
 #include "util/file_helpers.h"
 #include "util/version.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+bool asksForHelpOrVersion(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
-        if (!std::strcmp(argv[i], "--version")) {
-            std::printf("quib %s\n", quib::kVersion);
-            return 0;
-        }
+        for (const char* name : {"-h", "--help", "-?", "-v", "--version"})
+            if (!std::strcmp(argv[i], name)) return true;
+    return false;
+}
+
+// Answers --help and --version without a display; ends the process.
+int helpOrVersion(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName("quib");
+    QCoreApplication::setApplicationVersion(quib::kVersion);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "quIb, an outliner: notes, headings, files, web and mail addresses, feeds and values "
+        "as items of one tree, kept in one store file.");
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument("store", "The store (.quib) to open; without one, the last "
+                                          "store used opens.",
+                                 "[store]");
+    parser.process(app);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (asksForHelpOrVersion(argc, argv)) return helpOrVersion(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName("quib");
     QApplication::setApplicationDisplayName("quIb");
+    QApplication::setDesktopFileName("quib");
+    QIcon icon;
+    const QString icons =
+        QString::fromStdString(quib::toOsPath(quib::findProgramData())) + "/icons/app";
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral("%1/quib-%2.png").arg(icons).arg(size));
+    QApplication::setWindowIcon(icon);
     quib::ui::MainWindow window;
     if (!window.startShown(quib::startParameter(argc, argv))) return 0;
     return app.exec();
