@@ -139,9 +139,9 @@ bool TBackupCopy::setTargetDrive(const std::string& root) {
     m_message = "drive " + m_root + "  =  " + num(sectorBytes) + " sBytes * " + num(sectors) +
                 " s/c = " + num(m_clusterSize) + " cBytes" + " and " + num(m_freeClusters) +
                 " cluster free = " + sizeText(freeBytes, true, true);
-    m_report = {"", "",       "backupCopy start report at:  " + dateStamp(m_now, true, false, true),
-                "", "",       "setTargetDrive  ____________",
-                "", m_message};
+    m_report = {"", ""};
+    m_report.push_back("backupCopy start report at:  " + dateStamp(m_now, true, false, true));
+    m_report.insert(m_report.end(), {"", "", "setTargetDrive  ____________", "", m_message});
     if (m_clusterSize == 0) {
         m_report.push_back("");
         m_report.push_back("INFO: cluster size not available (win98/ME case >2GB)");

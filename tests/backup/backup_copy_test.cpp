@@ -228,6 +228,24 @@ TEST_F(BackupTest, free_space_stops_the_run_or_warns_before_it) {
     }
 }
 
+TEST_F(BackupTest, without_a_block_size_the_plain_bytes_count_as_the_least_needed) {
+    put(sourceOf("a.txt"), std::string(5000, 'a'), 1700000000);
+    VolumeInfo unknown = volume(2, "ext4");
+    unknown.blockSize = 0;
+    volumes.set(root, unknown);
+    TBackupCopy engine(ui, volumes, now);
+    ASSERT_TRUE(engine.setTargetDrive(root));
+    EXPECT_EQ(engine.message(), "drive " + root +
+                                    "  =  512 sBytes * 0 s/c = 0 cBytes and 0 cluster free = "
+                                    "1.9 GB (2,048,000,000 Byte)");
+    const std::vector<std::string> info = {
+        "", "INFO: cluster size not available (win98/ME case >2GB)", "", "", ""};
+    EXPECT_EQ(std::vector<std::string>(engine.report().end() - 5, engine.report().end()), info);
+    ASSERT_TRUE(engine.setSourceDIR(source, false));
+    EXPECT_NE(engine.message().find("\radd bytes:  4.9 kB (5,000 Byte) (min.)\r\r"),
+              std::string::npos);
+}
+
 TEST_F(BackupTest, unused_files_move_out_beside_an_earlier_one_only_after_the_question) {
     for (const Answer answer : {Answer::Cancel, Answer::Ok}) {
         SCOPED_TRACE(answer == Answer::Ok ? "moved" : "kept");
