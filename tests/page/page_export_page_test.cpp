@@ -26,7 +26,9 @@ protected:
 
     PageBuild run(const std::vector<int>& ixs, const t2hOptions& options) {
         PageBuild build = buildTreePage(store, ui, pageJob(ixs[0], options, page));
-        if (build.ok) EXPECT_TRUE(writeTreePage(build, page, pictures, ui));
+        if (build.ok) {
+            EXPECT_TRUE(writeTreePage(build, page, pictures, ui));
+        }
         return build;
     }
 
@@ -190,7 +192,7 @@ TEST_F(PageFile, same_item_twice_gets_counted_stems) {
     const auto ixs = addLines(store, {"5|Top", "\t5|A", "\t\t5|a1", "\t5|B", "\t\t-5|A"});
     const PageBuild build = run(ixs, pageOptions({{kOptLinkUseOrgList, true}}));
     const std::string core = pageText(build.page);
-    const std::string a1 = "x" + std::to_string(ixs[2]);
+    const std::string a1 = std::string("x").append(std::to_string(ixs[2]));
     EXPECT_NE(core.find("id=\"" + a1 + "bk\""), std::string::npos);
     EXPECT_NE(core.find("id=\"" + a1 + "1bk\""), std::string::npos);
     EXPECT_TRUE(allUnique(parsePage(readFile(page)).ids));
@@ -213,7 +215,7 @@ TEST_F(PageFile, internal_links_jump_to_the_origin_row) {
     const auto ixs = addLines(store, {"5|Top", "\t5|alpha", "\t5|B", "\t\t-5|alpha", "\t-5|lost"});
     const PageBuild build = run(ixs, pageOptions({{kOptQuibLinksInternal, true}}));
     const std::string core = pageText(build.page);
-    const std::string t = "t" + std::to_string(ixs[1]);
+    const std::string t = std::string("t").append(std::to_string(ixs[1]));
     EXPECT_NE(core.find("<a name=\"" + t + "\"></a></td>\r\n<td id=\"x" + std::to_string(ixs[1]) +
                         "bk\""),
               std::string::npos);

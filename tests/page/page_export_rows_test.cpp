@@ -231,6 +231,17 @@ TEST(PageLabels, label_with_a_nul_byte_is_compared_whole) {
     EXPECT_EQ(cutLabel("x y ab", "ab"), "x y");
 }
 
+TEST(PageNames, suggested_name_is_one_harmless_file_name) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"My  Page", "My_Page.html"},
+        {"a/b\\c: d*e?\"f\"<g>|h", "a-b-c-_d-e--f--g--h.html"},
+        {"..", "noName.html"},
+        {"", "noName.html"},
+    };
+    for (const auto& [text, name] : cases) EXPECT_EQ(suggestedPageName(text), name) << text;
+    EXPECT_EQ(suggestedPageName(std::string(120, 'x')), std::string(80, 'x') + ".html");
+}
+
 struct RankCase {
     const char* text;
     const char* picture;

@@ -27,7 +27,7 @@ std::vector<int> addLines(Store& store, const std::vector<std::string>& lines) {
 
 std::string withIxs(std::string text, const std::vector<int>& ixs) {
     for (size_t n = ixs.size(); n-- > 0;) {
-        const std::string key = "{" + std::to_string(n) + "}";
+        const std::string key = std::string("{").append(std::to_string(n)).append("}");
         for (size_t at = text.find(key); at != std::string::npos; at = text.find(key))
             text.replace(at, key.size(), std::to_string(ixs[n]));
     }

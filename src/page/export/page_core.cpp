@@ -306,10 +306,7 @@ std::string hrefOf(const std::string& ref, bool asIs) {
 
 }  // namespace
 
-std::string CoreBuilder::contentOf(const Shown& shown, const Frame& frame, bool* noRow,
-                                   int level) {
-    (void)frame;
-    (void)level;
+std::string CoreBuilder::contentOf(const Shown& shown, bool* noRow) {
     *noRow = false;
     const PageItem& item = shown.item;
     const bool asIs = m_o.on(kOptTxFile2Link);
@@ -463,9 +460,7 @@ std::string cutLabel(const std::string& text, const std::string& label) {
     return text;
 }
 
-int CoreBuilder::visibleCount(const PageItem& item, const std::vector<PageItem>& kids,
-                              int inlineLinks) {
-    (void)item;
+int CoreBuilder::visibleCount(const std::vector<PageItem>& kids, int inlineLinks) const {
     int n = 0;
     bool firstWeb = true;
     for (const PageItem& kid : kids) {
@@ -575,7 +570,7 @@ void CoreBuilder::emitChild(std::vector<Frame>& stack) {
         const size_t file = firstFileChild(shown.kids);
         if (file != kNone && isImagePath(shown.kids[file].text)) shown.imageFirst = file;
     }
-    int n = visibleCount(shown.item, shown.kids, shown.inlineLinks);
+    int n = visibleCount(shown.kids, shown.inlineLinks);
     const bool hadChildren = n > 0;
     if (stopNesting) n = 0;
 
@@ -587,7 +582,7 @@ void CoreBuilder::emitChild(std::vector<Frame>& stack) {
     if (item.type() == kTxBlankLine) {
         content = m_icons ? "</td>\r\n<td class=\"" + textClass(level) + "\"></td></tr>" : "</td></tr>";
     } else {
-        content = contentOf(shown, frame, &noRow, level);
+        content = contentOf(shown, &noRow);
         if (noRow) return;
         if (m_o.on(kOptMp3RankIcons) && item.type() == kTxMusic) icon = rankingPicture(item.text);
         ranking = !icon.empty();
@@ -738,7 +733,7 @@ void CoreBuilder::build(const PageItem& top, PageBuild& out) {
     }
     m_lines.push_back("</tbody></table>\r\n");
     m_lines.push_back(kCoreEnd);
-    if (m_o.on(kOptQuibLinksInternal)) internalLinks(top);
+    if (m_internalLinks) internalLinks();
     out.core = std::move(m_lines);
     out.pictures = std::move(m_pictures);
     out.rows = m_rows;

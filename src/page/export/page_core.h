@@ -48,7 +48,7 @@ private:
     void closeFrame(std::vector<Frame>& stack);
     bool hiddenChild(const Frame& frame, const PageItem& child, size_t index);
     void prepareFrame(Frame& frame);
-    int visibleCount(const PageItem& item, const std::vector<PageItem>& kids, int inlineLinks);
+    int visibleCount(const std::vector<PageItem>& kids, int inlineLinks) const;
     size_t lastVisible(const std::vector<PageItem>& kids) const;
     bool startsOpen(const Frame& frame, const PageItem& child, size_t index) const;
 
@@ -62,8 +62,8 @@ private:
                          const std::string& label, int* inlineLinks);
     std::string fileReference(const std::string& path, bool* copied);
     std::string imageTag(const std::string& ref, bool hspace) const;
-    std::string contentOf(const Shown& shown, const Frame& frame, bool* noRow, int level);
-    void internalLinks(const PageItem& top);
+    std::string contentOf(const Shown& shown, bool* noRow);
+    void internalLinks();
     void recordPicture(const std::string& name, int type);
 
     PageItems& m_items;

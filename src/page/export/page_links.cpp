@@ -3,8 +3,7 @@
 
 namespace quib {
 
-void CoreBuilder::internalLinks(const PageItem& top) {
-    (void)top;
+void CoreBuilder::internalLinks() {
     for (const EmittedLink& link : m_links) {
         const auto origin = m_originRow.find(link.text);
         if (origin == m_originRow.end()) {
