@@ -198,6 +198,24 @@ TEST_F(PageFile, same_item_twice_gets_counted_stems) {
     EXPECT_TRUE(allUnique(parsePage(readFile(page)).ids));
 }
 
+TEST_F(PageFile, counted_stem_never_takes_another_items_stem) {
+    // a1 shown again through the link gets "x" + its ix + "1", which is also the plain stem
+    // of a later item: that one must count on.
+    std::vector<std::string> lines = {"5|Top", "\t5|A", "\t\t5|a1", "\t5|B", "\t\t-5|A"};
+    for (int i = 0; i < 40; ++i) lines.push_back("\t5|filler " + std::to_string(i));
+    const auto ixs = addLines(store, lines);
+    const std::string twice = std::to_string(ixs[2]) + "1";
+    const auto later = std::find(ixs.begin(), ixs.end(), std::stoi(twice));
+    ASSERT_NE(later, ixs.end());
+    const PageBuild build = run(ixs, pageOptions({{kOptLinkUseOrgList, true}}));
+    ASSERT_TRUE(build.ok);
+    const ParsedPage parsed = parsePage(readFile(page));
+    EXPECT_TRUE(allUnique(parsed.ids));
+    const std::string html = readFile(page);
+    EXPECT_NE(html.find("id=\"x" + twice + "bk\""), std::string::npos);
+    EXPECT_NE(html.find("id=\"x" + twice + "1bk\""), std::string::npos);
+}
+
 TEST_F(PageFile, origin_nesting_stops_after_three_levels) {
     // Each origin shows the next one's link: A, B, C, D and back to A.
     const auto ixs = addLines(store, {"5|Top", "\t5|A", "\t\t-5|B", "\t5|B", "\t\t-5|C", "\t5|C",
