@@ -2,8 +2,9 @@
 # The backup copy of a generated folder (FILES files, MB megabytes in all, in folders of 100)
 # from the temp folder to a backup root on a second file system (/dev/shm): a first backup
 # next to cp -a of the same folder, and a run that finds nothing changed next to rsync -a on
-# an unchanged copy. Both sides read a warm cache. Prints wall times and the ratios (goals:
-# 1.3 for the first backup, 2 for the run without changes).
+# an unchanged copy. Both sides read a warm cache; each side's best of three rounds counts.
+# Prints wall times and the ratios (goals: 1.3 for the first backup, 2 for the run without
+# changes).
 #   bench/backup_bench.sh [BUILD_DIR] [FILES] [MB]
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
@@ -52,14 +53,25 @@ seconds() {  # seconds COMMAND...: runs it and prints the wall time
     end=$(date +%s%N)
     awk -v ns=$((end - start)) 'BEGIN { printf "%.3f", ns / 1e9 }'
 }
-# The exit code 2 would mean newer files in the backup: none here.
-mkdir "$other/root"
-cp_first=$(seconds cp -a "$source" "$other/cp")
-ours_first=$(seconds "$cli" backup "$source" "$other/root" --yes)
+best() {  # best A B: the smaller of two times
+    awk -v a="$1" -v b="$2" 'BEGIN { print (b == "" || a < b) ? a : b }'
+}
+# Three rounds, each side's best time: the machine is shared, single runs vary widely.
+cp_first="" ours_first="" rsync_same="" ours_same=""
 rsync -a "$source/" "$other/rsync/"
-rsync_same=$(seconds rsync -a "$source/" "$other/rsync/")
-ours_same=$(seconds "$cli" backup "$source" "$other/root" --yes)
+for round in 1 2 3; do
+    rm -rf "$other/cp" "$other/root"
+    mkdir "$other/root"
+    cp_first=$(best "$(seconds cp -a "$source" "$other/cp")" "$cp_first")
+    ours_first=$(best "$(seconds "$cli" backup "$source" "$other/root" --yes)" "$ours_first")
+    rsync_same=$(best "$(seconds rsync -a "$source/" "$other/rsync/")" "$rsync_same")
+    ours_same=$(best "$(seconds "$cli" backup "$source" "$other/root" --yes)" "$ours_same")
+done
 copied=$(find "$other/root" -type f | wc -l)
+if [ "$copied" -ne "$count" ]; then
+    echo "backup_bench: $copied of $count files in the backup" >&2
+    exit 1
+fi
 awk -v n="$copied" -v a="$ours_first" -v c="$cp_first" -v b="$ours_same" -v r="$rsync_same" \
     'BEGIN {
         printf "backup: first run %s s (%d files)   cp -a %s s   ratio %.2f (goal 1.3)\n", a, n, c, a / c
