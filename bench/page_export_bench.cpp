@@ -52,7 +52,8 @@ public:
                 groups.push_back(group);
                 std::vector<int32_t> folders;
                 for (int f = 0; f < kFolders; ++f) {
-                    const std::string name = "Folder " + std::to_string(g) + "." + std::to_string(f);
+                    const std::string name =
+                        "Folder " + std::to_string(g) + "." + std::to_string(f);
                     const int folder = add(group, 5, name);
                     folders.push_back(folder);
                     std::vector<int32_t> leaves;
@@ -63,7 +64,8 @@ public:
                         else if (i % 33 == 7)
                             leaves.push_back(add(folder, -5, name));
                         else
-                            leaves.push_back(add(folder, 5, "note " + n + " with !b some bold !/ & <text>"));
+                            leaves.push_back(
+                                add(folder, 5, "note " + n + " with !b some bold !/ & <text>"));
                     }
                     store.writeChildListBulk(folder, leaves);
                 }

@@ -46,9 +46,9 @@ std::string lower(std::string text) {
 
 const std::set<std::string>& writtenAttributes() {
     static const std::set<std::string> names = {
-        "id",    "class",   "style",   "src",    "alt",    "onclick", "href",      "target",
-        "colspan", "rowspan", "name",  "hspace", "vspace", "http-equiv", "content", "lang",
-        "type"};
+        "id",     "class",      "style",   "src",     "alt",  "onclick",
+        "href",   "target",     "colspan", "rowspan", "name", "hspace",
+        "vspace", "http-equiv", "content", "lang",    "type"};
     return names;
 }
 
@@ -61,9 +61,9 @@ void checkPage(const std::string& html) {
         check(blockStart != std::string::npos && at > blockStart && at < blockEnd);
 
     // Latin-1 reads every byte; the page's structure is the same in either code page.
-    htmlDocPtr doc = htmlReadMemory(html.data(), static_cast<int>(html.size()), nullptr,
-                                    "iso-8859-1",
-                                    HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET);
+    htmlDocPtr doc =
+        htmlReadMemory(html.data(), static_cast<int>(html.size()), nullptr, "iso-8859-1",
+                       HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET);
     check(doc != nullptr);
     std::set<std::string> ids;
     std::vector<xmlNode*> stack = {xmlDocGetRootElement(doc)};

@@ -135,8 +135,8 @@ bool PageExportCommands::exportItem(int ix, const std::string& batchTarget) {
 bool PageExportCommands::chooseTarget(int ix, const std::string& itemText, bool complete,
                                       const std::string& batchTarget, std::string& target) {
     Ui& ui = m_owner.ui();
-    const std::string child = batchTarget.empty() ? targetFileChild(m_owner.store(), ix)
-                                                  : batchTarget;
+    const std::string child =
+        batchTarget.empty() ? targetFileChild(m_owner.store(), ix) : batchTarget;
     std::string folder = m_lastFolder;
     std::string name = m_lastName;
     if (!child.empty() && fileExists(child)) {
@@ -159,14 +159,15 @@ bool PageExportCommands::chooseTarget(int ix, const std::string& itemText, bool 
     }
     for (;;) {
         target = m_dialogs->choosePagePath("treePage - Save Tree to HTML-File",
-                                           "HTML-Dateien (.htm .html)|*.HTM;*.HTML", "html",
-                                           folder, name);
+                                           "HTML-Dateien (.htm .html)|*.HTM;*.HTML", "html", folder,
+                                           name);
         if (target.empty()) return false;
         const std::string desktop = desktopFolder();
         if (!desktop.empty() && folderOf(target) == desktop) {
-            ui.message("Save several files to desktop are unfavorable!\r\rCreate new desktop "
-                       "directory by save dialog!",
-                       "Wrong Directory");
+            ui.message(
+                "Save several files to desktop are unfavorable!\r\rCreate new desktop "
+                "directory by save dialog!",
+                "Wrong Directory");
             folder = desktop;
             name = nameOf(target);
             continue;
@@ -187,11 +188,9 @@ bool PageExportCommands::confirmTarget(const std::string& target, bool complete)
         if (complete) {
             if (ui.ask("Overwrite file?", "File exists already!", Buttons::YesNo, Answer::No) !=
                     Answer::Yes ||
-                ui.ask("Replace complete?", "Replace?", Buttons::YesNo, Answer::Yes) !=
-                    Answer::Yes)
+                ui.ask("Replace complete?", "Replace?", Buttons::YesNo, Answer::Yes) != Answer::Yes)
                 return false;
-        } else if (ui.ask("Update file?", "Update!", Buttons::YesNo, Answer::Yes) !=
-                   Answer::Yes) {
+        } else if (ui.ask("Update file?", "Update!", Buttons::YesNo, Answer::Yes) != Answer::Yes) {
             return false;
         }
     } else if (ui.ask("Create new file?", "New File?", Buttons::OkCancel, Answer::Ok) !=

@@ -23,11 +23,9 @@ class PageExportDialogs {
 public:
     virtual ~PageExportDialogs() = default;
     // The chosen page path, or empty when cancelled.
-    virtual std::string choosePagePath(const std::string& /*title*/,
-                                       const std::string& /*filter*/,
+    virtual std::string choosePagePath(const std::string& /*title*/, const std::string& /*filter*/,
                                        const std::string& /*defaultExtension*/,
-                                       const std::string& /*folder*/,
-                                       const std::string& /*name*/) {
+                                       const std::string& /*folder*/, const std::string& /*name*/) {
         return {};
     }
 };

@@ -11,7 +11,9 @@ namespace quib::test {
 namespace {
 
 // quib-cli is built beside the test programs.
-std::string cliPath() { return programFolder() + "../src/cli/quib-cli"; }
+std::string cliPath() {
+    return programFolder() + "../src/cli/quib-cli";
+}
 
 struct CliRun {
     int exitCode = -1;

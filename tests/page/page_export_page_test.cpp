@@ -18,9 +18,9 @@ protected:
         StoreTest::SetUp();
         std::filesystem::create_directories(dir.file("site"));
         // Stand-ins for the drawn pictures: the page copies what it names from here.
-        for (const char* name : {"_bplus.png", "_bminus.png", "_node00.png", "_node0.png",
-                                 "_line.png", "_line0.png", "_bplus0.png", "_bminus0.png",
-                                 "_icx5.png", "_icx5L.png", "_icx83.png", "_r_0.png"})
+        for (const char* name :
+             {"_bplus.png", "_bminus.png", "_node00.png", "_node0.png", "_line.png", "_line0.png",
+              "_bplus0.png", "_bminus0.png", "_icx5.png", "_icx5L.png", "_icx83.png", "_r_0.png"})
             writeFile(pictures + "/" + name, std::string("picture ") + name);
     }
 
@@ -55,8 +55,8 @@ TEST_F(PageFile, complete_page_has_the_template_the_core_and_its_pictures) {
     EXPECT_NE(parsed.scripts[0].find("function nodeView(xnode)"), std::string::npos);
     // Every button opens a child table that exists.
     for (const std::string& click : parsed.onclicks) {
-        const std::string stem = click.substr(click.find('\'') + 1, click.rfind('\'') -
-                                                                        click.find('\'') - 1);
+        const std::string stem =
+            click.substr(click.find('\'') + 1, click.rfind('\'') - click.find('\'') - 1);
         EXPECT_TRUE(std::count(parsed.ids.begin(), parsed.ids.end(), stem + "chlds")) << click;
     }
     EXPECT_NE(html.find("<meta name=\"robots\" content=\"ALL\">"), std::string::npos);
@@ -87,9 +87,9 @@ TEST_F(PageFile, plain_lines_switch_the_script_to_plain_buttons) {
     std::vector<std::string> lines = pageJob(0, {}).templateLines;
     changeDotCSS(lines, false, ui);
     const std::string plain = pageText(lines);
-    EXPECT_EQ(std::count(lines.begin(), lines.end(),
-                         "     getElement(xnode+'btn').src = '_bplus0.png';"),
-              2);
+    EXPECT_EQ(
+        std::count(lines.begin(), lines.end(), "     getElement(xnode+'btn').src = '_bplus0.png';"),
+        2);
     EXPECT_NE(plain.find("/*     getElement(xnode+'bk').style.backgroundImage = bkFile;*/"),
               std::string::npos);
     changeDotCSS(lines, true, ui);
@@ -128,9 +128,11 @@ TEST_F(PageFile, page_without_core_markers_is_kept) {
 }
 
 TEST_F(PageFile, core_only_refresh_replaces_exchange_blocks) {
-    writeFile(dir.file("nav.xcg.txt"), "<!-- xcg=nav -->\r\n<a href=\"new\">new</a>\r\n<!-- /xcg -->\r\n");
-    writeFile(page, "<html>\r\n<!-- xcg=nav -->\r\n<a>old</a>\r\n<!-- /xcg -->\r\n<!-- CORE -->\r\n"
-                    "old rows\r\n<!-- /CORE -->\r\n</html>\r\n");
+    writeFile(dir.file("nav.xcg.txt"),
+              "<!-- xcg=nav -->\r\n<a href=\"new\">new</a>\r\n<!-- /xcg -->\r\n");
+    writeFile(page,
+              "<html>\r\n<!-- xcg=nav -->\r\n<a>old</a>\r\n<!-- /xcg -->\r\n<!-- CORE -->\r\n"
+              "old rows\r\n<!-- /CORE -->\r\n</html>\r\n");
     const auto ixs = addLines(store, {"5|Top", "\t83|" + dir.file("nav.xcg.txt"), "\t5|row"});
     ASSERT_TRUE(run(ixs, pageOptions({{kOptComplete, false}})).ok);
     const std::string html = readFile(page);
@@ -141,10 +143,11 @@ TEST_F(PageFile, core_only_refresh_replaces_exchange_blocks) {
 }
 
 TEST_F(PageFile, core_only_page_takes_its_skeleton_file) {
-    writeFile(dir.file("skel.ixd.txt"), "<html><body>\r\n<!-- CORE -->\r\n<!-- /CORE -->\r\n"
-                                        "</body></html>\r\n");
-    const auto ixs = addLines(store, {"5|Top", "\t112|group", "\t\t83|" + dir.file("skel.ixd.txt"),
-                                      "\t5|row"});
+    writeFile(dir.file("skel.ixd.txt"),
+              "<html><body>\r\n<!-- CORE -->\r\n<!-- /CORE -->\r\n"
+              "</body></html>\r\n");
+    const auto ixs =
+        addLines(store, {"5|Top", "\t112|group", "\t\t83|" + dir.file("skel.ixd.txt"), "\t5|row"});
     ASSERT_TRUE(run(ixs, pageOptions({{kOptComplete, false}})).ok);
     const std::string html = readFile(page);
     EXPECT_EQ(html.rfind("<html><body>\r\n<!-- CORE -->\r\n", 0), 0u);
@@ -155,9 +158,9 @@ TEST_F(PageFile, core_only_page_takes_its_skeleton_file) {
     ui.clear();
     EXPECT_FALSE(run(ixs, pageOptions({{kOptComplete, false}})).ok);
     EXPECT_EQ(readFile(page), "kept");
-    EXPECT_EQ(ui.messages(), (std::vector<std::string>{
-                                 "ixDoc-File not found = " + dir.file("skel.ixd.txt"),
-                                 "Error create ixDoc content, canceled"}));
+    EXPECT_EQ(ui.messages(),
+              (std::vector<std::string>{"ixDoc-File not found = " + dir.file("skel.ixd.txt"),
+                                        "Error create ixDoc content, canceled"}));
 }
 
 TEST_F(PageFile, options_file_child_rules_the_page) {
@@ -182,9 +185,9 @@ TEST_F(PageFile, stops_write_nothing) {
     EXPECT_EQ(build.stopAtIx, ixs[1]);
     build = buildTreePage(store, ui, pageJob(ixs[2], pageOptions(), page));
     EXPECT_FALSE(build.ok);
-    EXPECT_EQ(ui.messages(), (std::vector<std::string>{
-                                 "optionen file not exists:\r\r" + dir.file("gone.i2h.txt"),
-                                 "Item has no childs"}));
+    EXPECT_EQ(ui.messages(),
+              (std::vector<std::string>{"optionen file not exists:\r\r" + dir.file("gone.i2h.txt"),
+                                        "Item has no childs"}));
     EXPECT_FALSE(fileExists(page));
 }
 
@@ -238,7 +241,8 @@ TEST_F(PageFile, internal_links_jump_to_the_origin_row) {
                         "bk\""),
               std::string::npos);
     EXPECT_NE(core.find("<a href=\"#" + t + "\">alpha</a></td></tr>"), std::string::npos);
-    EXPECT_EQ(ui.messages(), std::vector<std::string>{"INFO: target not found for link = \r\rlost"});
+    EXPECT_EQ(ui.messages(),
+              std::vector<std::string>{"INFO: target not found for link = \r\rlost"});
 }
 
 TEST_F(PageFile, local_copies_go_into_the_page_folder_only) {
@@ -274,11 +278,11 @@ TEST_F(PageFile, generator_line_names_the_offset_from_utc) {
 }
 
 TEST_F(PageFile, hostile_item_texts_stay_text) {
-    const auto ixs = addLines(
-        store, {"5|</title><script>alert(1)</script>", "\t5|<script>alert(2)</script>",
-                "\t5|x\" onmouseover=\"alert(3)", "\t84|a@b.org\" onclick=\"alert(4)",
-                "\t85|example.org/\"><script>alert(5)</script>", "\t83|/tmp/\"><b>.pdf",
-                "\t5|!1 linked", "\t\t85|e.org\" onclick=\"alert(6)"});
+    const auto ixs =
+        addLines(store, {"5|</title><script>alert(1)</script>", "\t5|<script>alert(2)</script>",
+                         "\t5|x\" onmouseover=\"alert(3)", "\t84|a@b.org\" onclick=\"alert(4)",
+                         "\t85|example.org/\"><script>alert(5)</script>", "\t83|/tmp/\"><b>.pdf",
+                         "\t5|!1 linked", "\t\t85|e.org\" onclick=\"alert(6)"});
     ASSERT_TRUE(run(ixs, pageOptions({{kOptFlat, false}})).ok);
     const std::string html = readFile(page);
     const ParsedPage parsed = parsePage(html);

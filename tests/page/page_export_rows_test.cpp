@@ -35,7 +35,7 @@ TEST_P(PageRows, writes_the_row_form) {
     const std::string core = pageText(build.page);
     for (const std::string& part : c.expected)
         EXPECT_NE(core.find(withIxs(part, ixs)), std::string::npos) << withIxs(part, ixs) << "\n"
-                                                                      << core;
+                                                                    << core;
     for (const std::string& part : c.absent)
         EXPECT_EQ(core.find(withIxs(part, ixs)), std::string::npos) << withIxs(part, ixs);
     // Every form is still a page the parser reads with unique ids.
@@ -183,16 +183,16 @@ INSTANTIATE_TEST_SUITE_P(
                  "src=\"_r_aax.png\">"},
                 {},
                 {"5|Top", "\t58|song - mur.aa+ x"}},
-        RowCase{"files_and_images",
-                {},
-                {"<a href=\"file:///tmp/none/doc.pdf\" target=\"_blank\">/tmp/none/doc.pdf</a>"
-                 "</td></tr>",
-                 "<a href=\"file:///tmp/none/a.mp3\">/tmp/none/a.mp3</a>",
-                 "<a href=\"file:///tmp/none/pic.png\" target=\"_blank\"><img style=\"border: "
-                 "0px;\" alt=\"\" src=\"file:///tmp/none/pic.png\"></a></td></tr>"},
-                {},
-                {"5|Top", "\t83|/tmp/none/doc.pdf", "\t83|/tmp/none/a.mp3",
-                 "\t83|/tmp/none/pic.png"}},
+        RowCase{
+            "files_and_images",
+            {},
+            {"<a href=\"file:///tmp/none/doc.pdf\" target=\"_blank\">/tmp/none/doc.pdf</a>"
+             "</td></tr>",
+             "<a href=\"file:///tmp/none/a.mp3\">/tmp/none/a.mp3</a>",
+             "<a href=\"file:///tmp/none/pic.png\" target=\"_blank\"><img style=\"border: "
+             "0px;\" alt=\"\" src=\"file:///tmp/none/pic.png\"></a></td></tr>"},
+            {},
+            {"5|Top", "\t83|/tmp/none/doc.pdf", "\t83|/tmp/none/a.mp3", "\t83|/tmp/none/pic.png"}},
         RowCase{"files_left_out",
                 {{kOptTxFiles, false}},
                 {"x{3}bk"},
@@ -217,10 +217,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "<td class=\"text\" style=\"background-color: rgb(224, 224, 224);\">\r\nnote"},
                 {},
                 {"5|Top", "\t47|said", "\t5|note"}},
-        RowCase{"wide_limit",
-                {{kOpt600px, true}},
-                {"<table id=\"wdef\" class=\"norm\"><tbody>"},
-                {}}),
+        RowCase{
+            "wide_limit", {{kOpt600px, true}}, {"<table id=\"wdef\" class=\"norm\"><tbody>"}, {}}),
     [](const testing::TestParamInfo<RowCase>& info) { return std::string(info.param.name); });
 
 TEST(PageLabels, label_with_a_nul_byte_is_compared_whole) {
@@ -249,10 +247,14 @@ struct RankCase {
 
 TEST(PageRanking, maps_mur_codes_to_pictures) {
     const RankCase cases[] = {
-        {"x - mur.aaaa", "_r_aaaa.png"}, {"x - mur.bb*", "_r_bb_new.png"},
-        {"x - mur.BBB+*", "_r_bbbx_new.png"}, {"x - mur.c+*", "_r_cx.png"},
-        {"x - mur.a+ more", "_r_ax.png"}, {"x - mur.f", "_r_e.png"},
-        {"x - mur.zz", "_r_0.png"},      {"x - mur.", "_r_0.png"},
+        {"x - mur.aaaa", "_r_aaaa.png"},
+        {"x - mur.bb*", "_r_bb_new.png"},
+        {"x - mur.BBB+*", "_r_bbbx_new.png"},
+        {"x - mur.c+*", "_r_cx.png"},
+        {"x - mur.a+ more", "_r_ax.png"},
+        {"x - mur.f", "_r_e.png"},
+        {"x - mur.zz", "_r_0.png"},
+        {"x - mur.", "_r_0.png"},
         {"no code", ""},
     };
     for (const RankCase& c : cases) EXPECT_EQ(rankingPicture(c.text), c.picture) << c.text;

@@ -75,9 +75,9 @@ std::string content(xmlNode* node) {
 
 ParsedPage parsePage(const std::string& html) {
     ParsedPage page;
-    htmlDocPtr doc = htmlReadMemory(html.data(), static_cast<int>(html.size()), nullptr,
-                                    "windows-1252",
-                                    HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET);
+    htmlDocPtr doc =
+        htmlReadMemory(html.data(), static_cast<int>(html.size()), nullptr, "windows-1252",
+                       HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET);
     if (!doc) return page;
     page.parsed = true;
     std::vector<xmlNode*> stack = {xmlDocGetRootElement(doc)};

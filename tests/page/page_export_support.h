@@ -26,12 +26,12 @@ PageJob pageJob(int ix, const t2hOptions& options, const std::string& target = {
 // What the HTML parser reads from a page.
 struct ParsedPage {
     bool parsed = false;
-    std::vector<std::string> ids;                 // every id attribute, in order
-    std::multiset<std::string> tags;              // element names
-    std::vector<std::string> scripts;             // the text of each script element
+    std::vector<std::string> ids;      // every id attribute, in order
+    std::multiset<std::string> tags;   // element names
+    std::vector<std::string> scripts;  // the text of each script element
     std::vector<std::string> onclicks;
-    std::multiset<std::string> attributes;        // attribute names
-    std::map<std::string, std::string> srcOf;     // element id to its src attribute
+    std::multiset<std::string> attributes;     // attribute names
+    std::map<std::string, std::string> srcOf;  // element id to its src attribute
     std::vector<std::string> hrefs;
     std::string title;
 };

@@ -109,12 +109,11 @@ int main(int argc, char** argv) {
               save(node(true), out, "_node00.png") && save(node(false), out, "_node0.png") &&
               save(blank(24, 12), out, "_line0.png") && save(verticalLine(), out, "_line.png");
     // Codes from best to worst; the starred ones down to "bbb+" have a "new" picture.
-    const char* const codes[][2] = {{"aaaa", "AAAA"}, {"aaa", "AAA"}, {"aa", "AA"},
-                                    {"aax", "AA+"},   {"a", "A"},     {"ax", "A+"},
-                                    {"b", "B"},       {"bx", "B+"},   {"bb", "BB"},
-                                    {"bbx", "BB+"},   {"bbb", "BBB"}, {"bbbx", "BBB+"},
-                                    {"c", "C"},       {"cx", "C+"},   {"d", "D"},
-                                    {"dx", "D+"},     {"e", "E"}};
+    const char* const codes[][2] = {
+        {"aaaa", "AAAA"}, {"aaa", "AAA"},   {"aa", "AA"}, {"aax", "AA+"}, {"a", "A"},
+        {"ax", "A+"},     {"b", "B"},       {"bx", "B+"}, {"bb", "BB"},   {"bbx", "BB+"},
+        {"bbb", "BBB"},   {"bbbx", "BBB+"}, {"c", "C"},   {"cx", "C+"},   {"d", "D"},
+        {"dx", "D+"},     {"e", "E"}};
     const int count = static_cast<int>(std::size(codes));
     for (int i = 0; ok && i < count; ++i) {
         const QString name = codes[i][0];

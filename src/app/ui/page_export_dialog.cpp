@@ -10,7 +10,9 @@ namespace quib::ui {
 
 namespace {
 
-QString fromCore(const std::string& text) { return QString::fromStdString(cp1252ToUtf8(text)); }
+QString fromCore(const std::string& text) {
+    return QString::fromStdString(cp1252ToUtf8(text));
+}
 
 // "Caption|*.A;*.B" as the dialog's "Caption (*.a *.b *.A *.B)".
 QString qtFilter(const std::string& filter) {
@@ -29,9 +31,8 @@ std::string PageExportDialog::choosePagePath(const std::string& title, const std
                                              const std::string& folder, const std::string& name) {
     const QString start = folder.empty() ? fromCore(name) : fromCore(folder + "/" + name);
     // The command asks its own questions about an existing page.
-    QString path = QFileDialog::getSaveFileName(m_parent, fromCore(title), start,
-                                                qtFilter(filter), nullptr,
-                                                QFileDialog::DontConfirmOverwrite);
+    QString path = QFileDialog::getSaveFileName(m_parent, fromCore(title), start, qtFilter(filter),
+                                                nullptr, QFileDialog::DontConfirmOverwrite);
     if (path.isEmpty()) return {};
     if (QFileInfo(path).suffix().isEmpty()) path += '.' + fromCore(defaultExtension);
     return utf8ToCp1252(path.toStdString());

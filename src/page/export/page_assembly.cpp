@@ -38,8 +38,8 @@ size_t findLine(const std::vector<std::string>& page, const std::string& marker,
 
 // File children of `top` whose text contains `mark`, in order; txSum children are searched
 // through, a link by its origin, each origin once.
-std::vector<std::string> findFileChildren(PageItems& items, const PageItem& top,
-                                          const char* mark, bool firstOnly, Ui& ui) {
+std::vector<std::string> findFileChildren(PageItems& items, const PageItem& top, const char* mark,
+                                          bool firstOnly, Ui& ui) {
     std::vector<std::string> found;
     std::unordered_set<std::string> visited;
     std::vector<std::pair<std::vector<PageItem>, size_t>> stack;
@@ -236,9 +236,12 @@ std::string suggestedPageName(const std::string& itemText) {
     for (char c : name) {
         const unsigned char u = static_cast<unsigned char>(c);
         if (u < 32 || u == 127) continue;
-        if (c == ' ') out += '_';
-        else if (std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos) out += '-';
-        else out += c;
+        if (c == ' ')
+            out += '_';
+        else if (std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos)
+            out += '-';
+        else
+            out += c;
         if (out.size() >= 80) break;
     }
     while (!out.empty() && (out.back() == '.' || out.back() == '_')) out.pop_back();

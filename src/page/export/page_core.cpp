@@ -27,13 +27,17 @@ constexpr int kMaxOriginNesting = 3;
 constexpr size_t kNone = static_cast<size_t>(-1);
 constexpr long long kMaxStemIx = 2147483647;
 
-bool isFile(const PageItem& item) { return item.type() == kTxFile; }
+bool isFile(const PageItem& item) {
+    return item.type() == kTxFile;
+}
 
 bool isOptionsFile(const PageItem& item) {
     return isFile(item) && containsText(item.text, kOptionsFileMark);
 }
 
-bool isParticle(const PageItem& item) { return isFile(item) && containsText(item.text, kParticleMark); }
+bool isParticle(const PageItem& item) {
+    return isFile(item) && containsText(item.text, kParticleMark);
+}
 
 std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
@@ -155,8 +159,7 @@ std::string CoreBuilder::textClass(int level) const {
     return level % 2 == 1 ? "text1" : "text2";
 }
 
-std::string CoreBuilder::rowStart(const std::string& stem, int n, bool last, bool open,
-                                  int level) {
+std::string CoreBuilder::rowStart(const std::string& stem, int n, bool last, bool open, int level) {
     // Eight forms, and two level shades: each pattern is made once per page.
     const size_t key = (n > 0 ? 8u : 0u) + (last ? 4u : 0u) + (open ? 2u : 0u) + (level % 2);
     std::string& pattern = m_rowPatterns[key];
@@ -177,13 +180,15 @@ std::string CoreBuilder::rowPattern(int n, bool last, bool open, int level) cons
     std::string row;
     if (n > 0 && m_flat) {
         if (!m_dotted) {
-            row = "<tr>\r\n<td class=\"item\"><img id=\"x000btn\" style=\"width: 24px; height: "
-                  "12px;\" alt=\"\" src=\"_line0.png\">" +
-                  (m_icons ? cellAfterIcons + "icon\">" : textCellCrLf);
+            row =
+                "<tr>\r\n<td class=\"item\"><img id=\"x000btn\" style=\"width: 24px; height: "
+                "12px;\" alt=\"\" src=\"_line0.png\">" +
+                (m_icons ? cellAfterIcons + "icon\">" : textCellCrLf);
         } else if (!last) {
-            row = "<tr>\r\n<td class=\"item\"><img id=\"x000btn\" style=\"width: 24px; height: "
-                  "20px;\" alt=\"\" src=\"_node0.png\">" +
-                  (m_icons ? cellAfterIcons + "iconflt\">" : textCellCrLf);
+            row =
+                "<tr>\r\n<td class=\"item\"><img id=\"x000btn\" style=\"width: 24px; height: "
+                "20px;\" alt=\"\" src=\"_node0.png\">" +
+                (m_icons ? cellAfterIcons + "iconflt\">" : textCellCrLf);
         } else {
             row = endRow + (m_icons ? cellAfterIcons + "icon\">" : textCellCr);
         }
@@ -196,7 +201,9 @@ std::string CoreBuilder::rowPattern(int n, bool last, bool open, int level) cons
               picture + "\" onclick=\"" + function + "('x000')\">";
         row += m_icons ? cellAfterIcons + (open && !last ? "iconflt\">" : "icon\">") : textCellCr;
     } else if (last) {
-        row = endRow + (m_icons ? cellAfterIcons + "icon\">" : m_dotted ? textCellCr : textCellCrLf);
+        row = endRow + (m_icons    ? cellAfterIcons + "icon\">"
+                        : m_dotted ? textCellCr
+                                   : textCellCrLf);
     } else {
         row = "<tr>\r\n<td class=\"item\"></td>\r\n<td id=\"x000bk\" class=\"icon\">";
     }
@@ -334,8 +341,8 @@ std::string CoreBuilder::contentOf(const Shown& shown, bool* noRow) {
         if (image && m_o.on(kOptImages)) {
             bool copied = false;
             const std::string ref = fileReference(path, &copied);
-            const bool plain = (!m_o.on(kOptTxFiles) && !m_o.on(kOptTxFilesFirst)) ||
-                               !m_o.on(kOptImageLink);
+            const bool plain =
+                (!m_o.on(kOptTxFiles) && !m_o.on(kOptTxFilesFirst)) || !m_o.on(kOptImageLink);
             if (plain) return imageTag(hrefOf(ref, asIs || copied), false) + "</td></tr>";
             return "<a href=\"" + attributeValue(hrefOf(ref, asIs || copied)) +
                    "\" target=\"_blank\">" + imageTag(hrefOf(ref, asIs || copied), false) +
@@ -348,9 +355,8 @@ std::string CoreBuilder::contentOf(const Shown& shown, bool* noRow) {
         bool copied = false;
         const std::string ref = fileReference(path, &copied);
         const std::string href = attributeValue(hrefOf(ref, asIs || copied));
-        std::string out = isAudioVideoPath(path)
-                              ? "<a href=\"" + href + "\">"
-                              : "<a href=\"" + href + "\" target=\"_blank\">";
+        std::string out = isAudioVideoPath(path) ? "<a href=\"" + href + "\">"
+                                                 : "<a href=\"" + href + "\" target=\"_blank\">";
         out += (copied || asIs) ? "local - [" + encodeEntities(ref) + "]" : encodeEntities(path);
         return out + "</a></td></tr>\r\n";
     }
@@ -358,8 +364,8 @@ std::string CoreBuilder::contentOf(const Shown& shown, bool* noRow) {
         const std::string& path = shown.kids[shown.imageFirst].text;
         bool copied = false;
         const std::string ref = fileReference(path, &copied);
-        const bool plain = !m_o.on(kOptImageLink) ||
-                           (!m_o.on(kOptTxFiles) && !m_o.on(kOptTxFilesFirst));
+        const bool plain =
+            !m_o.on(kOptImageLink) || (!m_o.on(kOptTxFiles) && !m_o.on(kOptTxFilesFirst));
         std::string out;
         if (plain) {
             out = imageTag(ref, false);
@@ -379,8 +385,8 @@ std::string CoreBuilder::contentOf(const Shown& shown, bool* noRow) {
     if (m_o.on(kOptTxFilesFirst)) {
         const std::vector<PageItem>* kids = &shown.kids;
         std::vector<PageItem> originKids;
-        const bool music = item.type() == 56 || item.type() == kTxMusic || item.type() == 59 ||
-                           item.type() == 127;
+        const bool music =
+            item.type() == 56 || item.type() == kTxMusic || item.type() == 59 || item.type() == 127;
         if (shown.isLink &&
             (m_o.on(kOptLinkTxFilesFirst) || (m_o.on(kOptMp3LinkAsCall) && music))) {
             PageItem origin;
@@ -411,13 +417,14 @@ std::string CoreBuilder::contentOf(const Shown& shown, bool* noRow) {
             }
         }
         size_t web = kNone;
-        if (!kids->empty() && (*kids)[0].type() == kTxInternet) web = 0;
-        else if (kids->size() > 1 && (*kids)[1].type() == kTxInternet) web = 1;
+        if (!kids->empty() && (*kids)[0].type() == kTxInternet)
+            web = 0;
+        else if (kids->size() > 1 && (*kids)[1].type() == kTxInternet)
+            web = 1;
         if (web != kNone) {
             EntityOptions query;
             query.queryMode = true;
-            return "<a href=\"http://" +
-                   attributeValue(encodeEntities((*kids)[web].text, query)) +
+            return "<a href=\"http://" + attributeValue(encodeEntities((*kids)[web].text, query)) +
                    "\" target=\"_blank\">" + shown.html + "</a></td></tr>";
         }
     }
@@ -441,8 +448,7 @@ bool becomesLabel(const std::vector<PageItem>& kids, size_t index) {
         return false;
     for (size_t i = index + 1; i < kids.size(); ++i) {
         if (kids[i].type() == kTxSum) continue;
-        if (startsWithText(kids[i].text, sum.text) ||
-            endsWithText(kids[i].text, sum.text))
+        if (startsWithText(kids[i].text, sum.text) || endsWithText(kids[i].text, sum.text))
             return true;
     }
     return false;
@@ -470,8 +476,7 @@ int CoreBuilder::visibleCount(const std::vector<PageItem>& kids, int inlineLinks
             firstWeb = false;
             continue;
         }
-        if (isFile(kid) && !m_o.on(kOptTxFiles) &&
-            !(m_o.on(kOptImages) && isImagePath(kid.text)))
+        if (isFile(kid) && !m_o.on(kOptTxFiles) && !(m_o.on(kOptImages) && isImagePath(kid.text)))
             continue;
         ++n;
     }
@@ -519,7 +524,8 @@ void CoreBuilder::prepareFrame(Frame& frame) {
         if (file != kNone && isImagePath(frame.kids[file].text)) frame.imageFirst = file;
     }
     if (m_o.on(kOptInternetFirst)) {
-        if (!frame.kids.empty() && frame.kids[0].type() == kTxInternet) frame.internetFirst = 0;
+        if (!frame.kids.empty() && frame.kids[0].type() == kTxInternet)
+            frame.internetFirst = 0;
         else if (frame.kids.size() > 1 && frame.kids[1].type() == kTxInternet)
             frame.internetFirst = 1;
     }
@@ -580,7 +586,8 @@ void CoreBuilder::emitChild(std::vector<Frame>& stack) {
     bool ranking = false;
     const PageItem& item = shown.item;
     if (item.type() == kTxBlankLine) {
-        content = m_icons ? "</td>\r\n<td class=\"" + textClass(level) + "\"></td></tr>" : "</td></tr>";
+        content =
+            m_icons ? "</td>\r\n<td class=\"" + textClass(level) + "\"></td></tr>" : "</td></tr>";
     } else {
         content = contentOf(shown, &noRow);
         if (noRow) return;
@@ -590,8 +597,10 @@ void CoreBuilder::emitChild(std::vector<Frame>& stack) {
             recordPicture(icon, 0);
         } else if (m_icons) {
             int type = item.type();
-            if (m_o.on(kOptHtmlParticle) && isParticle(item)) type = kTxBlankLine;
-            else if (shown.imageFirst != kNone && m_o.on(kOptImagePure)) type = kTxBlankLine;
+            if (m_o.on(kOptHtmlParticle) && isParticle(item))
+                type = kTxBlankLine;
+            else if (shown.imageFirst != kNone && m_o.on(kOptImagePure))
+                type = kTxBlankLine;
             const bool linkForm = shown.isLink && !m_o.on(kOptLink2Org) &&
                                   !(m_o.on(kOptNoteLineNoLink) && type == kTxNote);
             icon = "_icx" + std::to_string(type) + (linkForm ? "L.png" : ".png");
@@ -642,7 +651,8 @@ void CoreBuilder::emitChild(std::vector<Frame>& stack) {
                 : (lastByPosition ? "<tr>\r\n<td></td>\r\n<td>"
                                   : "<tr>\r\n<td class=\"line\"></td>\r\n<td>");
     std::string table;
-    if (m_flat) table = "\r\n<table id=\"x000chlds\" class=\"norm\"><tbody>\r\n";
+    if (m_flat)
+        table = "\r\n<table id=\"x000chlds\" class=\"norm\"><tbody>\r\n";
     else if (open)
         table = "\r\n<table id=\"x000chlds\" class=\"norm\" style=\"display: block;\"><tbody>\r\n";
     else
@@ -699,15 +709,15 @@ void CoreBuilder::build(const PageItem& top, PageBuild& out) {
     const std::string title = itemHtml(top, kids, {}, &topLinks);
 
     m_lines.push_back(kCoreStart);
-    m_lines.push_back(m_o.on(kOpt600px)
-                          ? "\r\n<table id=\"wdef\" class=\"norm\"><tbody>\r\n"
-                          : "\r\n<table class=\"norm\"><tbody>\r\n");
+    m_lines.push_back(m_o.on(kOpt600px) ? "\r\n<table id=\"wdef\" class=\"norm\"><tbody>\r\n"
+                                        : "\r\n<table class=\"norm\"><tbody>\r\n");
     if (m_icons) {
         const std::string icon = "_icx" + std::to_string(top.type()) + ".png";
         recordPicture(icon, top.type());
-        m_lines.push_back("<tr>\r\n<td class=\"icon\" style=\"vertical-align: middle;\">"
-                          "<img style=\"width: 16px; height: 16px;\" alt=\"\" src=\"" +
-                          icon + "\"></td>\r\n<td class=\"text\">");
+        m_lines.push_back(
+            "<tr>\r\n<td class=\"icon\" style=\"vertical-align: middle;\">"
+            "<img style=\"width: 16px; height: 16px;\" alt=\"\" src=\"" +
+            icon + "\"></td>\r\n<td class=\"text\">");
     } else {
         m_lines.push_back("<tr>\r\n<td class=\"text\">");
     }

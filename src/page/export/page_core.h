@@ -77,9 +77,9 @@ private:
 
     std::array<std::string, 16> m_rowPatterns;
     std::vector<std::string> m_lines;
-    std::unordered_set<int32_t> m_plainStems;         // "x" + ix
-    std::unordered_set<std::string> m_countedStems;   // "x" + ix + counter
-    std::unordered_map<std::string, size_t> m_rowAt;  // stem to the line of its row start
+    std::unordered_set<int32_t> m_plainStems;          // "x" + ix
+    std::unordered_set<std::string> m_countedStems;    // "x" + ix + counter
+    std::unordered_map<std::string, size_t> m_rowAt;   // stem to the line of its row start
     std::unordered_map<std::string, int> m_originRow;  // text of a non-link row to its ix
     struct EmittedLink {
         std::string stem;

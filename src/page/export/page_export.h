@@ -34,20 +34,20 @@ inline constexpr const char* kParticleMark = ".html.txt";
 
 // What one run is given.
 struct PageJob {
-    int ix = 0;                   // the exported item
-    t2hOptions options;           // the program's options; an options file child overrides
-    std::string target;           // the page file when saving to a file
+    int ix = 0;          // the exported item
+    t2hOptions options;  // the program's options; an options file child overrides
+    std::string target;  // the page file when saving to a file
     std::vector<std::string> templateLines;  // the page template, one entry a line
-    DateTime now;                 // local time for the generator line
+    DateTime now;                            // local time for the generator line
     int utcOffsetHours = 0;
-    std::string programName;      // "quIb 0.1.0" in the generator line
+    std::string programName;  // "quIb 0.1.0" in the generator line
 };
 
 // What a run produced.
 struct PageBuild {
-    bool ok = false;           // false after a stop message: write nothing
-    int stopAtIx = 0;          // the child to select after a stop (a missing options file)
-    t2hOptions options;        // the options the page was made with
+    bool ok = false;     // false after a stop message: write nothing
+    int stopAtIx = 0;    // the child to select after a stop (a missing options file)
+    t2hOptions options;  // the options the page was made with
     bool usedOptionsFile = false;
     // The core lines (CORE markers included) while they are not part of `page`: after a page
     // could not take them (no CORE markers). Otherwise empty.
@@ -55,7 +55,7 @@ struct PageBuild {
     // The whole page (complete or refreshed), or the core alone for the clipboard.
     std::vector<std::string> page;
     std::map<std::string, int> pictures;  // picture files named by rows, with their type id
-    int rows = 0;              // item rows written
+    int rows = 0;                         // item rows written
     // Files to copy into the page's folder when it is written: source path, bare file name.
     std::vector<std::pair<std::string, std::string>> copies;
 };

@@ -32,10 +32,10 @@ std::string rankingPicture(const std::string& itemText) {
     for (char& c : code)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     static const char* const kCodes[][2] = {
-        {"aaaa", "aaaa"}, {"aaa", "aaa"}, {"aa", "aa"},   {"aa+", "aax"}, {"a", "a"},
-        {"a+", "ax"},     {"b", "b"},     {"b+", "bx"},   {"bb", "bb"},   {"bb+", "bbx"},
-        {"bbb", "bbb"},   {"bbb+", "bbbx"}, {"c", "c"},   {"c+", "cx"},   {"d", "d"},
-        {"d+", "dx"}};
+        {"aaaa", "aaaa"}, {"aaa", "aaa"}, {"aa", "aa"},   {"aa+", "aax"},
+        {"a", "a"},       {"a+", "ax"},   {"b", "b"},     {"b+", "bx"},
+        {"bb", "bb"},     {"bb+", "bbx"}, {"bbb", "bbb"}, {"bbb+", "bbbx"},
+        {"c", "c"},       {"c+", "cx"},   {"d", "d"},     {"d+", "dx"}};
     for (size_t i = 0; i < std::size(kCodes); ++i) {
         if (code != kCodes[i][0]) continue;
         // Starred codes from the top down to "bbb+" have a picture of their own.

@@ -96,9 +96,9 @@ bool isImagePath(const std::string& path) {
 }
 
 bool isAudioVideoPath(const std::string& path) {
-    return hasExtension(path, {".mp3", ".wav", ".mid", ".wma", ".ogg", ".ra", ".flac", ".fla",
-                               ".aac", ".ac3", ".avi", ".mp4", ".flv", ".swf", ".wmv", ".mpg",
-                               ".mpeg", ".ts", ".mp4v", ".m4v", ".webm"});
+    return hasExtension(path, {".mp3", ".wav", ".mid",  ".wma", ".ogg",  ".ra",  ".flac",
+                               ".fla", ".aac", ".ac3",  ".avi", ".mp4",  ".flv", ".swf",
+                               ".wmv", ".mpg", ".mpeg", ".ts",  ".mp4v", ".m4v", ".webm"});
 }
 
 }  // namespace quib

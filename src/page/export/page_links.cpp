@@ -12,8 +12,7 @@ void CoreBuilder::internalLinks() {
         }
         const std::string ix = std::to_string(origin->second);
         const std::string originStem = "x" + ix;
-        const std::string search =
-            m_icons ? "<td id=\"x" + ix + "bk" : "<img id=\"x" + ix + "btn";
+        const std::string search = m_icons ? "<td id=\"x" + ix + "bk" : "<img id=\"x" + ix + "btn";
         const auto originRow = m_rowAt.find(originStem);
         if (originRow == m_rowAt.end()) {
             m_ui.message("ERROR: target (origin) not found in HTML = \r\r" + link.text +
@@ -40,14 +39,14 @@ void CoreBuilder::internalLinks() {
         if (!m_icons && m_lines[linkRow->second].find(closer) != std::string::npos)
             at = linkRow->second;
         // A ranking picture without icons stands on a line of its own.
-        if (!m_icons && at < m_lines.size() && m_lines[at].find(closer) == std::string::npos)
-            ++at;
+        if (!m_icons && at < m_lines.size() && m_lines[at].find(closer) == std::string::npos) ++at;
         if (at >= m_lines.size() || m_lines[at].find(closer) == std::string::npos) {
             const size_t shown = std::min(at, m_lines.size() - 1);
-            m_ui.message("ERROR: td + tr closer (\"</td></tr>\") not found in HTML for link = "
-                         "\r\r" +
-                         link.text + "\r\rin CORE line No =" + std::to_string(shown + 1) +
-                         "\r\r" + m_lines[shown]);
+            m_ui.message(
+                "ERROR: td + tr closer (\"</td></tr>\") not found in HTML for link = "
+                "\r\r" +
+                link.text + "\r\rin CORE line No =" + std::to_string(shown + 1) + "\r\r" +
+                m_lines[shown]);
             continue;
         }
         std::string& line = m_lines[at];
