@@ -84,7 +84,7 @@ CopyResult copyBytes(int in, int out, int64_t size) {
     }
     // Whatever the kernel did not copy, and anything the file grew by meanwhile.
     // One buffer for all files: a run copies tens of thousands of them.
-    static thread_local std::vector<char> buffer(1 << 20);
+    static thread_local std::vector<char> buffer(128 << 10);
     for (;;) {
         const ssize_t n = ::read(in, buffer.data(), buffer.size());
         if (n < 0 && errno == EINTR) continue;
