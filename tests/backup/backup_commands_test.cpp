@@ -100,6 +100,11 @@ TEST_F(BackupCommandsTest, a_run_saves_the_store_first_and_puts_the_report_on_th
     EXPECT_EQ(ui.questions().back(), "Backup successful finished.\r\rCopy report to clipboard?");
     EXPECT_NE(clipboard.text().find("\r\ncleanUp  =  true\r\n"), std::string::npos);
     EXPECT_NE(clipboard.text().find("\r\n" + sourceOf("a.txt")), std::string::npos);
+
+    // The backup of the target folder now exists and opens.
+    ui.answerNext(Answer::Yes);
+    core->dispatchCommand(kTagBackupOpenFolder);
+    EXPECT_EQ(shell.calls().back(), "explore " + root + source);
 }
 
 TEST_F(BackupCommandsTest, a_missing_folder_or_one_on_the_backup_volume_is_refused) {
