@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "html/text_conversions.h"
+#include "model/type_ids.h"
 #include "page/export/page_html.h"
 #include "page/xcg.h"
 #include "util/date_stamp.h"
@@ -14,30 +15,8 @@ namespace quib {
 
 namespace {
 
-constexpr int kTxBlankLine = 7;
-constexpr int kTxNote = 5;
-constexpr int kTxSeparator = 62;
-constexpr int kTxCitation = 47;
-constexpr int kTxMusic = 58;
-constexpr int kTxMusicBlue = 57;
-constexpr int kTxFile = 83;
-constexpr int kTxMailto = 84;
-constexpr int kTxSum = 112;
 constexpr int kMaxOriginNesting = 3;
-constexpr size_t kNone = static_cast<size_t>(-1);
 constexpr long long kMaxStemIx = 2147483647;
-
-bool isFile(const PageItem& item) {
-    return item.type() == kTxFile;
-}
-
-bool isOptionsFile(const PageItem& item) {
-    return isFile(item) && containsText(item.text, kOptionsFileMark);
-}
-
-bool isParticle(const PageItem& item) {
-    return isFile(item) && containsText(item.text, kParticleMark);
-}
 
 std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
@@ -59,62 +38,7 @@ std::string withStem(const std::string& pattern, const std::string& stem) {
     return out;
 }
 
-std::string slashes(std::string path) {
-    std::replace(path.begin(), path.end(), '\\', '/');
-    return path;
-}
-
-std::string baseName(const std::string& path) {
-    const size_t slash = path.find_last_of("/\\");
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-std::string folderOf(const std::string& path) {
-    const size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
-}
-
-bool fileIsNewer(const std::string& source, const std::string& target) {
-    std::error_code ec;
-    const auto s = std::filesystem::last_write_time(source, ec);
-    if (ec) return false;
-    const auto t = std::filesystem::last_write_time(target, ec);
-    return ec || s > t;
-}
-
-// The first file child that is not the options file, or kNone.
-size_t firstFileChild(const std::vector<PageItem>& kids) {
-    for (size_t i = 0; i < kids.size(); ++i)
-        if (isFile(kids[i]) && !isOptionsFile(kids[i])) return i;
-    return kNone;
-}
-
 }  // namespace
-
-struct CoreBuilder::Frame {
-    PageItem parent;
-    std::vector<PageItem> kids;
-    size_t next = 0;
-    int level = 1;
-    int inlineLinks = 0;  // leading web address children used by the parent's text
-    int internetSeen = 0;
-    std::string label;
-    size_t last = kNone;
-    size_t imageFirst = kNone;     // shown at the parent's row
-    size_t internetFirst = kNone;  // the parent's text links to it
-    int originDepth = 0;
-    std::vector<int32_t> originPath;
-};
-
-struct CoreBuilder::Shown {
-    PageItem item;  // the row's item: the child, or its origin
-    bool asOrigin = false;
-    bool isLink = false;  // a link shown as itself
-    std::vector<PageItem> kids;
-    int inlineLinks = 0;
-    std::string html;
-    size_t imageFirst = kNone;
-};
 
 CoreBuilder::CoreBuilder(PageItems& items, Ui& ui, const CoreContext& context)
     : m_items(items),
@@ -141,7 +65,7 @@ bool CoreBuilder::stemUsed(const std::string& stem) const {
 std::string CoreBuilder::stemFor(int ix) {
     // Most items appear once: their stem is their ix, looked up as a number. Only items
     // shown again get a counted stem, which may read like another item's plain stem.
-    std::string base = "x" + std::to_string(ix);
+    std::string base = std::string("x").append(std::to_string(ix));
     if (!m_plainStems.count(ix) && (m_countedStems.empty() || !m_countedStems.count(base))) {
         m_plainStems.insert(ix);
         return base;
@@ -254,186 +178,15 @@ std::string CoreBuilder::itemHtml(const PageItem& item, const std::vector<PageIt
     std::string out = html.html;
     if (item.isLink() && !m_icons && !m_o.on(kOptLink2Org) && !m_o.on(kOptNoteLineNoLink))
         out = "\xB0&nbsp; " + out;
-    if (m_o.on(kOptCitateItalic) && item.type() == kTxCitation)
+    if (m_o.on(kOptCitateItalic) && item.type() == txCitation)
         out = "<span style=\"letter-spacing:1pt; font-size: .8em; font-style: italic;\">" + out +
               "</span>";
     return out;
 }
 
-std::string CoreBuilder::fileReference(const std::string& path, bool* copied) {
-    *copied = false;
-    const bool image = isImagePath(path);
-    const std::string lower = lowerAscii(path);
-    const bool textFile = endsWithText(lower, ".txt") && !containsText(lower, kOptionsFileMark);
-    const bool copy = m_context.toFile && ((m_o.on(kOptImageLocal8Copy) && image) ||
-                                           (m_o.on(kOptTxtLocal8Copy) && textFile));
-    if (!m_o.on(kOptTxFile2Link) && !copy) return slashes(path);
-    std::string ref;
-    if (!m_context.toFile) {
-        ref = path;
-    } else if (copy) {
-        const std::string name = baseName(path);
-        if (!fileExists(path)) {
-            m_ui.beep();
-            m_ui.message("file not found:\r\r" + path);
-            ref = path;
-        } else if (name.empty() || name == "." || name == "..") {
-            ref = path;
-        } else {
-            const std::string destination = folderOf(m_context.target) + "/" + name;
-            if (!fileExists(destination) || fileIsNewer(path, destination))
-                m_copies.emplace_back(path, name);
-            ref = name;
-            *copied = true;
-        }
-    } else {
-        std::error_code ec;
-        const auto relative =
-            std::filesystem::path(path).lexically_relative(folderOf(m_context.target));
-        ref = relative.empty() || ec ? path : relative.string();
-    }
-    return urlEscape(slashes(ref), false);
-}
-
-std::string CoreBuilder::imageTag(const std::string& ref, bool hspace) const {
-    const std::string border = m_o.on(kOptImageFrame) ? "border: 2px solid;" : "border: 0px;";
-    if (hspace)
-        return "<img style=\"" + border + "\" alt=\"\" src=\"" + attributeValue(ref) +
-               "\" hspace=\"4\" vspace=\"0\">";
-    return "<img style=\"" + border + "\" alt=\"\" src=\"" + attributeValue(ref) + "\">";
-}
-
-namespace {
-
-// A file reference as a link target: relative references stay as they are.
-std::string hrefOf(const std::string& ref, bool asIs) {
-    if (asIs || ref.empty() || ref[0] != '/') return ref;
-    return "file://" + ref;
-}
-
-}  // namespace
-
-std::string CoreBuilder::contentOf(const Shown& shown, bool* noRow) {
-    *noRow = false;
-    const PageItem& item = shown.item;
-    const bool asIs = m_o.on(kOptTxFile2Link);
-    if (item.type() == kTxInternet) {
-        EntityOptions query;
-        query.queryMode = true;
-        return "<a href=\"http://" + attributeValue(encodeEntities(item.text, query)) +
-               "\" target=\"_blank\">" + encodeEntities(item.text) + "</a></td></tr>";
-    }
-    if (item.type() == kTxMailto)
-        return "<a href=\"mailto:" + attributeValue(encodeEntities(item.text)) +
-               "\" target=\"_blank\">" + encodeEntities(item.text) + "</a></td></tr>";
-    if (isFile(item)) {
-        const std::string& path = item.text;
-        if (m_o.on(kOptHtmlParticle) && isParticle(item)) {
-            std::string particle;
-            if (!fileExists(path) || !readWholeFile(path, particle)) {
-                m_ui.beep();
-                m_ui.message("File not found (htmlParticle): \r\r" + path);
-                return "</td></tr>\r\n";
-            }
-            return particle + "</td></tr>\r\n";
-        }
-        const bool image = isImagePath(path);
-        if (image && m_o.on(kOptImages)) {
-            bool copied = false;
-            const std::string ref = fileReference(path, &copied);
-            const bool plain =
-                (!m_o.on(kOptTxFiles) && !m_o.on(kOptTxFilesFirst)) || !m_o.on(kOptImageLink);
-            if (plain) return imageTag(hrefOf(ref, asIs || copied), false) + "</td></tr>";
-            return "<a href=\"" + attributeValue(hrefOf(ref, asIs || copied)) +
-                   "\" target=\"_blank\">" + imageTag(hrefOf(ref, asIs || copied), false) +
-                   "</a></td></tr>";
-        }
-        if (!m_o.on(kOptTxFiles) || isOptionsFile(item)) {
-            *noRow = true;
-            return {};
-        }
-        bool copied = false;
-        const std::string ref = fileReference(path, &copied);
-        const std::string href = attributeValue(hrefOf(ref, asIs || copied));
-        std::string out = isAudioVideoPath(path) ? "<a href=\"" + href + "\">"
-                                                 : "<a href=\"" + href + "\" target=\"_blank\">";
-        out += (copied || asIs) ? "local - [" + encodeEntities(ref) + "]" : encodeEntities(path);
-        return out + "</a></td></tr>\r\n";
-    }
-    if (shown.imageFirst != kNone) {
-        const std::string& path = shown.kids[shown.imageFirst].text;
-        bool copied = false;
-        const std::string ref = fileReference(path, &copied);
-        const bool plain =
-            !m_o.on(kOptImageLink) || (!m_o.on(kOptTxFiles) && !m_o.on(kOptTxFilesFirst));
-        std::string out;
-        if (plain) {
-            out = imageTag(ref, false);
-        } else {
-            out = "<a href=\"" + attributeValue(hrefOf(ref, asIs || copied)) +
-                  "\" target=\"_blank\">" + imageTag(hrefOf(ref, asIs || copied), true) + "</a>";
-        }
-        if (m_o.on(kOptImagePure)) return out + "</td></tr>";
-        if (asIs) return out + "<br>local - [" + encodeEntities(ref) + "]</td></tr>";
-        return out + "<br>" + encodeEntities(item.text) + "</td></tr>";
-    }
-    if (shown.isLink && !m_o.on(kOptQuibLinks)) {
-        *noRow = true;
-        return {};
-    }
-    // The parent's text as a link to its first file or web address child.
-    if (m_o.on(kOptTxFilesFirst)) {
-        const std::vector<PageItem>* kids = &shown.kids;
-        std::vector<PageItem> originKids;
-        const bool music =
-            item.type() == 56 || item.type() == kTxMusic || item.type() == 59 || item.type() == 127;
-        if (shown.isLink &&
-            (m_o.on(kOptLinkTxFilesFirst) || (m_o.on(kOptMp3LinkAsCall) && music))) {
-            PageItem origin;
-            if (m_items.originOf(item, origin)) {
-                originKids = m_items.children(origin);
-                kids = &originKids;
-            }
-        }
-        const size_t file = firstFileChild(*kids);
-        if (file != kNone && !(m_o.on(kOptImages) && isImagePath((*kids)[file].text))) {
-            const std::string& path = (*kids)[file].text;
-            bool copied = false;
-            const std::string href =
-                attributeValue(hrefOf(fileReference(path, &copied), asIs || copied));
-            return (isAudioVideoPath(path) ? "<a href=\"" + href + "\">"
-                                           : "<a href=\"" + href + "\" target=\"_blank\">") +
-                   shown.html + "</a></td></tr>\r\n";
-        }
-    }
-    if (m_o.on(kOptInternetFirst)) {
-        const std::vector<PageItem>* kids = &shown.kids;
-        std::vector<PageItem> originKids;
-        if (shown.isLink && m_o.on(kOptLinkInternetFirst)) {
-            PageItem origin;
-            if (m_items.originOf(item, origin)) {
-                originKids = m_items.children(origin);
-                kids = &originKids;
-            }
-        }
-        size_t web = kNone;
-        if (!kids->empty() && (*kids)[0].type() == kTxInternet)
-            web = 0;
-        else if (kids->size() > 1 && (*kids)[1].type() == kTxInternet)
-            web = 1;
-        if (web != kNone) {
-            EntityOptions query;
-            query.queryMode = true;
-            return "<a href=\"http://" + attributeValue(encodeEntities((*kids)[web].text, query)) +
-                   "\" target=\"_blank\">" + shown.html + "</a></td></tr>";
-        }
-    }
-    return shown.html + "</td></tr>\r\n";
-}
-
 bool CoreBuilder::hiddenChild(const Frame& frame, const PageItem& child, size_t index) {
-    if (frame.level == 1 && isFile(child)) {
-        if (containsText(child.text, kXcgFileMark) || isOptionsFile(child)) return true;
+    if (frame.level == 1 && isFileItem(child)) {
+        if (containsText(child.text, kXcgFileMark) || isOptionsFileItem(child)) return true;
         if (m_context.toFile && !m_context.target.empty() && child.text == m_context.target)
             return true;
     }
@@ -444,10 +197,10 @@ bool CoreBuilder::hiddenChild(const Frame& frame, const PageItem& child, size_t 
 
 bool becomesLabel(const std::vector<PageItem>& kids, size_t index) {
     const PageItem& sum = kids[index];
-    if (sum.type() != kTxSum || sum.text.empty() || startsWithText(sum.text, "txBold=\""))
+    if (sum.type() != txSum || sum.text.empty() || startsWithText(sum.text, "txBold=\""))
         return false;
     for (size_t i = index + 1; i < kids.size(); ++i) {
-        if (kids[i].type() == kTxSum) continue;
+        if (kids[i].type() == txSum) continue;
         if (startsWithText(kids[i].text, sum.text) || endsWithText(kids[i].text, sum.text))
             return true;
     }
@@ -470,18 +223,19 @@ int CoreBuilder::visibleCount(const std::vector<PageItem>& kids, int inlineLinks
     int n = 0;
     bool firstWeb = true;
     for (const PageItem& kid : kids) {
-        if (kid.type() == kTxBlankLine) continue;
+        if (kid.type() == txBlankLine) continue;
         if (kid.isLink() && !m_o.on(kOptQuibLinks)) continue;
         if (kid.type() == kTxInternet && firstWeb && m_o.on(kOptInternetFirst)) {
             firstWeb = false;
             continue;
         }
-        if (isFile(kid) && !m_o.on(kOptTxFiles) && !(m_o.on(kOptImages) && isImagePath(kid.text)))
+        if (isFileItem(kid) && !m_o.on(kOptTxFiles) &&
+            !(m_o.on(kOptImages) && isImagePath(kid.text)))
             continue;
         ++n;
     }
     n -= inlineLinks;
-    if (m_o.on(kOptImages) && m_o.on(kOptImagesFirst) && kids.size() == 1 && isFile(kids[0]) &&
+    if (m_o.on(kOptImages) && m_o.on(kOptImagesFirst) && kids.size() == 1 && isFileItem(kids[0]) &&
         isImagePath(kids[0].text))
         n = 0;
     return std::max(n, 0);
@@ -491,12 +245,12 @@ size_t CoreBuilder::lastVisible(const std::vector<PageItem>& kids) const {
     for (size_t i = kids.size(); i-- > 0;) {
         const PageItem& kid = kids[i];
         if (kid.isLink() && !m_o.on(kOptQuibLinks)) continue;
-        if (isFile(kid) && !m_o.on(kOptTxFiles) && !isParticle(kid) &&
+        if (isFileItem(kid) && !m_o.on(kOptTxFiles) && !isParticleItem(kid) &&
             !(m_o.on(kOptImages) && isImagePath(kid.text)))
             continue;
         return i;
     }
-    return kNone;
+    return kNoChild;
 }
 
 bool CoreBuilder::startsOpen(const Frame& frame, const PageItem& child, size_t index) const {
@@ -510,9 +264,10 @@ void CoreBuilder::prepareFrame(Frame& frame) {
     frame.last = lastVisible(frame.kids);
     // A record's tracks share their "artist:    - " lead, which the rows leave out.
     const bool anyTrack = m_o.on(kOptMp3LinkAsCall);
-    if (frame.parent.type() == kTxMusic || (anyTrack && frame.parent.type() == kTxMusicBlue)) {
+    if (frame.parent.type() == txNoteMusikMedium ||
+        (anyTrack && frame.parent.type() == txMusicBlue)) {
         for (const PageItem& kid : frame.kids) {
-            if (kid.type() != kTxMusic || (kid.isLink() && !anyTrack)) continue;
+            if (kid.type() != txNoteMusikMedium || (kid.isLink() && !anyTrack)) continue;
             const size_t colon = kid.text.find(":    -");
             if (colon == std::string::npos) continue;
             frame.label = kid.text.substr(0, colon + 2);
@@ -521,7 +276,7 @@ void CoreBuilder::prepareFrame(Frame& frame) {
     }
     if (m_o.on(kOptImages) && m_o.on(kOptImagesFirst)) {
         const size_t file = firstFileChild(frame.kids);
-        if (file != kNone && isImagePath(frame.kids[file].text)) frame.imageFirst = file;
+        if (file != kNoChild && isImagePath(frame.kids[file].text)) frame.imageFirst = file;
     }
     if (m_o.on(kOptInternetFirst)) {
         if (!frame.kids.empty() && frame.kids[0].type() == kTxInternet)
@@ -536,10 +291,10 @@ void CoreBuilder::emitChild(std::vector<Frame>& stack) {
     const size_t index = frame.next++;
     const PageItem& child = frame.kids[index];
     const int level = frame.level;
-    if (child.type() == kTxSum && containsText(lowerAscii(child.text), "xcglist=\"")) return;
+    if (child.type() == txSum && containsText(lowerAscii(child.text), "xcglist=\"")) return;
     if (m_internalLinks && !child.isLink() && !child.text.empty())
         m_originRow.emplace(child.text, child.ix);
-    if (child.type() == kTxSum && becomesLabel(frame.kids, index)) {
+    if (child.type() == txSum && becomesLabel(frame.kids, index)) {
         frame.label = child.text;
         return;
     }
@@ -574,7 +329,7 @@ void CoreBuilder::emitChild(std::vector<Frame>& stack) {
     shown.html = itemHtml(shown.item, shown.kids, frame.label, &shown.inlineLinks);
     if (m_o.on(kOptImages) && m_o.on(kOptImagesFirst)) {
         const size_t file = firstFileChild(shown.kids);
-        if (file != kNone && isImagePath(shown.kids[file].text)) shown.imageFirst = file;
+        if (file != kNoChild && isImagePath(shown.kids[file].text)) shown.imageFirst = file;
     }
     int n = visibleCount(shown.kids, shown.inlineLinks);
     const bool hadChildren = n > 0;
@@ -585,29 +340,32 @@ void CoreBuilder::emitChild(std::vector<Frame>& stack) {
     std::string icon;
     bool ranking = false;
     const PageItem& item = shown.item;
-    if (item.type() == kTxBlankLine) {
+    if (item.type() == txBlankLine) {
         content =
             m_icons ? "</td>\r\n<td class=\"" + textClass(level) + "\"></td></tr>" : "</td></tr>";
     } else {
         content = contentOf(shown, &noRow);
         if (noRow) return;
-        if (m_o.on(kOptMp3RankIcons) && item.type() == kTxMusic) icon = rankingPicture(item.text);
+        if (m_o.on(kOptMp3RankIcons) && item.type() == txNoteMusikMedium)
+            icon = rankingPicture(item.text);
         ranking = !icon.empty();
         if (ranking) {
             recordPicture(icon, 0);
         } else if (m_icons) {
             int type = item.type();
-            if (m_o.on(kOptHtmlParticle) && isParticle(item))
-                type = kTxBlankLine;
-            else if (shown.imageFirst != kNone && m_o.on(kOptImagePure))
-                type = kTxBlankLine;
+            if (m_o.on(kOptHtmlParticle) && isParticleItem(item))
+                type = txBlankLine;
+            else if (shown.imageFirst != kNoChild && m_o.on(kOptImagePure))
+                type = txBlankLine;
             const bool linkForm = shown.isLink && !m_o.on(kOptLink2Org) &&
-                                  !(m_o.on(kOptNoteLineNoLink) && type == kTxNote);
-            icon = "_icx" + std::to_string(type) + (linkForm ? "L.png" : ".png");
+                                  !(m_o.on(kOptNoteLineNoLink) && type == txNote);
+            icon = std::string("_icx")
+                       .append(std::to_string(type))
+                       .append(linkForm ? "L.png" : ".png");
             recordPicture(icon, linkForm ? -type : type);
         }
     }
-    if (m_o.on(kOptNoteLineGray) && (item.type() == kTxNote || item.type() == kTxSeparator)) {
+    if (m_o.on(kOptNoteLineGray) && (item.type() == txNote || item.type() == txSeperator)) {
         const std::string gray = "\"text\" style=\"background-color: rgb(224, 224, 224);\"";
         content = replaceAll(content, "\"" + textClass(level) + "\"", gray);
     }
@@ -619,7 +377,7 @@ void CoreBuilder::emitChild(std::vector<Frame>& stack) {
     std::string line;
     if (!icon.empty() && (m_icons || ranking)) {
         line = iconLine(icon, ranking, level);
-        if (m_o.on(kOptNoteLineGray) && (item.type() == kTxNote || item.type() == kTxSeparator))
+        if (m_o.on(kOptNoteLineGray) && (item.type() == txNote || item.type() == txSeperator))
             line = replaceAll(line, "\"" + textClass(level) + "\"",
                               "\"text\" style=\"background-color: rgb(224, 224, 224);\"");
     }
@@ -686,7 +444,7 @@ void CoreBuilder::emitRows(const PageItem& top, std::vector<PageItem> kids, int 
     first.inlineLinks = topLinks;
     prepareFrame(first);
     // The title row shows no picture: an image first child keeps its own row.
-    first.imageFirst = kNone;
+    first.imageFirst = kNoChild;
     stack.push_back(std::move(first));
     while (!stack.empty()) {
         if (stack.back().next >= stack.back().kids.size()) {
@@ -700,7 +458,7 @@ void CoreBuilder::emitRows(const PageItem& top, std::vector<PageItem> kids, int 
 }
 
 void CoreBuilder::build(const PageItem& top, PageBuild& out) {
-    const std::string stem = "x" + std::to_string(top.ix);
+    const std::string stem = std::string("x").append(std::to_string(top.ix));
     // The title's child table carries this stem too: a later row of the same item must not
     // repeat its ids.
     m_plainStems.insert(top.ix);
@@ -712,7 +470,8 @@ void CoreBuilder::build(const PageItem& top, PageBuild& out) {
     m_lines.push_back(m_o.on(kOpt600px) ? "\r\n<table id=\"wdef\" class=\"norm\"><tbody>\r\n"
                                         : "\r\n<table class=\"norm\"><tbody>\r\n");
     if (m_icons) {
-        const std::string icon = "_icx" + std::to_string(top.type()) + ".png";
+        const std::string icon =
+            std::string("_icx").append(std::to_string(top.type())).append(".png");
         recordPicture(icon, top.type());
         m_lines.push_back(
             "<tr>\r\n<td class=\"icon\" style=\"vertical-align: middle;\">"

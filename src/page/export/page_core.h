@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/type_ids.h"
 #include "page/export/page_export.h"
 #include "page/export/page_items.h"
 
@@ -28,6 +29,25 @@ struct CoreContext {
 // Files to copy into the page's folder when the page is written: source path, file name.
 using PageCopies = std::vector<std::pair<std::string, std::string>>;
 
+// An index into a child list that names no child.
+inline constexpr size_t kNoChild = static_cast<size_t>(-1);
+
+inline bool isFileItem(const PageItem& item) {
+    return item.type() == txFile;
+}
+inline bool isOptionsFileItem(const PageItem& item) {
+    return isFileItem(item) && containsText(item.text, kOptionsFileMark);
+}
+inline bool isParticleItem(const PageItem& item) {
+    return isFileItem(item) && containsText(item.text, kParticleMark);
+}
+// The first file child that is not the options file, or kNoChild.
+inline size_t firstFileChild(const std::vector<PageItem>& kids) {
+    for (size_t i = 0; i < kids.size(); ++i)
+        if (isFileItem(kids[i]) && !isOptionsFileItem(kids[i])) return i;
+    return kNoChild;
+}
+
 class CoreBuilder {
 public:
     CoreBuilder(PageItems& items, Ui& ui, const CoreContext& context);
@@ -39,8 +59,30 @@ public:
     const PageCopies& copies() const { return m_copies; }
 
 private:
-    struct Frame;
-    struct Shown;
+    struct Frame {
+        PageItem parent;
+        std::vector<PageItem> kids;
+        size_t next = 0;
+        int level = 1;
+        int inlineLinks = 0;  // leading web address children used by the parent's text
+        int internetSeen = 0;
+        std::string label;
+        size_t last = kNoChild;
+        size_t imageFirst = kNoChild;     // shown at the parent's row
+        size_t internetFirst = kNoChild;  // the parent's text links to it
+        int originDepth = 0;
+        std::vector<int32_t> originPath;
+    };
+
+    struct Shown {
+        PageItem item;  // the row's item: the child, or its origin
+        bool asOrigin = false;
+        bool isLink = false;  // a link shown as itself
+        std::vector<PageItem> kids;
+        int inlineLinks = 0;
+        std::string html;
+        size_t imageFirst = kNoChild;
+    };
 
     void emitRows(const PageItem& top, std::vector<PageItem> kids, int topLinks);
     // One child of the innermost frame; a new frame when its children follow.
