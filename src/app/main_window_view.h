@@ -9,6 +9,7 @@
 namespace quib {
 
 class TreeNode;
+struct Settings;
 
 // One entry of the workshop menu: an item under "Workshop // quIb", up to three levels.
 struct WorkshopEntry {
@@ -39,6 +40,9 @@ public:
     // Restore the window from the store's rows / put its current placement into them.
     virtual void applyPlacement(const StoreSettingsRows& /*rows*/) {}
     virtual void collectPlacement(StoreSettingsRows& /*rows*/) {}
+    // The window's options and placement into the settings, before the settings file is
+    // written.
+    virtual void collectSettings(Settings& /*settings*/) {}
     // Bring the window to the front (another instance asked: message 1055).
     virtual void restoreAndShow() {}
     virtual void requestClose() {}

@@ -90,6 +90,7 @@ void Txp1::collectSettingsRows(StoreSettingsRows& rows) {
 }
 
 void Txp1::saveSettingsFile() {
+    m_view->collectSettings(m_settings);
     if (m_tree.isEmpty()) m_settings.lasttree.clear();
     else m_settings.lasttree = m_store.currentTreeFileName();
     saveSettings(m_settings, m_ini);

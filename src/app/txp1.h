@@ -111,6 +111,10 @@ public:
     void clockTick(double now);  // does nothing while busy
     // The user moved the selection, resized the tree or edits a label.
     void userActivity() { m_autosave.activity(); }
+    void setAutosave(bool on) {
+        m_settings.autosave = on;
+        m_autosave.setEnabled(on);
+    }
 
     // The node was expanded by the user: load its children when they are still a holder.
     void nodeExpanding(TreeNode* node);

@@ -30,8 +30,9 @@
 #include "app/ui/link_actions.h"
 #include "app/ui/tree_editing.h"
 #include "app/ui/search_panel.h"
-#include "app/ui/tree_model.h"
 #include "app/ui/target_box.h"
+#include "app/ui/tree_model.h"
+#include "app/ui/window_options.h"
 #include "app/ui/value_total_actions.h"
 #include "settings/data_folders.h"
 #include "store/store.h"
@@ -78,9 +79,18 @@ MainWindow::MainWindow(QWidget* parent)
     });
     m_clock.startTimer(1000, true, [this] {
         m_core->clockTick(steadySeconds());
-        if (m_showClock) m_fileMenu->setTitle("&F - " + QTime::currentTime().toString("hh:mm"));
+        if (m_core->settings().showTime)
+            m_fileMenu->setTitle("&F - " + QTime::currentTime().toString("hh:mm"));
     });
     resize(900, 650);
+    // A session that ends quits the application without closing its windows: the store is
+    // closed here, while the window can still give its placement and options.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+        if (!m_core->busy().active()) m_core->close();
+    });
+    m_options = new WindowOptions({this, m_treeView, m_viewer, m_settingsMenu, m_infoMenu,
+                                   m_toolsMenu, [this](bool on) { m_ui.setEditSounds(on); }},
+                                  *m_core, this);
 }
 
 MainWindow::~MainWindow() {
@@ -92,14 +102,24 @@ MainWindow::~MainWindow() {
 }
 
 bool MainWindow::start(const std::string& startPath) {
-    bool run = m_core->start(startPath) == StartResult::Run;
-    if (run && m_core->tree().selected())
+    if (m_core->prepareStart(startPath) == StartResult::Close) return false;
+    applyOptions();
+    m_core->openStartStore();
+    if (m_core->tree().selected())
         m_treeView->scrollTo(m_model->indexOf(m_core->tree().selected()));
-    return run;
+    return true;
 }
+
+void MainWindow::applyOptions() {
+    m_options->apply();
+    showClock();
+}
+
+void MainWindow::collectSettings(Settings& settings) { m_options->collect(settings); }
 
 bool MainWindow::startShown(const std::string& startPath) {
     if (m_core->prepareStart(startPath) == StartResult::Close) return false;
+    applyOptions();
     show();
     // Input waits until the store is open; painting may go on. A window manager maps the
     // window after a round trip or two: wait for that (briefly) so the first paint shows.

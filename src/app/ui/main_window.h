@@ -29,6 +29,7 @@ class TreeEditing;
 class ContentListPanel;
 class TreeDragDrop;
 class FileViewer;
+class WindowOptions;
 
 // The main window of one store: the Qt face of the Txp1 core.
 class MainWindow : public QMainWindow, private MainWindowView {
@@ -69,6 +70,7 @@ private:
     void searchResultsCurrent(bool current) override;
     void applyPlacement(const StoreSettingsRows& rows) override;
     void collectPlacement(StoreSettingsRows& rows) override;
+    void collectSettings(Settings& settings) override;
     void restoreAndShow() override;
     void requestClose() override;
     void windowCommand(int tag) override;
@@ -124,7 +126,13 @@ private:
     QLabel* m_panels[4] = {};
     QProgressBar* m_progress = nullptr;
     QMenu* m_fileMenu = nullptr;
-    bool m_showClock = false;
+    QMenu* m_settingsMenu = nullptr;
+    QMenu* m_toolsMenu = nullptr;
+    QMenu* m_infoMenu = nullptr;
+    QAction* m_clockAction = nullptr;
+    WindowOptions* m_options = nullptr;
+    void showClock();
+    void applyOptions();
     QMenu* m_recentMenu = nullptr;
     QMenu* m_instancesMenu = nullptr;
     QMenu* m_workshopMenu = nullptr;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QMenuBar>
 #include <QProcess>
 #include <QListWidget>
@@ -80,9 +81,15 @@ void MainWindow::buildMenus() {
     });
     new QShortcut(QKeySequence("Ctrl+S"), this, [this] { m_core->contentList().toggleSort(); });
     m_listPanel->buildMenu(new QMenu(this));
-    m_workshopMenu = menuBar()->addMenu(tr("&Workshop"));
     new FeedMenu(menuBar(), m_treeView, m_viewer, *m_core, [this](int tag) { runCommand(tag); },
                  this);
+    m_workshopMenu = menuBar()->addMenu(tr("&Workshop"));
+    m_infoMenu = menuBar()->addMenu("&Info");
+    m_infoMenu->addAction("&About quIb ...", this, [this] {
+        QMessageBox::about(this, "quIb", QStringLiteral("quIb %1\n\nNotes, files, web addresses "
+                                                        "and feeds as items of one tree.")
+                                             .arg(kVersion));
+    });
     workshopMenuChanged({});
     QToolBar* tools = addToolBar(tr("Tools"));
     tools->setObjectName("tools");
@@ -114,6 +121,7 @@ void MainWindow::buildFileMenu() {
     file->addSeparator();
     addCommand(file, "&Close", kTagClose, QKeySequence("Alt+F4"));
     QMenu* settings = menuBar()->addMenu("&Settings");
+    m_settingsMenu = settings;
     m_storeActions << settings->menuAction();
     addCommand(settings, "DB Test && Repair", kTagDbTest);
     new InternetMenu(settings, m_treeView, *m_core, [this](int tag) { runCommand(tag); }, this);
@@ -122,6 +130,7 @@ void MainWindow::buildFileMenu() {
 
 void MainWindow::buildViewMenu() {
     QMenu* view = menuBar()->addMenu("&Tools && Views");
+    m_toolsMenu = view;
     addCommand(view, "maximized / normal window", 561);
     addCommand(view, "+ hight (window)", 562);
     addCommand(view, "-  hight (window)", 563);
@@ -134,7 +143,8 @@ void MainWindow::buildViewMenu() {
     addCommand(view, "move view content   ==> Ctrl + Arrows, OR Click && Hold free background", 551);
     addCommand(view, "move view content right", 552, QKeySequence("Ctrl+Shift+Right"));
     addCommand(view, "move view content left", 553, QKeySequence("Ctrl+Shift+Left"));
-    addCommand(view, "Show: Time in Menu \"File\"", 630)->setCheckable(true);
+    m_clockAction = addCommand(view, "Show: Time in Menu \"File\"", 630);
+    m_clockAction->setCheckable(true);
     view->addSeparator();
     addCommand(view, "new quIb instance  ( Ctrl+J )  OR  local menu  ( Shift+Ctrl+J )", 903,
                QKeySequence("Ctrl+J"));

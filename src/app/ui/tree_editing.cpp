@@ -235,6 +235,13 @@ void TreeEditing::closeEditor() {
 
 bool TreeEditing::editorKey(QEvent* event) {
     auto* key = static_cast<QKeyEvent*>(event);
+    // F2 ends an edit as it starts one, unless the user switched that off: then it is only
+    // the start key and does nothing inside the edit.
+    const bool f2Ends = m_core.settings().f2EditStartEnd;
+    if (key->key() == Qt::Key_F2 && !f2Ends) {
+        event->accept();  // neither the edit shortcut nor the line edit gets it
+        return true;
+    }
     const bool ours = isEnter(key->key()) || key->key() == Qt::Key_Escape ||
                       key->key() == Qt::Key_F2 || clicheNumber(key) > 0;
     if (!ours) return false;

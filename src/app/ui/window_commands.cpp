@@ -83,11 +83,17 @@ void MainWindow::windowCommand(int tag) {
         m_ui.message("Move Tree View Content\r\rUSE => Ctrl + Arrows, OR Click && Hold free background");
         break;
     case 630:
-        m_showClock = !m_showClock;
-        m_fileMenu->setTitle(m_showClock ? "&F - " + QTime::currentTime().toString("hh:mm")
-                                         : QStringLiteral("&Database"));
+        m_core->settings().showTime = !m_core->settings().showTime;
+        showClock();
+        if (!m_core->settings().showTime) m_fileMenu->setTitle(QStringLiteral("&Database"));
         break;
     }
+}
+
+void MainWindow::showClock() {
+    const bool on = m_core->settings().showTime;
+    if (m_clockAction) m_clockAction->setChecked(on);
+    if (on) m_fileMenu->setTitle("&F - " + QTime::currentTime().toString("hh:mm"));
 }
 
 void MainWindow::startNewInstance() {

@@ -1,0 +1,153 @@
+#include "app/ui/window_options.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFontDialog>
+#include <QMainWindow>
+#include <QMenu>
+#include <QScreen>
+#include <QTreeView>
+
+#include "app/txp1.h"
+#include "app/ui/qt_ui.h"
+#include "app/ui/tree_line_style.h"
+#include "settings/settings.h"
+
+namespace quib::ui {
+
+namespace {
+
+// The settings file keeps a colour as the desktop's colour word: 0x00BBGGRR.
+QColor fromColourWord(int word) {
+    return QColor(word & 0xff, (word >> 8) & 0xff, (word >> 16) & 0xff);
+}
+
+// Entries of the short tree menu: edit and delete, the clipboard, undo.
+constexpr int kShortMenuTags[] = {1030, 1610, 1620, 1710, 1720};
+
+}  // namespace
+
+WindowOptions::WindowOptions(Parts parts, Txp1& core, QObject* parent)
+    : QObject(parent), m_parts(std::move(parts)), m_core(core), m_treeStyle(new TreeLineStyle),
+      m_menu(m_parts.settingsMenu->addMenu("&Options")) {
+    m_treeStyle->setParent(this);
+    m_parts.tree->setStyle(m_treeStyle);
+    m_menu->addAction("Tree &Font ...", this, [this] { chooseFont(); });
+    addToggle("&Dot Lines", &Settings::dotLines);
+    addToggle("&Complete Tree Menu", &Settings::treeMenu);
+    addToggle("F2 == Edit Start/End", &Settings::f2EditStartEnd);
+    addToggle("Ask before changing an &icon", &Settings::iconChangeDlg);
+    addToggle("Auto&save", &Settings::autosave);
+    addToggle("Hide Menu \"&Info\"", &Settings::hideInfo);
+    addToggle("Hide Menu \"&Tools && Views\"", &Settings::hideV8E);
+    m_menu->addSeparator();
+    addToggle("Sound: lowEditSounds (-12 dB)", &Settings::sndLow);
+    addToggle("Sound: editSounds", &Settings::sndx);
+    addToggle("Sound: smoothSysQ&&E", &Settings::sndSys);
+    // The key repeat belongs to the desktop session here, not to one program: the entry is
+    // shown for those who look for it, switched off.
+    QAction* fast = m_menu->addAction("Keyboard: Fast");
+    fast->setCheckable(true);
+    fast->setEnabled(false);
+    m_parts.tree->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_parts.tree, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { showTreeMenu(at); });
+}
+
+QAction* WindowOptions::addToggle(const QString& caption, bool Settings::*flag) {
+    QAction* action = m_menu->addAction(caption);
+    action->setCheckable(true);
+    action->setChecked(m_core.settings().*flag);
+    connect(action, &QAction::triggered, this, [this, flag](bool on) {
+        m_core.settings().*flag = on;
+        m_core.setAutosave(m_core.settings().autosave);
+        if (m_parts.editSounds) m_parts.editSounds(m_core.settings().sndx);
+        applyTreeLook();
+    });
+    m_toggles.append({action, flag});
+    return action;
+}
+
+void WindowOptions::apply() {
+    const Settings& settings = m_core.settings();
+    for (const auto& [action, flag] : m_toggles) action->setChecked(settings.*flag);
+    applyFont();
+    applyTreeLook();
+    if (m_parts.editSounds) m_parts.editSounds(settings.sndx);
+    QRect wanted(settings.left, settings.top, settings.width, settings.height);
+    if (QScreen* screen = QApplication::primaryScreen())
+        wanted = wanted.intersected(screen->availableGeometry());
+    if (wanted.width() > 100 && wanted.height() > 100) m_parts.window->setGeometry(wanted);
+    m_parts.window->setWindowState(settings.maxSize ? Qt::WindowMaximized : Qt::WindowNoState);
+}
+
+void WindowOptions::applyFont() {
+    const Settings& settings = m_core.settings();
+    QFont font = QApplication::font();
+    if (!settings.fontName.empty()) font.setFamily(QString::fromStdString(settings.fontName));
+    if (settings.fontSize > 0) font.setPointSize(settings.fontSize);
+    font.setBold(settings.fontBold);
+    font.setItalic(settings.fontItalic);
+    for (QWidget* widget : {static_cast<QWidget*>(m_parts.tree), m_parts.textPanel}) {
+        if (!widget) continue;
+        widget->setFont(font);
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::Text, settings.fontColor != 0
+                                             ? fromColourWord(settings.fontColor)
+                                             : QApplication::palette().color(QPalette::Text));
+        widget->setPalette(palette);
+    }
+}
+
+void WindowOptions::applyTreeLook() {
+    const Settings& settings = m_core.settings();
+    m_treeStyle->setDotLines(settings.dotLines);
+    m_parts.tree->viewport()->update();
+    if (m_parts.infoMenu) m_parts.infoMenu->menuAction()->setVisible(!settings.hideInfo);
+    if (m_parts.toolsMenu) m_parts.toolsMenu->menuAction()->setVisible(!settings.hideV8E);
+}
+
+void WindowOptions::chooseFont() {
+    bool chosen = false;
+    const QFont font =
+        QFontDialog::getFont(&chosen, m_parts.tree->font(), m_parts.window, "Tree Font");
+    if (!chosen) return;
+    Settings& settings = m_core.settings();
+    settings.fontName = font.family().toStdString();
+    settings.fontSize = font.pointSize() > 0 ? font.pointSize() : settings.fontSize;
+    settings.fontBold = font.bold();
+    settings.fontItalic = font.italic();
+    applyFont();
+}
+
+QList<QAction*> WindowOptions::shortTreeMenu(const QList<QAction*>& all) {
+    QList<QAction*> chosen;
+    for (QAction* action : all) {
+        const int tag = action->data().toInt();
+        const bool isEdit = action->shortcuts().contains(QKeySequence("F2"));
+        if (isEdit || std::find(std::begin(kShortMenuTags), std::end(kShortMenuTags), tag) !=
+                          std::end(kShortMenuTags))
+            chosen << action;
+    }
+    return chosen;
+}
+
+void WindowOptions::showTreeMenu(const QPoint& at) {
+    QList<QAction*> actions = m_parts.tree->actions();
+    if (!m_core.settings().treeMenu) actions = shortTreeMenu(actions);
+    if (actions.isEmpty()) return;
+    QMenu::exec(actions, m_parts.tree->viewport()->mapToGlobal(at), nullptr, m_parts.tree);
+}
+
+void WindowOptions::collect(Settings& settings) const {
+    QMainWindow* window = m_parts.window;
+    settings.maxSize = window->isMaximized();
+    const QRect normal = window->normalGeometry().isValid() ? window->normalGeometry()
+                                                             : window->geometry();
+    settings.left = normal.x();
+    settings.top = normal.y();
+    settings.width = normal.width();
+    settings.height = normal.height();
+}
+
+}  // namespace quib::ui

@@ -1,0 +1,62 @@
+#pragma once
+// The user's window options from the settings file, put in force and offered in the menus:
+// the tree font, dotted tree lines, the complete or short tree menu, the menus the user hid,
+// the F2 key, the edit sounds, the window placement. Read once the settings are loaded;
+// collected back when the settings file is written, so the file holds what the user chose.
+#include <QObject>
+#include <QList>
+#include <QPair>
+#include <functional>
+
+class QAction;
+class QMainWindow;
+class QMenu;
+class QPoint;
+class QTreeView;
+class QWidget;
+
+namespace quib {
+
+class Txp1;
+struct Settings;
+
+namespace ui {
+
+class WindowOptions : public QObject {
+    Q_OBJECT
+public:
+    struct Parts {
+        QMainWindow* window;
+        QTreeView* tree;
+        QWidget* textPanel;   // shares the tree's font
+        QMenu* settingsMenu;  // the entries go here
+        QMenu* infoMenu;      // hidden by hideInfo
+        QMenu* toolsMenu;     // hidden by hideV8E
+        std::function<void(bool)> editSounds;  // the window's sounds follow "editSounds"
+    };
+    WindowOptions(Parts parts, Txp1& core, QObject* parent);
+
+    // Puts the loaded settings in force (before the window shows, so it opens in place).
+    void apply();
+    // The window's state into `settings`: placement and the options toggled since.
+    void collect(Settings& settings) const;
+
+    // The short tree menu when the complete one is switched off.
+    static QList<QAction*> shortTreeMenu(const QList<QAction*>& all);
+
+private:
+    QAction* addToggle(const QString& caption, bool Settings::*flag);
+    void applyFont();
+    void applyTreeLook();
+    void chooseFont();
+    void showTreeMenu(const QPoint& at);
+
+    Parts m_parts;
+    Txp1& m_core;
+    class TreeLineStyle* m_treeStyle;
+    QMenu* m_menu;
+    QList<QPair<QAction*, bool Settings::*>> m_toggles;
+};
+
+}  // namespace ui
+}  // namespace quib
