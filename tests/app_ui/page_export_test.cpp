@@ -6,7 +6,9 @@
 #include <QTest>
 #include <QTreeView>
 #include <QUrl>
+#include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "app/page_export_commands.h"
 #include "app/page_option_commands.h"
@@ -40,10 +42,16 @@ public:
     std::string shownName;
     int shown = 0;
     bool takePreset = false;  // answer with the folder and name the command offered
+    std::vector<std::string> first;  // answers before `path`, in order
     std::string choosePagePath(const std::string&, const std::string&, const std::string&,
                                const std::string& folder, const std::string& name) override {
         ++shown;
         shownName = name;
+        if (!first.empty()) {
+            std::string answer = first.front();
+            first.erase(first.begin());
+            return answer;
+        }
         return takePreset ? folder + "/" + name : path;
     }
 };
@@ -122,6 +130,24 @@ TEST_F(PageExportWindow, cancelled_dialog_writes_nothing) {
     EXPECT_FALSE(fileExists(home.file("site/page.html")));
     EXPECT_TRUE(desktop.opened.isEmpty());
     EXPECT_TRUE(boxes.texts.empty());
+}
+
+TEST_F(PageExportWindow, the_desktop_is_refused_and_the_dialog_shown_again) {
+    OpenedFiles desktop;
+    test::BoxAnswerer boxes;
+    const std::string folder = home.file("Desktop");
+    std::filesystem::create_directories(folder);
+    ::setenv("XDG_DESKTOP_DIR", folder.c_str(), 1);
+    dialog.first = {folder + "/page.html"};
+    ctrl5();
+    ::unsetenv("XDG_DESKTOP_DIR");
+    EXPECT_EQ(dialog.shown, 2);
+    EXPECT_FALSE(fileExists(folder + "/page.html"));
+    EXPECT_TRUE(fileExists(dialog.path));
+    EXPECT_EQ(boxes.texts, (std::vector<std::string>{
+                               "Save several files to desktop are unfavorable!\n\nCreate new "
+                               "desktop directory by save dialog!",
+                               "Create new file?"}));
 }
 
 TEST_F(PageExportWindow, an_existing_page_is_kept_when_overwriting_is_declined) {
