@@ -45,6 +45,8 @@ public:
     virtual void collectSettings(Settings& /*settings*/) {}
     // Bring the window to the front (another instance asked: message 1055).
     virtual void restoreAndShow() {}
+    // Run the search with the text in the search box, as Find does (message 1052).
+    virtual void startSearchFromBox() {}
     virtual void requestClose() {}
     // The window's own size and layout commands (561-563, 532, 551-553, 900, 901) and the
     // clock option (630): they change only the window.

@@ -43,7 +43,9 @@ void Txp1::setTitleFor(const std::string& path) {
     if (!m_title.empty() && m_title != title) m_platform.instances.withdraw(m_title);
     m_title = title;
     m_platform.instances.announce(title, [this](int message) {
-        if (message == kMessageRestoreAndShow && !m_busy.active()) m_view->restoreAndShow();
+        if (m_busy.active()) return;
+        if (message == kMessageRestoreAndShow) m_view->restoreAndShow();
+        if (message == kMessageStartSearch) m_view->startSearchFromBox();
     });
     showTitle();
 }

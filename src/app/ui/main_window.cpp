@@ -117,6 +117,13 @@ void MainWindow::applyOptions() {
 
 void MainWindow::collectSettings(Settings& settings) { m_options->collect(settings); }
 
+void MainWindow::startSearchFromBox() {
+    // Posted, as the message was: the sender's command has ended before the search starts.
+    QTimer::singleShot(0, this, [this] {
+        if (!m_core->busy().active()) m_searchPanel->find();
+    });
+}
+
 bool MainWindow::startShown(const std::string& startPath) {
     if (m_core->prepareStart(startPath) == StartResult::Close) return false;
     applyOptions();

@@ -58,6 +58,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     // MainWindowView
@@ -71,6 +72,7 @@ private:
     void applyPlacement(const StoreSettingsRows& rows) override;
     void collectPlacement(StoreSettingsRows& rows) override;
     void collectSettings(Settings& settings) override;
+    void startSearchFromBox() override;
     void restoreAndShow() override;
     void requestClose() override;
     void windowCommand(int tag) override;

@@ -17,6 +17,7 @@
 #include "app/ui/feed_menu.h"
 #include "app/ui/internet_menu.h"
 #include "app/ui/main_window.h"
+#include "app/ui/file_viewer.h"
 #include "app/ui/option_board.h"
 #include "app/ui/page_export_dialog.h"
 #include "store/store.h"
@@ -139,7 +140,16 @@ void MainWindow::buildViewMenu() {
     addCommand(view, "exchange &view of content  ( treeView <=> listView )", 533);
     // Esc only where no editor wants it: on the tree and the list themselves.
     for (QWidget* w : {static_cast<QWidget*>(m_treeView), static_cast<QWidget*>(m_contentList)})
-        new QShortcut(QKeySequence(Qt::Key_Escape), w, [this] { runCommand(532); }, Qt::WidgetShortcut);
+        for (QKeySequence key : {QKeySequence(Qt::Key_Escape), QKeySequence("Shift+Esc")})
+            new QShortcut(key, w, [this] { runCommand(532); }, Qt::WidgetShortcut);
+    // Tab leaves the tree for the text or picture panel when one is shown.
+    new QShortcut(QKeySequence(Qt::Key_Tab), m_treeView, [this] {
+        if (m_viewer->isVisible()) m_viewer->setFocus();
+        else m_treeView->nextInFocusChain()->setFocus(Qt::TabFocusReason);
+    }, Qt::WidgetShortcut);
+    new QShortcut(QKeySequence("Ctrl+Shift+J"), this, [this] {
+        m_instancesMenu->popup(mapToGlobal(m_treeView->geometry().topLeft()));
+    });
     addCommand(view, "move view content   ==> Ctrl + Arrows, OR Click && Hold free background", 551);
     addCommand(view, "move view content right", 552, QKeySequence("Ctrl+Shift+Right"));
     addCommand(view, "move view content left", 553, QKeySequence("Ctrl+Shift+Left"));

@@ -2,6 +2,7 @@
 // and list, exchanging size and focus, moving the view content, the clock in the File menu.
 #include <QApplication>
 #include <QListWidget>
+#include <QMoveEvent>
 #include <QMenuBar>
 #include <QProcess>
 #include <QScreen>
@@ -63,7 +64,9 @@ void MainWindow::windowCommand(int tag) {
         bool treeFocused = m_treeView->hasFocus();
         if (!isCentred(m_workSplitter)) {
             bool treeWide = sizes.value(0) > sizes.value(1);
-            int narrow = total / 12;
+            // With Shift the narrow side keeps a quarter, enough to read its rows.
+            const bool quarter = QApplication::keyboardModifiers() & Qt::ShiftModifier;
+            int narrow = quarter ? total / 4 : total / 12;
             setTreeWidth(m_workSplitter, treeWide ? narrow : total - narrow - 10);
         }
         (treeFocused ? static_cast<QWidget*>(m_contentList) : m_treeView)->setFocus();
@@ -88,6 +91,23 @@ void MainWindow::windowCommand(int tag) {
         if (!m_core->settings().showTime) m_fileMenu->setTitle(QStringLiteral("&Database"));
         break;
     }
+}
+
+// The window snaps to the work area's edges when it comes within 15 pixels of them, where
+// the window system lets a program place its windows.
+void MainWindow::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    constexpr int kSnap = 15;
+    if (isMaximized() || !screen()) return;
+    const QRect work = screen()->availableGeometry();
+    const QRect frame = frameGeometry();
+    QPoint to = frame.topLeft();
+    if (std::abs(frame.left() - work.left()) < kSnap) to.setX(work.left());
+    if (std::abs(frame.top() - work.top()) < kSnap) to.setY(work.top());
+    if (std::abs(frame.right() - work.right()) < kSnap) to.setX(work.right() - frame.width() + 1);
+    if (std::abs(frame.bottom() - work.bottom()) < kSnap)
+        to.setY(work.bottom() - frame.height() + 1);
+    if (to != frame.topLeft()) move(to);
 }
 
 void MainWindow::showClock() {

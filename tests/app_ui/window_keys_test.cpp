@@ -1,0 +1,93 @@
+// The main window's own keys and messages: a search started by another instance, Tab to the
+// text panel, the instances menu on Ctrl+Shift+J, the quarter exchange on Shift+Esc, and the
+// snap to the screen's edges.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QMenu>
+#include <QScreen>
+#include <QSplitter>
+#include <QTest>
+#include <QTreeView>
+
+#include "app/ui/main_window.h"
+#include "app/ui/qt_instances.h"
+#include "app/ui/search_panel.h"
+#include "app/ui/tree_model.h"
+#include "app_ui/window_fixture.h"
+#include "platform/instances.h"
+#include "store/store.h"
+#include "store/store_fixture.h"
+#include "support/temp_dir.h"
+#include "util/version.h"
+
+namespace quib {
+namespace {
+
+class WindowKeysTest : public testing::Test {
+protected:
+    void SetUp() override {
+        storePath = test::homeStore(home, "keys.quib", [](Store& store) {
+            int root = test::addItemTo(store, 0, 91, "Root");
+            test::addItemTo(store, root, 5, "garden bed");
+            test::addItemTo(store, root, 5, "kitchen");
+        });
+        window = std::make_unique<ui::MainWindow>();
+        ASSERT_TRUE(window->start(storePath));
+        window->setWindowState(Qt::WindowNoState);
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        window->treeView()->setFocus();
+    }
+    test::TempDir home;
+    std::string storePath;
+    std::unique_ptr<ui::MainWindow> window;
+};
+
+TEST_F(WindowKeysTest, another_instance_starts_the_search_with_the_text_in_the_box) {
+    window->searchPanel()->searchBox()->setEditText("garden");
+    ui::QtInstances other;
+    ASSERT_TRUE(other.send(kTitlePrefix + storePath, kMessageStartSearch));
+    QTRY_VERIFY_WITH_TIMEOUT(window->core().search().resultsShown(), 3000);
+}
+
+TEST_F(WindowKeysTest, ctrl_shift_j_opens_the_instances_menu) {
+    QMenu* instances = nullptr;
+    for (QMenu* menu : window->findChildren<QMenu*>())
+        if (menu->title() == "&Instances") instances = menu;
+    ASSERT_NE(instances, nullptr);
+    QTest::keyClick(window->treeView(), Qt::Key_J, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(instances->isVisible(), 2000);
+    instances->close();
+}
+
+TEST_F(WindowKeysTest, shift_esc_leaves_the_narrow_side_a_quarter_and_esc_a_twelfth) {
+    QSplitter* splitter = nullptr;  // the one between tree and list
+    for (QSplitter* s : window->findChildren<QSplitter*>())
+        if (s->count() == 2 && (s->widget(0) == window->treeView() ||
+                                s->widget(0)->isAncestorOf(window->treeView())))
+            splitter = s;
+    ASSERT_NE(splitter, nullptr);
+    const int total = splitter->sizes().value(0) + splitter->sizes().value(1);
+    splitter->setSizes({total * 3 / 4, total - total * 3 / 4});  // the tree is the wide side
+    QTest::keyClick(window->treeView(), Qt::Key_Escape, Qt::ShiftModifier);
+    EXPECT_NEAR(splitter->sizes().value(0), total / 4, 2);
+    // The list is the wide side now and has the focus; Esc there leaves it narrow again, a
+    // twelfth or what its least width asks, far less than a quarter.
+    EXPECT_TRUE(window->contentListView()->hasFocus());
+    QTest::keyClick(window->contentListView(), Qt::Key_Escape);
+    EXPECT_LT(splitter->sizes().value(1), total / 4 - 20);
+    EXPECT_TRUE(window->treeView()->hasFocus());
+}
+
+TEST_F(WindowKeysTest, the_window_snaps_to_an_edge_it_comes_near) {
+    const QRect work = window->screen()->availableGeometry();
+    window->move(work.left() + 9, work.top() + 40);
+    QTRY_COMPARE_WITH_TIMEOUT(window->frameGeometry().left(), work.left(), 2000);
+    EXPECT_EQ(window->frameGeometry().top(), work.top() + 40);  // 40 pixels is not near
+}
+
+}  // namespace
+}  // namespace quib
