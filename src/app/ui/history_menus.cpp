@@ -26,11 +26,11 @@ QAction* addAction(QMenu* menu, const QString& caption, const QList<QKeySequence
 
 HistoryMenus::HistoryMenus(QMenuBar* bar, Txp1& core, const IconSet& icons, QObject* parent)
     : QObject(parent), m_core(core), m_icons(icons) {
-    m_history = bar->addMenu("Verlauf (&x)");
-    addAction(m_history, fromCore("&Vorw\xE4rts   ( = Shift+Strg+TAB  or => )"),
+    m_history = bar->addMenu("History (&x)");
+    addAction(m_history, "&Forward   ( = Shift+Ctrl+TAB  or => )",
               {QKeySequence("Ctrl+Shift+Tab"), QKeySequence("Alt+Right")},
               [this] { m_core.historyForward(); });
-    addAction(m_history, fromCore("&R\xFC" "ckw\xE4rts   ( = Strg+TAB  or => )"),
+    addAction(m_history, "&Backward   ( = Ctrl+TAB  or => )",
               {QKeySequence("Ctrl+Tab"), QKeySequence("Alt+Left")},
               [this] { m_core.historyBack(); });
     m_history->addSeparator();
