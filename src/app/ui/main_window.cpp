@@ -26,6 +26,7 @@
 #include "app/ui/content_list_panel.h"
 #include "app/ui/exec_bindings.h"
 #include "app/ui/file_viewer.h"
+#include "app/ui/icon_chooser_panel.h"
 #include "app/ui/tree_drag_drop.h"
 #include "app/ui/link_actions.h"
 #include "app/ui/tree_editing.h"
@@ -73,6 +74,7 @@ MainWindow::MainWindow(QWidget* parent)
                       m_viewer, m_searchPanel.get(), [this] { windowCommand(901); }},
                      this);
     new TargetBox(*m_core, {this, m_targetBox, m_treeView, m_contentList, m_panels[3]}, this);
+    new IconChooserPanel(*m_core, m_icons, {m_treeView, m_model.get(), m_searchBox}, this);
     m_ui.setCancelHandler([this] {
         m_core->busy().requestCancel();
         if (m_core->search().searchRunning()) m_core->search().stop();
