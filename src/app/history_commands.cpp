@@ -19,6 +19,7 @@ void Txp1::historyBack() {
     if (!target) return m_platform.ui.beep();
     m_loader.node_setSelectedPos(target, true, false);
     showHistory();
+    m_view->focusTree();  // the walk goes on from the keys
 }
 
 void Txp1::historyForward() {
@@ -26,6 +27,7 @@ void Txp1::historyForward() {
     if (!target) return m_platform.ui.beep();
     m_loader.node_setSelectedPos(target, true, false);
     showHistory();
+    m_view->focusTree();  // the walk goes on from the keys
 }
 
 void Txp1::historyGoto(int entry) {
@@ -38,6 +40,7 @@ void Txp1::historyGoto(int entry) {
     historyAdd(m_tree.selected());
     historyAdd(target);
     m_loader.node_setSelectedPos(target, true, false);
+    m_view->focusTree();
 }
 
 void Txp1::markSelected() { markNode(m_tree.selected()); }

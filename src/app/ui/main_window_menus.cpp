@@ -13,6 +13,7 @@
 
 #include "app/exec_commands.h"
 #include "app/ui/content_list_panel.h"
+#include "app/ui/history_buttons.h"
 #include "app/ui/history_menus.h"
 #include "app/ui/feed_menu.h"
 #include "app/ui/internet_menu.h"
@@ -96,6 +97,7 @@ void MainWindow::buildMenus() {
     tools->setObjectName("tools");
     for (QAction* a : m_storeActions)
         if (a->data().toInt() == kTagSave) tools->addAction(a);
+    bindHistoryButtons(*m_core, {tools, m_treeView, m_model.get(), m_contentList});
 }
 
 void MainWindow::buildFileMenu() {

@@ -1,0 +1,58 @@
+#include "app/ui/history_buttons.h"
+
+#include <QAction>
+#include <QShortcut>
+#include <QStyle>
+#include <QToolBar>
+#include <QTreeView>
+
+#include "app/edit_commands.h"
+#include "app/txp1.h"
+#include "app/ui/tree_model.h"
+#include "tree/tree.h"
+
+namespace quib::ui {
+
+namespace {
+
+QAction* addButton(QToolBar* tools, QStyle::StandardPixmap icon, const QString& caption,
+                   const QString& hint) {
+    QAction* action = tools->addAction(tools->style()->standardIcon(icon), caption);
+    action->setToolTip(hint);
+    return action;
+}
+
+}  // namespace
+
+void bindHistoryButtons(Txp1& core, const HistoryButtonParts& parts) {
+    QToolBar* tools = parts.tools;
+    tools->addSeparator();
+    QObject::connect(addButton(tools, QStyle::SP_ArrowBack, "Back", "Ctrl+TAB  or  ALT+Left"),
+                     &QAction::triggered, tools, [&core] { core.historyBack(); });
+    QObject::connect(
+        addButton(tools, QStyle::SP_ArrowForward, "Forward", "Shift+Ctrl+TAB  or  ALT+Right"),
+        &QAction::triggered, tools, [&core] { core.historyForward(); });
+    QTreeView* tree = parts.tree;
+    TreeModel* model = parts.model;
+    QObject::connect(addButton(tools, QStyle::SP_ArrowUp, "go parent", "go parent"),
+                     &QAction::triggered, tools, [&core, tree, model] {
+                         TreeNode* node = core.tree().selected();
+                         TreeNode* parent = node ? node->parent() : nullptr;
+                         if (!parent || parent->data() <= 0 || core.editing().editor().isEditing())
+                             return core.ui().beep();
+                         tree->setCurrentIndex(model->indexOf(parent));
+                         tree->setFocus();
+                     });
+    new QShortcut(
+        QKeySequence("Ctrl+X"), tree, [&core] { core.markSelected(); }, Qt::WidgetShortcut);
+    QTreeView* list = parts.list;
+    new QShortcut(
+        QKeySequence("Ctrl+X"), list,
+        [&core, list] {
+            const QModelIndex current = list->currentIndex();
+            core.markNode(current.isValid() ? core.contentList().nodeAt(current.row()) : nullptr);
+        },
+        Qt::WidgetShortcut);
+}
+
+}  // namespace quib::ui
