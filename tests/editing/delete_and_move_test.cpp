@@ -189,20 +189,19 @@ namespace {
 
 class DeleteFileItem : public EditingTest {};
 
-TEST_F(DeleteFileItem, yes_to_deleting_the_file_deletes_the_item_and_keeps_the_file_for_now) {
+TEST_F(DeleteFileItem, yes_to_deleting_the_file_moves_it_aside_and_undo_brings_both_back) {
     const std::string file = data.file("report.txt");
     writeFile(file, "keep me");
     open({"Root", "\t# " + file, "\t. after"});
     ui.answerNext(Answer::Ok);   // "Delete the item"
     ui.answerNext(Answer::Yes);  // "Also delete the file?"
     ASSERT_TRUE(editor().node_delete(root()->child(0)));
-    EXPECT_EQ(ui.messages(),
-              std::vector<std::string>{
-                  "The file cannot be kept for undo yet, so it stays where it is:\r" + file});
-    EXPECT_EQ(readFile(file), "keep me");
+    EXPECT_TRUE(ui.messages().empty());
+    EXPECT_FALSE(fileExists(file));  // kept in the deleted-files folder for undo
     EXPECT_EQ(root()->childCount(), 1);
     editor().undo();
     EXPECT_EQ(root()->child(0)->text(), file);
+    EXPECT_EQ(readFile(file), "keep me");
 }
 
 }  // namespace
