@@ -29,6 +29,7 @@
 #include "app/ui/icon_chooser_panel.h"
 #include "app/ui/tree_drag_drop.h"
 #include "app/ui/link_actions.h"
+#include "app/ui/result_list_actions.h"
 #include "app/ui/tree_editing.h"
 #include "app/ui/search_panel.h"
 #include "app/ui/target_box.h"
@@ -75,6 +76,7 @@ MainWindow::MainWindow(QWidget* parent)
                      this);
     new TargetBox(*m_core, {this, m_targetBox, m_treeView, m_contentList, m_panels[3]}, this);
     new IconChooserPanel(*m_core, m_icons, {m_treeView, m_model.get(), m_searchBox}, this);
+    bindResultListActions(*m_core, {m_leftResults, m_rightResults, m_contentList});
     m_ui.setCancelHandler([this] {
         m_core->busy().requestCancel();
         if (m_core->search().searchRunning()) m_core->search().stop();

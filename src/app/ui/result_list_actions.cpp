@@ -1,0 +1,92 @@
+#include "app/ui/result_list_actions.h"
+
+#include <QAction>
+#include <QListView>
+#include <QTreeView>
+
+#include "app/edit_commands.h"
+#include "app/txp1.h"
+#include "model/type_ids.h"
+#include "model/type_table.h"
+#include "tree/tree_loader.h"
+
+namespace quib::ui {
+
+namespace {
+
+QAction* addCommand(QWidget* view, const QString& caption, const QList<QKeySequence>& keys,
+                    std::function<void()> run) {
+    auto* action = new QAction(caption, view);
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WidgetShortcut);
+    QObject::connect(action, &QAction::triggered, view, std::move(run));
+    view->addAction(action);
+    return action;
+}
+
+// The item of the list's focused row, its branch loaded; null after the message that says
+// why there is none.
+TreeNode* rowItem(Txp1& core, QListView* view, bool hits) {
+    const QModelIndex current = view->currentIndex();
+    if (!current.isValid()) {
+        core.ui().message("no selection");
+        return nullptr;
+    }
+    const SearchHitRow hit = core.search().hitRow(current.row());
+    const int ix = hits ? hit.ix : hit.px;
+    if (ix > 0) core.loader().node_buildUpTree(ix, false);
+    TreeNode* node = ix > 0 ? core.loader().nodeOf(ix) : nullptr;
+    if (!node) core.ui().message("m04_mark: no selected");
+    return node;
+}
+
+std::string listText(Txp1& core, bool hits) {
+    const bool typed = !core.editing().paster().options().untyped;
+    std::string text;
+    const int count = core.search().hitCount();
+    for (int row = 0; row < count; ++row) {
+        const SearchHitRow hit = core.search().hitRow(row);
+        const int tx = hits ? hit.tx : hit.parentTx;
+        if (typed) text += core.types().tx_tx2TxChars(std::abs(tx), tx < 0, true);
+        text += hits ? hit.text : hit.parentText;
+        text += "\r\n";
+    }
+    return text;
+}
+
+void searchListItem(Txp1& core, QTreeView* list) {
+    const QModelIndex current = list->currentIndex();
+    TreeNode* node = current.isValid() ? core.contentList().nodeAt(current.row()) : nullptr;
+    if (!node || node->data() <= 0) return;
+    std::string text = node->text();
+    while (!text.empty() && (text[0] == '^' || text[0] == txLinkMark)) text.erase(0, 1);
+    if (text.size() <= 2) return;
+    core.search().searchFor(text);
+}
+
+}  // namespace
+
+void bindResultListActions(Txp1& core, const ResultListParts& parts) {
+    for (QListView* view : {parts.parents, parts.hits}) {
+        const bool hits = view == parts.hits;
+        addCommand(view, "Mark Item", {QKeySequence("Ctrl+X")}, [&core, view, hits] {
+            if (TreeNode* node = rowItem(core, view, hits)) core.markNode(node);
+        });
+        addCommand(view, "Item Copy",
+                   {QKeySequence("Ctrl+U"), QKeySequence("Ctrl+C"), QKeySequence("Ctrl+Ins")},
+                   [&core, view, hits] {
+                       if (TreeNode* node = rowItem(core, view, hits))
+                           core.editing().paster().copyItem(node);
+                   });
+        addCommand(view, "List Copy", {QKeySequence("Ctrl+Shift+U"), QKeySequence("Ctrl+Shift+C")},
+                   [&core, hits] {
+                       if (core.search().hitCount() == 0) return core.ui().beep();
+                       core.clipboard().setText(listText(core, hits));
+                       core.ui().sound(Sound::CopyOrSave);
+                   });
+    }
+    QTreeView* list = parts.contentList;
+    addCommand(list, "Search Item", {}, [&core, list] { searchListItem(core, list); });
+}
+
+}  // namespace quib::ui
