@@ -1,6 +1,5 @@
 // quib-cli feeds: a channel of a store updated without a window, against the local server.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <chrono>
 #include <cstdio>
@@ -8,23 +7,13 @@
 #include <string>
 
 #include "net_http/local_http_server.h"
+#include "support/cli_runner.h"
 #include "support/temp_dir.h"
 #include "util/file_helpers.h"
 
 namespace quib::test {
 
 namespace {
-
-// Beside this program in the build tree.
-std::string cliPath() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path().string() +
-           "/src/cli/quib-cli";
-}
-
-struct CliRun {
-    int exitCode = -1;
-    std::string out;
-};
 
 class FeedsCli : public testing::Test {
 protected:
@@ -34,17 +23,8 @@ protected:
         writeFile(home.file(".config/quib/quIb.ini"), "[StartUp]\ndown=" + down.path() + "\n");
     }
     CliRun cli(const std::string& arguments) {
-        const std::string command = "HOME='" + home.path() + "' XDG_CONFIG_HOME='" +
-                                    home.file(".config") + "' '" + cliPath() + "' " + arguments +
-                                    " 2>/dev/null";
-        CliRun run;
-        FILE* pipe = ::popen(command.c_str(), "r");
-        if (!pipe) return run;
-        char buffer[512];
-        while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) run.out.append(buffer, n);
-        const int status = ::pclose(pipe);
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return run;
+        return runCli(arguments, "HOME='" + home.path() + "' XDG_CONFIG_HOME='" +
+                                     home.file(".config") + "'");
     }
     // A store whose one channel reads `name` from the server; its ix.
     std::string storeWithChannel(const std::string& name) {

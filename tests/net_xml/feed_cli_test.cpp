@@ -1,22 +1,16 @@
 // Runs the built quib-cli feed on the fixture feeds.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <utime.h>
 
 #include <cstdlib>
 #include <string>
 
 #include "net_xml/xml_test_support.h"
+#include "support/cli_runner.h"
 #include "support/temp_dir.h"
 
 namespace quib::test {
 namespace {
-
-struct CliRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
 
 class FeedCommand : public testing::Test {
 protected:
@@ -31,19 +25,7 @@ protected:
         return path;
     }
     // The arguments are single-quoted words; the temp folder's path holds no quote.
-    CliRun run(const std::string& arguments) {
-        const std::string outFile = dir.file("out.txt");
-        const std::string errFile = dir.file("err.txt");
-        std::string command = "'";
-        command.append(QUIB_CLI).append("' feed ").append(arguments);
-        command.append(" >'").append(outFile).append("' 2>'").append(errFile).append("'");
-        const int status = std::system(command.c_str());
-        CliRun result;
-        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        result.out = readFile(outFile);
-        result.err = readFile(errFile);
-        return result;
-    }
+    CliRun run(const std::string& arguments) { return runCli("feed " + arguments); }
     CliRun feed(const std::string& fixture) { return run("'" + copy(fixture) + "'"); }
 
     LocalZone zone{"UTC"};  // inherited by the command

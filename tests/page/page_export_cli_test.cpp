@@ -1,35 +1,14 @@
 // quib-cli page: a page from a store without dialogs; a stop message exits with 1.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 
 #include "page/page_export_support.h"
+#include "support/cli_runner.h"
 #include "util/file_helpers.h"
 
 namespace quib::test {
 namespace {
-
-// quib-cli is built beside the test programs.
-std::string cliPath() {
-    return programFolder() + "../src/cli/quib-cli";
-}
-
-struct CliRun {
-    int exitCode = -1;
-    std::string out;
-};
-
-CliRun runCli(const std::string& arguments) {
-    CliRun run;
-    FILE* pipe = ::popen((cliPath() + " " + arguments + " 2>&1").c_str(), "r");
-    if (!pipe) return run;
-    char buffer[256];
-    while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) run.out.append(buffer, n);
-    const int status = ::pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
 
 class PageCli : public StoreTest {};
 
@@ -43,7 +22,7 @@ TEST_F(PageCli, writes_the_page_and_stops_on_an_item_without_children) {
 
     CliRun run = runCli("page " + path + " " + std::to_string(ixs[0]) + " " +
                         dir.file("site/top.html") + " --options " + dir.file("opts.txt"));
-    EXPECT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "rows: 3\n");
     const ParsedPage parsed = parsePage(readFile(dir.file("site/top.html")));
     EXPECT_EQ(parsed.title, "Top");
@@ -55,14 +34,14 @@ TEST_F(PageCli, writes_the_page_and_stops_on_an_item_without_children) {
               "<p>mine</p>\r\n<!-- CORE -->\r\nold\r\n<!-- /CORE -->\r\n");
     run = runCli("page --core " + path + " " + std::to_string(ixs[0]) + " " +
                  dir.file("site/top.html"));
-    EXPECT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_EQ(run.exitCode, 0) << run.err;
     const std::string html = readFile(dir.file("site/top.html"));
     EXPECT_EQ(html.rfind("<p>mine</p>\r\n<!-- CORE -->\r\n", 0), 0u);
     EXPECT_EQ(html.find("old"), std::string::npos);
 
     run = runCli("page " + path + " " + std::to_string(ixs[4]) + " " + dir.file("site/x.html"));
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.out, "quib-cli: Item has no childs\n");
+    EXPECT_EQ(run.err, "quib-cli: Item has no childs\n");
     EXPECT_FALSE(fileExists(dir.file("site/x.html")));
     EXPECT_EQ(runCli("page " + path + " nine out.html").exitCode, 1);
 }

@@ -1,19 +1,12 @@
 // Runs the built quib-cli search on a store in a temp folder.
-#include <sys/wait.h>
-
 #include <cstdlib>
 
 #include "model/type_ids.h"
 #include "store/store_fixture.h"
+#include "support/cli_runner.h"
 
 namespace quib::test {
 namespace {
-
-struct CliRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
 
 class SearchCommand : public StoreTest {
 protected:
@@ -29,19 +22,7 @@ protected:
     }
 
     // The arguments are single-quoted words; the temp folder's path holds no quote.
-    CliRun run(const std::string& arguments) {
-        const std::string outFile = dir.file("out.txt");
-        const std::string errFile = dir.file("err.txt");
-        std::string command = "'";
-        command.append(QUIB_CLI).append("' search ").append(arguments);
-        command.append(" >'").append(outFile).append("' 2>'").append(errFile).append("'");
-        int status = std::system(command.c_str());
-        CliRun result;
-        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        result.out = readFile(outFile);
-        result.err = readFile(errFile);
-        return result;
-    }
+    CliRun run(const std::string& arguments) { return runCli("search " + arguments); }
     std::string storeArg() const { return "'" + path + "'"; }
     static std::string line(int ix, const std::string& text, const std::string& parent) {
         std::string out = std::to_string(ix);

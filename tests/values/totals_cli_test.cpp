@@ -1,6 +1,5 @@
 // quib-cli totals on a real store built from tree text: the text an account gets, the
 // duration total, the rewrite with --write, and the refusals with their exit code.
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
@@ -10,28 +9,12 @@
 #include "exchange/txt2db.h"
 #include "model/type_table.h"
 #include "store/store.h"
+#include "support/cli_runner.h"
 #include "support/temp_dir.h"
 #include "support/test_ui.h"
 
 namespace quib::test {
 namespace {
-
-// quib-cli beside this test program in the build tree.
-std::string cliPath() {
-    char self[PATH_MAX] = {};
-    const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
-    if (n <= 0) return {};
-    return (std::filesystem::path(std::string(self, static_cast<size_t>(n))).parent_path() /
-            "../src/cli/quib-cli")
-        .lexically_normal()
-        .string();
-}
-
-struct CliRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
 
 class TotalsCli : public testing::Test {
 protected:
@@ -57,14 +40,7 @@ protected:
         store.DB_close();
     }
     CliRun run(const std::string& arguments) {
-        const std::string out = dir.file("out.txt");
-        const std::string err = dir.file("err.txt");
-        std::string command = "'";
-        command.append(cliPath()).append("' totals '").append(path).append("' ");
-        command.append(arguments).append(" >'").append(out).append("' 2>'").append(err);
-        command.append("'");
-        const int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(out), readFile(err)};
+        return runCli("totals '" + path + "' " + arguments);
     }
     std::string storedText(int ix) {
         TestUi ui;
