@@ -17,6 +17,7 @@
 #include "platform/instances.h"
 #include "store/store.h"
 #include "tree/content_list.h"
+#include "bench_home.h"
 #include "wide_store.h"
 
 namespace quib {
@@ -25,24 +26,9 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-class Folder {
-public:
-    Folder() : m_path(fs::temp_directory_path() / "quib-startup-bench") {
-        fs::remove_all(m_path);
-        fs::create_directories(m_path / "data/db-defaults");
-        fs::create_directories(m_path / "home/Documents");
-        setenv("QUIB_DATA_DIR", (m_path / "data").c_str(), 1);
-    }
-    ~Folder() { fs::remove_all(m_path); }
-    std::string home() const { return (m_path / "home").string(); }
-    std::string store(const char* name) const { return home() + "/Documents/" + name; }
-
-private:
-    fs::path m_path;
-};
 
 // Seconds from nothing to a started core that lists the root; the median of three.
-double startSeconds(const Folder& folder, const std::string& path, int& listed, int& boxes) {
+double startSeconds(const BenchHome& folder, const std::string& path, int& listed, int& boxes) {
     std::vector<double> runs;
     for (int run = 0; run < 3; ++run) {
         HeadlessUi ui;
@@ -65,7 +51,7 @@ double startSeconds(const Folder& folder, const std::string& path, int& listed, 
 }
 
 void startWideStore(benchmark::State& state) {
-    Folder folder;
+    BenchHome folder("quib-startup-bench");
     const std::string small = folder.store("small.quib");
     const std::string wide = folder.store("wide.quib");
     writeWideStore(small, 275, 1000);

@@ -24,6 +24,8 @@
 #include "tree/tree_loader.h"
 #include "values/value_totals.h"
 
+#include "bench_home.h"
+
 namespace quib {
 namespace {
 
@@ -42,21 +44,6 @@ double median(std::vector<double> runs) {
     return runs[runs.size() / 2];
 }
 
-class Folder {
-public:
-    Folder() : m_path(fs::temp_directory_path() / "quib-values-bench") {
-        fs::remove_all(m_path);
-        fs::create_directories(m_path / "data/db-defaults");
-        fs::create_directories(m_path / "home/Documents");
-        setenv("QUIB_DATA_DIR", (m_path / "data").c_str(), 1);
-    }
-    ~Folder() { fs::remove_all(m_path); }
-    std::string home() const { return (m_path / "home").string(); }
-    std::string store(const char* name) const { return home() + "/Documents/" + name; }
-
-private:
-    fs::path m_path;
-};
 
 // A million items in a tree of notes up to six levels deep, a third of the texts repeated and
 // some money items among them, and `accounts` top-level accounts with two money items each.
@@ -143,7 +130,7 @@ void writeWideFolder(const std::string& path, bool account) {
 }
 
 void accountRebuildAtOpen(benchmark::State& state) {
-    Folder folder;
+    BenchHome folder("quib-values-bench");
     const std::string path = folder.store("large.quib");
     writeLargeStore(path, kAccounts);
     const std::string shell = "sqlite3 '" + path +
@@ -178,7 +165,7 @@ void accountRebuildAtOpen(benchmark::State& state) {
 
 // Seconds of one committed edit of the folder's first child: the median of five, each edit
 // changing the amount again.
-double editSeconds(const Folder& folder, const std::string& path, std::string& accountText) {
+double editSeconds(const BenchHome& folder, const std::string& path, std::string& accountText) {
     HeadlessUi ui;
     RecordingShell shell;
     SettableClock clock;
@@ -208,7 +195,7 @@ double editSeconds(const Folder& folder, const std::string& path, std::string& a
 }
 
 void recountAfterOneEdit(benchmark::State& state) {
-    Folder folder;
+    BenchHome folder("quib-values-bench");
     const std::string money = folder.store("account.quib");
     const std::string notes = folder.store("notes.quib");
     writeWideFolder(money, true);
