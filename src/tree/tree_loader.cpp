@@ -70,8 +70,14 @@ bool TreeLoader::expandChildHolder(TreeNode* holder) {
     TreeNode* parent = holder->parent();
     if (!parent) return false;
     std::optional<std::vector<int32_t>> stored = m_store.childrenOf(parent->data());
-    if (!stored || stored->empty()) {
+    if (!stored) {
         m_ui.message("missing parent spaceBlob in expandChildHolder");
+        return false;
+    }
+    if (stored->empty()) {
+        // A child list that is there but names no child: the button goes with the holder.
+        m_tree.removeNode(holder);
+        m_ui.message("ERROR in expandChildHolder: no Blob Childs");
         return false;
     }
     std::vector<int32_t> children = loadableChildren(parent, *stored);

@@ -28,6 +28,7 @@
 #include "app/ui/file_viewer.h"
 #include "app/ui/icon_chooser_panel.h"
 #include "app/ui/tree_drag_drop.h"
+#include "app/ui/tree_expand_rules.h"
 #include "app/ui/link_actions.h"
 #include "app/ui/result_list_actions.h"
 #include "app/ui/tree_editing.h"
@@ -77,6 +78,7 @@ MainWindow::MainWindow(QWidget* parent)
     new TargetBox(*m_core, {this, m_targetBox, m_treeView, m_contentList, m_panels[3]}, this);
     new IconChooserPanel(*m_core, m_icons, {m_treeView, m_model.get(), m_searchBox}, this);
     bindResultListActions(*m_core, {m_leftResults, m_rightResults, m_contentList});
+    new TreeExpandRules(*m_core, m_treeView, m_model.get());
     m_ui.setCancelHandler([this] {
         m_core->busy().requestCancel();
         if (m_core->search().searchRunning()) m_core->search().stop();
