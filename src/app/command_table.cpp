@@ -27,6 +27,8 @@ void Txp1::registerCommands() {
         validation.runDbTestAndRepair();
     };
     m_commands[912] = [this] { m_addHotNotesFile = !m_addHotNotesFile; };
+    m_commands[913] = [this] { m_db2txtUntyped = !m_db2txtUntyped; };
+    m_commands[914] = [this] { m_db2txtUntabbed = !m_db2txtUntabbed; };
 }
 
 void Txp1::dispatchCommand(int tag) {

@@ -113,6 +113,8 @@ bool Txp1::saveAsText(const std::string& textPath) {
     BusyState::Scope busy(m_busy);
     Db2TxtOptions options;
     options.addHotNotes = m_addHotNotesFile;
+    options.untyped = m_db2txtUntyped;
+    options.untabbed = m_db2txtUntabbed;
     return db2txtSave(m_store, m_types, m_platform.ui, textPath, options).saved;
 }
 

@@ -293,6 +293,8 @@ private:
     void historyAdd(TreeNode* node) override;
     void showHistory();
     bool m_addHotNotesFile = false;  // option 912 of the text export
+    bool m_db2txtUntyped = false;    // options 913 and 914 of the text export
+    bool m_db2txtUntabbed = false;
     bool m_started = false;
     std::string m_startPath;  // between the two start-up steps
     friend class EditCommands;

@@ -106,8 +106,9 @@ private:
 
 class TextSaver {
 public:
-    TextSaver(Store& store, const TxCharList& types, Ui& ui, bool utf8)
-        : m_store(store), m_types(types), m_ui(ui), m_utf8(utf8) {}
+    TextSaver(Store& store, const TxCharList& types, Ui& ui, const Db2TxtOptions& options)
+        : m_store(store), m_types(types), m_ui(ui), m_utf8(options.utf8),
+          m_untyped(options.untyped), m_untabbed(options.untabbed) {}
 
     Db2TxtResult save(const std::string& path);
 
@@ -124,6 +125,8 @@ private:
     const TxCharList& m_types;
     Ui& m_ui;
     bool m_utf8;
+    bool m_untyped;
+    bool m_untabbed;
     StoredTree m_tree;
     TextFileOutput m_output;
     std::string m_line;
@@ -154,7 +157,9 @@ bool TextSaver::writeItem(int position, int depth) {
     m_line.clear();
     const bool blank = std::abs(item.tx) == txBlankLine;
     const std::string_view text = blank ? std::string_view() : textOf(item);
-    treetext::appendItemLine(m_line, depth, item.tx, text, m_types);
+    // A blank line keeps its blank; other items untyped are written as plain items.
+    const int tx = m_untyped && !blank ? txFileDir : item.tx;
+    treetext::appendItemLine(m_line, m_untabbed ? 0 : depth, tx, text, m_types);
     if (m_utf8)
         m_output.write(cp1252ToUtf8(m_line));
     else
@@ -232,7 +237,7 @@ Db2TxtResult db2txtSave(Store& store, const TxCharList& types, Ui& ui, const std
     if (!store.isOpen()) return {};
     Db2TxtResult result;
     store.setBulkCache(true);
-    store.inOneReadSnapshot([&] { result = TextSaver(store, types, ui, options.utf8).save(path); });
+    store.inOneReadSnapshot([&] { result = TextSaver(store, types, ui, options).save(path); });
     store.setBulkCache(false);
     if (!result.saved || !options.addHotNotes) return result;
     const std::string notes = options.hotNotesText ? *options.hotNotesText : storedHotNotes(store);

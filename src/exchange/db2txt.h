@@ -15,6 +15,10 @@ struct Db2TxtOptions {
     std::optional<std::string> hotNotesText;
     // Lines in UTF-8 for the tools of a Linux system, instead of the format's Windows-1252.
     bool utf8 = false;
+    // "unTyped": no type chars and no link mark; "unTabbed": no indentation. Such a text is
+    // for reading; it does not come back as the same tree.
+    bool untyped = false;
+    bool untabbed = false;
 };
 
 struct Db2TxtResult {

@@ -41,6 +41,8 @@ enum : int {
     kTagClose = 109,
     kTagSaveAs = 911,
     kTagAddHotNotes = 912,
+    kTagDb2TxtUntyped = 913,
+    kTagDb2TxtUntabbed = 914,
     kTagDbTest = 589,
     kTagDb2Txt = 105,
 };
@@ -117,6 +119,8 @@ void MainWindow::buildFileMenu() {
     m_storeActions << db2txt->menuAction();
     addCommand(db2txt, "save ...", kTagDb2Txt);
     addCommand(db2txt, "add hotNotes file", kTagAddHotNotes)->setCheckable(true);
+    addCommand(db2txt, "unTyped", kTagDb2TxtUntyped)->setCheckable(true);
+    addCommand(db2txt, "unTabbed", kTagDb2TxtUntabbed)->setCheckable(true);
     m_storeActions << addCommand(file, "quibDB Vacuum", kTagCompact);
     file->addSeparator();
     m_recentMenu = file->addMenu("&reOpenDB");
