@@ -263,7 +263,8 @@ TEST_F(IconChooserTest, expand_and_collapse_all_then_the_pointer_outside_closes_
     EXPECT_FALSE(chooser->closing());
     chooser->watchTick(far);
     EXPECT_TRUE(chooser->closing());
-    QTRY_COMPARE(chooser->width(), ui::IconChooserPanel::kClosedWidth);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return chooser->width() == ui::IconChooserPanel::kClosedWidth; }));
     EXPECT_FALSE(chooser->isOpen());
 }
 

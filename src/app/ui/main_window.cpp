@@ -30,6 +30,7 @@
 #include "app/ui/tree_drag_drop.h"
 #include "app/ui/tree_expand_rules.h"
 #include "app/ui/link_actions.h"
+#include "app/ui/list_gestures.h"
 #include "app/ui/result_list_actions.h"
 #include "app/ui/tree_editing.h"
 #include "app/ui/search_panel.h"
@@ -79,6 +80,7 @@ MainWindow::MainWindow(QWidget* parent)
     new IconChooserPanel(*m_core, m_icons, {m_treeView, m_model.get(), m_searchBox}, this);
     bindResultListActions(*m_core, {m_leftResults, m_rightResults, m_contentList});
     new TreeExpandRules(*m_core, m_treeView, m_model.get());
+    new ListGestures({m_contentList, m_leftResults, m_rightResults, m_resultSplitter});
     m_ui.setCancelHandler([this] {
         m_core->busy().requestCancel();
         if (m_core->search().searchRunning()) m_core->search().stop();

@@ -1,0 +1,42 @@
+#pragma once
+// Gestures of the content list and the search result lists: Ctrl+Up / Ctrl+Down scroll the
+// list by one row without moving the selection; holding the left button on a list row for
+// 800 ms edits it; a double click on a result row's icon widens the other result list.
+#include <QObject>
+#include <QPoint>
+
+class QListView;
+class QSplitter;
+class QTimer;
+class QTreeView;
+
+namespace quib::ui {
+
+struct ListGestureParts {
+    QTreeView* contentList = nullptr;
+    QListView* parents = nullptr;  // left result list
+    QListView* hits = nullptr;     // right result list
+    QSplitter* results = nullptr;  // holds the two result lists
+};
+
+class ListGestures : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kHoldMs = 800;
+    // The widgets must outlive this object (a child of the content list).
+    explicit ListGestures(const ListGestureParts& parts);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool listKey(QEvent* event);
+    void listMouse(QEvent* event);
+    bool resultDoubleClick(QListView* view, QEvent* event);
+
+    ListGestureParts m_parts;
+    QTimer* m_hold = nullptr;
+    QPoint m_pressAt;
+};
+
+}  // namespace quib::ui
