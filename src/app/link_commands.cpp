@@ -24,9 +24,15 @@ bool Txp1::cloneSelected(bool inside) {
 
 void Txp1::finishPendingClone() {
     if (!m_pendingClone) return;
-    if (TreeNode* node = m_registry.find(m_pendingClone))
-        m_tree.setLook(node, node->image(), node->selectedImage(), 1);
+    TreeNode* node = m_registry.find(m_pendingClone);
     m_pendingClone = 0;
+    if (!node) return;
+    m_tree.setLook(node, node->image(), node->selectedImage(), 1);
+    // The history, the mark and the list show the plain link from now on.
+    m_history.edited(node);
+    m_mark.edited(node);
+    showHistory();
+    m_list.test8reListOld(nullptr);
 }
 
 bool Txp1::jumpToOrigin() {

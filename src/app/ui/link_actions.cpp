@@ -2,9 +2,12 @@
 
 #include <QAction>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QTreeView>
 
+#include "app/edit_commands.h"
 #include "app/txp1.h"
+#include "app/ui/qt_ui.h"
 #include "app/ui/tree_model.h"
 #include "tree/links.h"
 
@@ -38,7 +41,16 @@ private:
 void bindLinkActions(QTreeView* view, TreeModel* model, Txp1& core) {
     view->setContextMenuPolicy(Qt::ActionsContextMenu);
     auto* clone = new QAction("Cl&one", view);
-    QObject::connect(clone, &QAction::triggered, view, [&core] { core.cloneSelected(false); });
+    QObject::connect(clone, &QAction::triggered, view, [&core, view] {
+        // While an item text is edited the command copies the editor's selected text.
+        if (core.editing().editor().isEditing()) {
+            auto* editor = view->findChild<QLineEdit*>();
+            if (!editor || !editor->hasSelectedText()) return core.ui().beep();
+            core.clipboard().setText(toCore(editor->selectedText()));
+            return core.ui().sound(Sound::CopyOrSave);
+        }
+        core.cloneSelected(false);
+    });
     auto* cloneIn = new QAction("Clone-&In", view);
     QObject::connect(cloneIn, &QAction::triggered, view, [&core] { core.cloneSelected(true); });
     auto* jump = new QAction("goto origin  ( inside treeView )  ==> DClick  OR  right arrow", view);
