@@ -78,7 +78,8 @@ TEST(BusyWindow, save_open_and_close_wait_for_a_running_paste) {
     QTest::keyClick(window->treeView(), Qt::Key_Insert, Qt::ShiftModifier);
     EXPECT_TRUE(pressed);
     EXPECT_TRUE(window->isVisible()) << "closed while the paste still ran";
-    QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), 5000);  // closes once the paste is done
+    // Closes once the paste is done.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, 5000));
     answerer.stop();
     // A Ctrl+A that reached the store would have shown the store's "busy" box.
     ASSERT_EQ(boxes.size(), 1u) << boxes.back();

@@ -50,7 +50,7 @@ TEST_F(WindowKeysTest, another_instance_starts_the_search_with_the_text_in_the_b
     window->searchPanel()->searchBox()->setEditText("garden");
     ui::QtInstances other;
     ASSERT_TRUE(other.send(kTitlePrefix + storePath, kMessageStartSearch));
-    QTRY_VERIFY_WITH_TIMEOUT(window->core().search().resultsShown(), 3000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->core().search().resultsShown(); }, 3000));
 }
 
 TEST_F(WindowKeysTest, ctrl_shift_j_opens_the_instances_menu) {
@@ -59,7 +59,7 @@ TEST_F(WindowKeysTest, ctrl_shift_j_opens_the_instances_menu) {
         if (menu->title() == "&Instances") instances = menu;
     ASSERT_NE(instances, nullptr);
     QTest::keyClick(window->treeView(), Qt::Key_J, Qt::ControlModifier | Qt::ShiftModifier);
-    QTRY_VERIFY_WITH_TIMEOUT(instances->isVisible(), 2000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return instances->isVisible(); }, 2000));
     instances->close();
 }
 
@@ -85,7 +85,8 @@ TEST_F(WindowKeysTest, shift_esc_leaves_the_narrow_side_a_quarter_and_esc_a_twel
 TEST_F(WindowKeysTest, the_window_snaps_to_an_edge_it_comes_near) {
     const QRect work = window->screen()->availableGeometry();
     window->move(work.left() + 9, work.top() + 40);
-    QTRY_COMPARE_WITH_TIMEOUT(window->frameGeometry().left(), work.left(), 2000);
+    QTest::qWaitFor([&] { return window->frameGeometry().left() == work.left(); }, 2000);
+    EXPECT_EQ(window->frameGeometry().left(), work.left());
     EXPECT_EQ(window->frameGeometry().top(), work.top() + 40);  // 40 pixels is not near
 }
 
