@@ -180,14 +180,14 @@ public:
     const std::vector<WorkshopEntry>& workshopMenu() const { return m_workshop; }
 
     Store& store() { return m_store; }
+    // The tree page command (page_export_commands.cpp).
+    PageExportCommands& pageExport();
     Tree& tree() { return m_tree; }
     TreeLoader& loader() { return m_loader; }
     NodeRegistry& registry() { return m_registry; }
     Search& search() { return m_search; }
     const TxCharList& types() const { return m_types; }
     const DataFolders& folders() const { return m_folders; }
-    // The tree page command (page_export_commands.cpp).
-    PageExportCommands& pageExport();
     Settings& settings() { return m_settings; }
     IniFile& settingsFile() { return m_ini; }
     Ui& ui() { return m_platform.ui; }
@@ -198,6 +198,8 @@ public:
     // The subsystems (subsystems.h): Internet commands, item execution, file recognition,
     // and the parsed feed or XML document the feed commands share.
     NetCommands& net();
+    // The tree page options and their board (page_commands.cpp).
+    PageOptionCommands& pageOptions();
     ExecCommands& exec();
     FileRecognition& recognition();
     // The target folders, the file operations and the deleted files (target_commands.cpp).
@@ -207,16 +209,14 @@ public:
     TxmlObjectMaster& xml();
     // The money accounts and value totals (value_commands.cpp).
     ValueTotals& values();
+    // The feed channels and their commands (feed_commands.cpp).
+    FeedCommands& feeds();
     Shell& shell() { return m_platform.shell; }
-    // The tree page options and their board (page_commands.cpp).
-    PageOptionCommands& pageOptions();
     void showStatus(const std::string& text) { m_view->showStatus(text); }
     Clock& clock() { return m_platform.clock; }
 
 private:
     // StoreHooks
-    // The feed channels and their commands (feed_commands.cpp).
-    FeedCommands& feeds();
     void setEdited() override;
     void countsChanged(int items, int strings) override;
     bool notesWindowExists() override { return false; }
