@@ -5,7 +5,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QListWidget>
+#include <QPushButton>
 #include <QListView>
+#include <QMenu>
+#include <QTimer>
 #include <QTest>
 #include <QTreeView>
 
@@ -111,6 +116,48 @@ TEST_F(ResultListActionsTest, search_item_in_the_content_lists_menu_searches_the
     ASSERT_NE(searchItem, nullptr);
     searchItem->trigger();
     EXPECT_EQ(window->searchPanel()->searchBox()->currentText(), "garden folder");
+}
+
+TEST_F(ResultListActionsTest, opening_the_mark_menu_over_a_focused_result_marks_its_row) {
+    search("garden");
+    QMenu* markMenu = nullptr;
+    for (QMenu* menu : window->findChildren<QMenu*>())
+        if (menu->title().startsWith("&mark: ")) markMenu = menu;
+    ASSERT_NE(markMenu, nullptr);
+    hits->setFocus();
+    hits->setCurrentIndex(hits->model()->index(rowOf("garden bed two"), 0));
+    emit markMenu->aboutToShow();
+    EXPECT_EQ(window->core().mark().caption(), "&mark: garden bed two");
+    // From the tree the menu only opens.
+    window->treeView()->setFocus();
+    hits->setCurrentIndex(hits->model()->index(rowOf("garden bed one"), 0));
+    emit markMenu->aboutToShow();
+    EXPECT_EQ(window->core().mark().caption(), "&mark: garden bed two");
+}
+
+TEST_F(ResultListActionsTest, search_item_elements_of_a_list_row_searches_the_chosen_elements) {
+    QTreeView* list = window->contentListView();
+    window->treeView()->setCurrentIndex(window->treeModel()->index(0, 0, {}));
+    ASSERT_GT(list->model()->rowCount({}), 0);
+    list->setCurrentIndex(list->model()->index(0, 0));
+    QAction* elements = nullptr;
+    for (QAction* a : list->actions())
+        if (a->text() == "&Search Item-Elements ...") elements = a;
+    ASSERT_NE(elements, nullptr);
+    QString offered;
+    QTimer::singleShot(50, [&offered] {  // the element dialog opens on the row's text
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        // The row's elements, not the tree item's ("garden root").
+        for (QListWidget* list : dialog->findChildren<QListWidget*>())
+            for (int i = 0; i < list->count(); ++i) offered += list->item(i)->text().trimmed() + " ";
+        for (QPushButton* button : dialog->findChildren<QPushButton*>())
+            if (button->text() == "Search") button->click();
+    });
+    elements->trigger();
+    EXPECT_TRUE(offered.contains("folder")) << offered.toStdString();
+    EXPECT_FALSE(offered.contains("root")) << offered.toStdString();
+    EXPECT_TRUE(window->core().search().resultsShown());
 }
 
 }  // namespace

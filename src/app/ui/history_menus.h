@@ -24,6 +24,7 @@ public:
     void showHistory(const std::vector<HistoryEntry>& entries, int position);
     void showMark(const std::string& caption);
     QMenu* historyMenu() const { return m_history; }
+    QMenu* markMenu() const { return m_mark; }
 
 private:
     Txp1& m_core;

@@ -26,6 +26,7 @@
 #include "app/ui/content_list_panel.h"
 #include "app/ui/exec_bindings.h"
 #include "app/ui/file_viewer.h"
+#include "app/ui/history_menus.h"
 #include "app/ui/icon_chooser_panel.h"
 #include "app/ui/tree_drag_drop.h"
 #include "app/ui/tree_expand_rules.h"
@@ -78,7 +79,8 @@ MainWindow::MainWindow(QWidget* parent)
                      this);
     new TargetBox(*m_core, {this, m_targetBox, m_treeView, m_contentList, m_panels[3]}, this);
     new IconChooserPanel(*m_core, m_icons, {m_treeView, m_model.get(), m_searchBox}, this);
-    bindResultListActions(*m_core, {m_leftResults, m_rightResults, m_contentList});
+    bindResultListActions(*m_core, {m_leftResults, m_rightResults, m_contentList,
+                                    m_historyMenus->markMenu(), this});
     new TreeExpandRules(*m_core, m_treeView, m_model.get());
     new ListGestures({m_contentList, m_leftResults, m_rightResults, m_resultSplitter});
     m_ui.setCancelHandler([this] {

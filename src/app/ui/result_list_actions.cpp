@@ -1,11 +1,14 @@
 #include "app/ui/result_list_actions.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QListView>
+#include <QMenu>
 #include <QTreeView>
 
 #include "app/edit_commands.h"
 #include "app/txp1.h"
+#include "app/ui/search_dialogs.h"
 #include "model/type_ids.h"
 #include "model/type_table.h"
 #include "tree/tree_loader.h"
@@ -64,6 +67,17 @@ void searchListItem(Txp1& core, QTreeView* list) {
     core.search().searchFor(text);
 }
 
+// The element search of the content list's row: the chosen elements go to the search.
+void searchListElements(Txp1& core, QTreeView* list, QWidget* window) {
+    const QModelIndex current = list->currentIndex();
+    TreeNode* node = current.isValid() ? core.contentList().nodeAt(current.row()) : nullptr;
+    if (!node || node->data() <= 0) return core.ui().beep();
+    const int type = node->type();
+    const std::string chars = core.types().tx_tx2TxChars(type, false, true);
+    const std::string text = askElementSearch(window, type, chars, node->text());
+    if (!text.empty()) core.search().searchFor(text);
+}
+
 }  // namespace
 
 void bindResultListActions(Txp1& core, const ResultListParts& parts) {
@@ -87,6 +101,18 @@ void bindResultListActions(Txp1& core, const ResultListParts& parts) {
     }
     QTreeView* list = parts.contentList;
     addCommand(list, "Search Item", {}, [&core, list] { searchListItem(core, list); });
+    QWidget* window = parts.window;
+    addCommand(list, "&Search Item-Elements ...", {},
+               [&core, list, window] { searchListElements(core, list, window); });
+    if (!parts.markMenu) return;
+    QListView* parents = parts.parents;
+    QListView* hits = parts.hits;
+    QObject::connect(parts.markMenu, &QMenu::aboutToShow, parts.markMenu, [&core, parents, hits] {
+        QWidget* focused = QApplication::focusWidget();
+        if (focused != parents && focused != hits) return;
+        if (TreeNode* node = rowItem(core, static_cast<QListView*>(focused), focused == hits))
+            core.markNode(node);
+    });
 }
 
 }  // namespace quib::ui

@@ -1,8 +1,10 @@
 #pragma once
 // The commands of the two search result lists (mark, Item Copy, List Copy) and "Search Item"
-// in the content list's menu. The widgets and the core must outlive what this binds.
+// and "Search Item-Elements ..." in the content list's menu. The widgets and the core must outlive what this binds.
 class QListView;
+class QMenu;
 class QTreeView;
+class QWidget;
 
 namespace quib {
 class Txp1;
@@ -14,6 +16,8 @@ struct ResultListParts {
     QListView* parents = nullptr;  // the left list: the hits' parents
     QListView* hits = nullptr;     // the right list
     QTreeView* contentList = nullptr;
+    QMenu* markMenu = nullptr;  // opened over a focused result row, it marks that row first
+    QWidget* window = nullptr;  // parent of the element search dialog
 };
 
 void bindResultListActions(Txp1& core, const ResultListParts& parts);
