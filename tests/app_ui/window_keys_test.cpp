@@ -2,9 +2,11 @@
 // text panel, the instances menu on Ctrl+Shift+J, the quarter exchange on Shift+Esc, and the
 // snap to the screen's edges.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QMenu>
 #include <QScreen>
 #include <QSplitter>
@@ -88,6 +90,32 @@ TEST_F(WindowKeysTest, the_window_snaps_to_an_edge_it_comes_near) {
     QTest::qWaitFor([&] { return window->frameGeometry().left() == work.left(); }, 2000);
     EXPECT_EQ(window->frameGeometry().left(), work.left());
     EXPECT_EQ(window->frameGeometry().top(), work.top() + 40);  // 40 pixels is not near
+}
+
+TEST_F(WindowKeysTest, ctrl_j_starts_a_new_instance_and_waits_until_its_window_answers) {
+    const QString program = QFileInfo(QCoreApplication::applicationDirPath() +
+                                      "/../src/app/ui/quib").absoluteFilePath();
+    if (!QFileInfo::exists(program)) GTEST_SKIP() << "quib is not built";
+    window->setInstanceProgram(program);
+    test::BoxAnswerer answerer;  // a refused second start beeps; nothing may ask
+    // Instances meet in a folder of their own here: other test programs running at the same
+    // time announce theirs in the usual one.
+    test::TempDir meeting;
+    const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(meeting.path()));
+    const int before = ui::QtInstances::runningCount();
+    QTest::keyClick(window->treeView(), Qt::Key_J, Qt::ControlModifier);
+    ASSERT_TRUE(window->instanceStartPending());
+    const qint64 started = window->startedInstance();
+    QTest::keyClick(window->treeView(), Qt::Key_J, Qt::ControlModifier);  // still waiting
+    EXPECT_EQ(window->startedInstance(), started);
+    const bool answered = QTest::qWaitFor([&] { return !window->instanceStartPending(); }, 12000);
+    const int after = ui::QtInstances::runningCount();
+    ::kill(static_cast<pid_t>(started), SIGTERM);
+    qputenv("XDG_RUNTIME_DIR", oldRuntime);
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(before, 0);
+    EXPECT_EQ(after, 1);  // the new window announced itself
 }
 
 }  // namespace

@@ -43,6 +43,10 @@ public:
     // The start-up of the program: reads the settings and checks the parameter (false: end
     // at once), shows the window, and opens the store once the window is on the screen.
     bool startShown(const std::string& startPath);
+    // The program 903 starts (this one unless set) and whether it still waits for its window.
+    void setInstanceProgram(const QString& path) { m_instanceProgram = path; }
+    bool instanceStartPending() const { return m_instanceWait != nullptr; }
+    qint64 startedInstance() const { return m_startedInstance; }
 
     Txp1& core() { return *m_core; }
     QTreeView* treeView() const { return m_treeView; }
@@ -133,6 +137,11 @@ private:
     QMenu* m_infoMenu = nullptr;
     QAction* m_clockAction = nullptr;
     WindowOptions* m_options = nullptr;
+    QString m_instanceProgram;
+    QTimer* m_instanceWait = nullptr;
+    int m_instanceWaitTicks = 0;
+    int m_instancesBefore = 0;
+    qint64 m_startedInstance = 0;
     void showClock();
     void applyOptions();
     QMenu* m_recentMenu = nullptr;

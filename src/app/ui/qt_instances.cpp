@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QLocalSocket>
 
 #include "app/ui/qt_ui.h"
@@ -53,6 +54,19 @@ QString QtInstances::socketName(const std::string& title) {
     QByteArray hash = QCryptographicHash::hash(QByteArray::fromStdString(lowerAscii(title)),
                                                QCryptographicHash::Sha1);
     return folder + QStringLiteral("/quib-") + QString::fromLatin1(hash.toHex().left(20));
+}
+
+int QtInstances::runningCount() {
+    const QString folder = privateFolder();
+    if (folder.isEmpty()) return 0;
+    int count = 0;
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList({QStringLiteral("quib-*")}, QDir::System)) {
+        struct stat st {};
+        if (::lstat(dir.filePath(name).toLocal8Bit().constData(), &st) == 0 && S_ISSOCK(st.st_mode))
+            ++count;
+    }
+    return count;
 }
 
 void QtInstances::announce(const std::string& title, Receiver receiver) {

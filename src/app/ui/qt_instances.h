@@ -15,6 +15,9 @@ public:
     bool send(const std::string& title, int message) override;
 
     static QString socketName(const std::string& title);
+    // How many instances of this user answer now (their sockets, a crashed one's left over
+    // included): a count that grows tells that a started instance shows its window.
+    static int runningCount();
 
 private:
     std::unique_ptr<QLocalServer> m_server;

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QTime>
+#include <QTimer>
 #include <QTreeView>
 
 #include "app/ui/main_window.h"
@@ -116,8 +117,22 @@ void MainWindow::showClock() {
     if (on) m_fileMenu->setTitle("&F - " + QTime::currentTime().toString("hh:mm"));
 }
 
+// A new instance is started once at a time: the command waits, a second at the most ten
+// times, until one more instance answers (its window is up).
 void MainWindow::startNewInstance() {
-    QProcess::startDetached(QApplication::applicationFilePath(), {});
+    if (m_instanceWait) return m_ui.beep();
+    m_instancesBefore = QtInstances::runningCount();
+    const QString program =
+        m_instanceProgram.isEmpty() ? QApplication::applicationFilePath() : m_instanceProgram;
+    if (!QProcess::startDetached(program, {}, QString(), &m_startedInstance)) return m_ui.beep();
+    m_instanceWaitTicks = 0;
+    m_instanceWait = new QTimer(this);
+    connect(m_instanceWait, &QTimer::timeout, this, [this] {
+        if (QtInstances::runningCount() <= m_instancesBefore && ++m_instanceWaitTicks < 10) return;
+        m_instanceWait->deleteLater();
+        m_instanceWait = nullptr;
+    });
+    m_instanceWait->start(1000);
 }
 
 }  // namespace quib::ui
