@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/subsystems.h"
 #include "app/txp1.h"
 #include "platform/headless_platform.h"
 #include "platform/headless_ui.h"
@@ -175,7 +176,7 @@ double editSeconds(const BenchHome& folder, const std::string& path, std::string
     shell.setSpecialFolder(SpecialFolder::Home, folder.home());
     auto core = std::make_unique<Txp1>(Platform{ui, shell, clock, instances});
     core->start(path);
-    core->values().setDecimalSeparator(',');
+    core->subsystems().values().setDecimalSeparator(',');
     TreeNode* folderNode = core->registry().find(2);
     core->loader().node_loadChildren(folderNode);
     ItemEditor& editor = core->editing().editor();

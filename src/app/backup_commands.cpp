@@ -4,6 +4,7 @@
 #include "app/busy_state.h"
 #include "app/exec_commands.h"
 #include "app/target_commands.h"
+#include "app/subsystems.h"
 #include "app/txp1.h"
 #include "backup/backup_run.h"
 #include "files/file_paths.h"
@@ -62,7 +63,7 @@ bool BackupCommands::onOneVolume(const std::string& a, const std::string& b) {
 }
 
 bool BackupCommands::openBackupFolder() {
-    const std::string folder = m_owner.targets().selectedFolder();
+    const std::string folder = m_owner.subsystems().targets().selectedFolder();
     if (folder.empty()) {
         m_owner.ui().message("no selection in targetBox");
         return false;
@@ -78,7 +79,7 @@ bool BackupCommands::openBackupFolder() {
         m_owner.ui().message(path + "\r\r" + "not found");
         return false;
     }
-    m_owner.exec().executor().ex_openFolder(path);
+    m_owner.subsystems().exec().executor().ex_openFolder(path);
     return true;
 }
 
@@ -93,7 +94,7 @@ bool BackupCommands::run(bool cleanUp) {
         selectBackupRoot();
         return false;
     }
-    const std::string folder = m_owner.targets().selectedFolder();
+    const std::string folder = m_owner.subsystems().targets().selectedFolder();
     if (folder.empty() || pathKind(folder) != PathKind::Folder) {
         ui.beep();
         ui.message("Source directory not available");

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/exec_commands.h"
+#include "app/subsystems.h"
 #include "app/txp1.h"
 #include "editing/paste/copy_item.h"
 #include "model/type_ids.h"
@@ -74,7 +75,7 @@ void Txp1::listGoInto(int row) {
     TreeNode* entered = m_list.nodeAt(row);
     m_list.goInto(row);
     // A file item entered shows its file's facts.
-    if (entered) exec().executor().ex_fileInfo(entered);
+    if (entered) m_subsystems->exec().executor().ex_fileInfo(entered);
 }
 
 void Txp1::pathBarActivate(int row) {

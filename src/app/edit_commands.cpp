@@ -3,6 +3,7 @@
 #include "app/edit_commands.h"
 
 #include "app/target_commands.h"
+#include "app/subsystems.h"
 #include "app/txp1.h"
 #include "model/type_ids.h"
 
@@ -74,17 +75,17 @@ void EditCommands::historyAdd(TreeNode* node) {
 }
 
 bool EditCommands::mayRenameFile(const std::string& path) {
-    return m_owner.targets().mayRenameFile(path);
+    return m_owner.subsystems().targets().mayRenameFile(path);
 }
 
-bool EditCommands::keepsDeletedFiles() { return m_owner.targets().keepsDeletedFiles(); }
+bool EditCommands::keepsDeletedFiles() { return m_owner.subsystems().targets().keepsDeletedFiles(); }
 
 bool EditCommands::moveToDeletedFiles(const std::string& path) {
-    return m_owner.targets().moveToDeletedFiles(path);
+    return m_owner.subsystems().targets().moveToDeletedFiles(path);
 }
 
 bool EditCommands::restoreFromDeletedFiles(const std::string& path) {
-    return m_owner.targets().restoreFromDeletedFiles(path);
+    return m_owner.subsystems().targets().restoreFromDeletedFiles(path);
 }
 
 void EditCommands::historyEdited(TreeNode* node) {

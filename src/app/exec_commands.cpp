@@ -3,6 +3,7 @@
 
 #include "app/feed_commands.h"
 #include "app/net_commands.h"
+#include "app/subsystems.h"
 #include "app/txp1.h"
 #include "files/file_paths.h"
 #include "files/program_check.h"
@@ -108,17 +109,17 @@ void ExecCommands::noteHistory(TreeNode* node) {
 }
 
 bool ExecCommands::openAddress(const std::string& address) {
-    const InternetOptions& options = m_owner.net().options();
+    const InternetOptions& options = m_owner.subsystems().net().options();
     return openWebAddress(address, true, options.tlsFirst, options.tlsQuestion, m_owner.ui(),
                           m_owner.shell());
 }
 
 void ExecCommands::downloadPage(TreeNode* node) {
-    m_owner.net().downloadInternetFile(node);
+    m_owner.subsystems().net().downloadInternetFile(node);
 }
 
 void ExecCommands::feedAction(TreeNode* node) {
-    m_owner.feeds().execute(node);
+    m_owner.subsystems().feeds().execute(node);
 }
 
 TreeNode* ExecCommands::originOf(TreeNode* link) {

@@ -4,6 +4,7 @@
 #include "app/edit_commands.h"
 #include "app/exec_commands.h"
 #include "app/net_commands.h"
+#include "app/subsystems.h"
 #include "app/txp1.h"
 #include "files/recognition/file_recognition.h"
 #include "model/type_ids.h"
@@ -118,13 +119,13 @@ bool FeedCommands::view(TreeNode* node) {
         return false;
     }
     std::vector<std::string> shown;
-    ItemExecutor& executor = m_owner.exec().executor();
+    ItemExecutor& executor = m_owner.subsystems().exec().executor();
     const bool rendered = m_channels.viewFeedItem(
         node, shown, [&executor](TreeNode* file) { executor.ex_execute(file, false, true); });
     if (!rendered) return false;
     std::string text;
     for (const std::string& line : shown) text += line + "\n";
-    TextPanel& panel = m_owner.exec().textPanel();
+    TextPanel& panel = m_owner.subsystems().exec().textPanel();
     panel.textPanelClose(true);
     panel.reset();
     // The panel shows plain characters only: a feed's markup is never rendered.
@@ -141,7 +142,7 @@ bool FeedCommands::findLink(TreeNode* node) {
 
 bool FeedCommands::itemShown() {
     // A file loaded since then took the panel over.
-    if (m_owner.exec().textPanel().fileLoaded()) m_shown = false;
+    if (m_owner.subsystems().exec().textPanel().fileLoaded()) m_shown = false;
     return m_shown;
 }
 

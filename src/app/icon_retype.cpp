@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/edit_commands.h"
+#include "app/subsystems.h"
 #include "app/txp1.h"
 #include "model/retype.h"
 #include "model/type_ids.h"
@@ -22,7 +23,7 @@ int tx_doReType(Txp1& core, TreeNode* node, int newId) {
     std::string text = plan.newFullText;
     const EditOutcome outcome = core.editing().editor().node_Edited(node, text);
     if (outcome == EditOutcome::Committed) core.tree().setText(node, plan.shownText);
-    if (plan.recountValues) core.values().moneyTotalsRefresh(node->data());
+    if (plan.recountValues) core.subsystems().values().moneyTotalsRefresh(node->data());
     core.contentList().test8reListOld(nullptr);
     return 1;
 }

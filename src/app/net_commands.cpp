@@ -2,6 +2,7 @@
 // of web items.
 #include "app/net_commands.h"
 
+#include "app/subsystems.h"
 #include "app/txp1.h"
 #include "files/recognition/file_recognition.h"
 #include "model/type_ids.h"
@@ -127,7 +128,7 @@ bool NetCommands::fileDownload(TreeNode* node, const std::string& path) {
     const std::string& address = node->text();
     const size_t scheme = address.find("://");
     const size_t from = scheme == std::string::npos ? 0 : scheme + 3;
-    m_owner.recognition().setDownloadHost(address.substr(from, address.find('/', from) - from));
+    m_owner.subsystems().recognition().setDownloadHost(address.substr(from, address.find('/', from) - from));
     FileGuess guess = m_recognizer->file2itemText(path, false);
     if (guess.type == txFile || m_owner.types().rowOfId(guess.type) < 0) {
         guess.type = txContend;

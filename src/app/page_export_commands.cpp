@@ -6,6 +6,7 @@
 
 #include "app/page_option_commands.h"
 #include "app/target_commands.h"
+#include "app/subsystems.h"
 #include "app/txp1.h"
 #include "page/export/page_export.h"
 #include "page/export/page_items.h"
@@ -88,7 +89,7 @@ bool PageExportCommands::exportItem(int ix, const std::string& batchTarget) {
         return false;
     }
     m_lastIx = ix;
-    t2hOptions& programOptions = m_owner.pageOptions().options();
+    t2hOptions& programOptions = m_owner.subsystems().pageOptions().options();
     t2hOptions options = programOptions;
     const std::string optionsFile = optionsFileChild(store, ix);
     if (!optionsFile.empty()) {
@@ -146,7 +147,7 @@ bool PageExportCommands::chooseTarget(int ix, const std::string& itemText, bool 
         if (!child.empty()) ui.message("file not exist = " + child);
         if (itemText != m_lastSuggestion) {
             if (folder.empty()) {
-                const std::string box = m_owner.targets().selectedFolder();
+                const std::string box = m_owner.subsystems().targets().selectedFolder();
                 if (!box.empty() && folderExists(box)) folder = box;
             }
             name = suggestedPageName(itemText);

@@ -1,5 +1,6 @@
 // The store file commands of the main window: open, save, save as, new from pattern,
 // compact. Dialogs belong to the window; these take the chosen paths.
+#include "app/subsystems.h"
 #include "app/txp1.h"
 #include "exchange/db2txt.h"
 #include "exchange/txt2db.h"
@@ -100,7 +101,7 @@ bool Txp1::newFromText(const std::string& textPath) {
     }
     m_view->showStatus(result.statusText);
     m_store.DB_reLoadMan(old, storePath);
-    values().account_rebuild();
+    m_subsystems->values().account_rebuild();
     TreeNode* root = m_loader.loadRoot();
     m_loader.node_setSelectedPos(root, true, false);
     m_loader.node_loadChildren(root);

@@ -67,15 +67,4 @@ Subsystems::~Subsystems() {
     m_owner.editing().paster().setFileRecognizer(nullptr);
 }
 
-NetCommands& Txp1::net() { return m_subsystems->net(); }
-PageOptionCommands& Txp1::pageOptions() { return m_subsystems->pageOptions(); }
-PageExportCommands& Txp1::pageExport() { return m_subsystems->pageExport(); }
-ExecCommands& Txp1::exec() { return m_subsystems->exec(); }
-FileRecognition& Txp1::recognition() { return m_subsystems->recognition(); }
-TargetCommands& Txp1::targets() { return m_subsystems->targets(); }
-TxmlObjectMaster& Txp1::xml() { return m_subsystems->xml(); }
-ValueTotals& Txp1::values() { return m_subsystems->values(); }
-FeedCommands& Txp1::feeds() { return m_subsystems->feeds(); }
-BackupCommands& Txp1::backup() { return m_subsystems->backup(); }
-
 }  // namespace quib

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "app/exec_commands.h"
+#include "app/subsystems.h"
 #include "app/txp1.h"
 #include "files/file_paths.h"
 #include "model/type_ids.h"
@@ -104,7 +105,7 @@ void TargetCommands::select(int index) {
     const int count = static_cast<int>(m_list.entries().size());
     m_selected = index >= 0 && index < count ? index : -1;
     const std::string folder = selectedFolder();
-    m_owner.exec().executor().setTargetFolder(folder);
+    m_owner.subsystems().exec().executor().setTargetFolder(folder);
     if (!folder.empty()) m_owner.settings().defTarget = folder;
     m_dialogs->targetsChanged();
     if (folder.empty()) return;
@@ -171,7 +172,7 @@ bool TargetCommands::removeSelected() {
 bool TargetCommands::openTargetFolder() {
     const std::string folder = selectedFolder();
     if (!folder.empty() && pathKind(folder) == PathKind::Folder) {
-        m_owner.exec().executor().ex_openFolder(folder);
+        m_owner.subsystems().exec().executor().ex_openFolder(folder);
         return true;
     }
     m_owner.ui().beep();
@@ -285,7 +286,7 @@ std::string TargetCommands::chooseSavePath(const std::string& title, const std::
 }
 
 void TargetCommands::fileLeaving(const std::string& path) {
-    TextPanel& panel = m_owner.exec().textPanel();
+    TextPanel& panel = m_owner.subsystems().exec().textPanel();
     if (!panel.fileLoaded() && lower(panel.imagePanePath()) == lower(path))
         panel.textPanelClose(true);
 }
@@ -299,7 +300,7 @@ void TargetCommands::itemsInserted() {
 }
 
 void TargetCommands::showNewTextFile(const std::string& path, int ix) {
-    m_owner.exec().textPanel().showFile(path, path, ix);
+    m_owner.subsystems().exec().textPanel().showFile(path, path, ix);
 }
 
 }  // namespace quib

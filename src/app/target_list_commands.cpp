@@ -3,6 +3,7 @@
 #include <set>
 
 #include "app/target_commands.h"
+#include "app/subsystems.h"
 #include "app/txp1.h"
 #include "files/file_paths.h"
 #include "files/recognition/file_recognition.h"
@@ -41,7 +42,7 @@ void TargetCommands::registerListCommands(std::map<int, std::function<void()>>& 
     auto unreferenced = [this](bool tree) {
         announce(m_owner,
                  unreferencedFiles(m_owner.store(), selectedFolder(), tree, m_owner.clock().now(),
-                                   &m_owner.recognition(), &m_owner.types()));
+                                   &m_owner.subsystems().recognition(), &m_owner.types()));
     };
     commands[kTagListUnreferencedFlat] = [unreferenced] { unreferenced(false); };
     commands[kTagListUnreferencedTree] = [unreferenced] { unreferenced(true); };

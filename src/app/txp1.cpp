@@ -67,7 +67,7 @@ void Txp1::storeOpened(bool existedBefore, bool reloading) {
     m_view->storeCommandsEnabled(true);
     m_edit->storeOpened(reloading);
     // Before the first level loads: new items are checked against the account names.
-    if (!reloading && m_subsystems) values().account_rebuild();
+    if (!reloading && m_subsystems) m_subsystems->values().account_rebuild();
     if (reloading || !existedBefore) return;
     if (m_store.isWriteProtected()) {
         showTitle();
@@ -149,7 +149,7 @@ void Txp1::storeRolledBack() {
 }
 
 void Txp1::resetMainWindow() {
-    if (m_subsystems) exec().storeClosing();
+    if (m_subsystems) m_subsystems->exec().storeClosing();
     m_isEdited = false;
     m_view->searchResultsCurrent(false);
     m_pendingClone = 0;

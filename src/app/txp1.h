@@ -37,17 +37,7 @@
 
 namespace quib {
 
-class NetCommands;
-class PageOptionCommands;
-class PageExportCommands;
-class ExecCommands;
-class FileRecognition;
-class TargetCommands;
-class BackupCommands;
 class Subsystems;
-class TxmlObjectMaster;
-class ValueTotals;
-class FeedCommands;
 
 // How start-up ended: go on with the window, or close it (an illegal start parameter, or
 // another instance already shows the store and was brought to the front).
@@ -180,8 +170,6 @@ public:
     const std::vector<WorkshopEntry>& workshopMenu() const { return m_workshop; }
 
     Store& store() { return m_store; }
-    // The tree page command (page_export_commands.cpp).
-    PageExportCommands& pageExport();
     Tree& tree() { return m_tree; }
     TreeLoader& loader() { return m_loader; }
     NodeRegistry& registry() { return m_registry; }
@@ -195,22 +183,9 @@ public:
     Clipboard& clipboard() { return m_platform.clipboard ? *m_platform.clipboard : m_ownClipboard; }
     // Editing, the edit recorder, undo and redo (edit_commands.cpp).
     EditCommands& editing() { return *m_edit; }
-    // The subsystems (subsystems.h): Internet commands, item execution, file recognition,
-    // and the parsed feed or XML document the feed commands share.
-    NetCommands& net();
-    // The tree page options and their board (page_commands.cpp).
-    PageOptionCommands& pageOptions();
-    ExecCommands& exec();
-    FileRecognition& recognition();
-    // The target folders, the file operations and the deleted files (target_commands.cpp).
-    TargetCommands& targets();
-    // The backup copies of the target folder (backup_commands.cpp).
-    BackupCommands& backup();
-    TxmlObjectMaster& xml();
-    // The money accounts and value totals (value_commands.cpp).
-    ValueTotals& values();
-    // The feed channels and their commands (feed_commands.cpp).
-    FeedCommands& feeds();
+    // The subsystems it owns but does not implement (subsystems.h): Internet, execution,
+    // recognition, target folders, backup, feeds, value totals, the tree page.
+    Subsystems& subsystems() { return *m_subsystems; }
     Shell& shell() { return m_platform.shell; }
     void showStatus(const std::string& text) { m_view->showStatus(text); }
     Clock& clock() { return m_platform.clock; }

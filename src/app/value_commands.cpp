@@ -3,6 +3,7 @@
 #include "app/value_commands.h"
 
 #include "app/edit_commands.h"
+#include "app/subsystems.h"
 #include "app/txp1.h"
 #include "values/value_totals.h"
 
@@ -50,19 +51,19 @@ void registerValueCommands(Txp1& core, ValueTotals& values,
 // --- the hooks of Txp1 and of its editing
 
 bool Txp1::accountNameExists(const std::string& text) {
-    return m_subsystems && values().accountNameExists(text);
+    return m_subsystems && m_subsystems->values().accountNameExists(text);
 }
 
 void Txp1::accountNameAdded(const std::string& text, int sx) {
-    if (m_subsystems) values().accountNameAdded(text, sx);
+    if (m_subsystems) m_subsystems->values().accountNameAdded(text, sx);
 }
 
 void Txp1::accountNameDeleted(const std::string& text) {
-    if (m_subsystems) values().accountNameDeleted(text);
+    if (m_subsystems) m_subsystems->values().accountNameDeleted(text);
 }
 
 void EditCommands::moneyDirKeyChanged(const std::string& oldKey, const std::string& newKey) {
-    if (m_owner.m_subsystems) m_owner.values().moneyDirKeyChanged(oldKey, newKey);
+    if (m_owner.m_subsystems) m_owner.subsystems().values().moneyDirKeyChanged(oldKey, newKey);
 }
 
 void EditCommands::moneyTotalsRefresh(int ix) {
@@ -71,7 +72,7 @@ void EditCommands::moneyTotalsRefresh(int ix) {
     bool& sounds = m_owner.m_settings.sndx;
     const bool was = sounds;
     sounds = false;
-    m_owner.values().moneyTotalsRefresh(ix);
+    m_owner.subsystems().values().moneyTotalsRefresh(ix);
     sounds = was;
 }
 

@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "app/backup_commands.h"
+#include "app/subsystems.h"
 #include "app/target_commands.h"
 #include "app/ui/main_window.h"
 #include "app_ui/window_fixture.h"
@@ -73,9 +74,9 @@ TEST(BackupWindow, the_menu_runs_a_backup_of_the_target_folder_and_copies_the_re
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     QTest::qWait(50);  // the target box reads its list once the window runs
-    window->core().targets().addTargetFolder(source);
-    window->core().backup().setVolumes(&volumes);
-    window->core().backup().setBackupRoot(root);
+    window->core().subsystems().targets().addTargetFolder(source);
+    window->core().subsystems().backup().setVolumes(&volumes);
+    window->core().subsystems().backup().setBackupRoot(root);
 
     QComboBox* box = nullptr;
     for (QComboBox* b : window->findChildren<QComboBox*>())

@@ -12,6 +12,7 @@
 #include "app/exec_commands.h"
 #include "app/feed_commands.h"
 #include "app/net_commands.h"
+#include "app/subsystems.h"
 #include "app/ui/feed_menu.h"
 #include "app/ui/file_viewer.h"
 #include "app/ui/main_window.h"
@@ -58,7 +59,7 @@ TEST(FeedWindow, ctrl_return_updates_a_channel_and_views_an_entry) {
     const std::string down = home.file("downloads");
     std::filesystem::create_directories(down);
     window->core().settings().down = down;
-    window->core().net().options().tlsFirst = false;
+    window->core().subsystems().net().options().tlsFirst = false;
     window->show();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -100,7 +101,7 @@ TEST(FeedWindow, ctrl_return_updates_a_channel_and_views_an_entry) {
     // The markup of the feed is shown as characters, never rendered.
     EXPECT_NE(shown.find("link:\thttp://example.org/w"), std::string::npos) << shown;
     EXPECT_TRUE(viewer->textEdit()->isReadOnly());
-    EXPECT_TRUE(window->core().feeds().itemShown());
+    EXPECT_TRUE(window->core().subsystems().feeds().itemShown());
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <filesystem>
 
 #include "app/edit_commands.h"
+#include "app/subsystems.h"
 #include "app/target_commands.h"
 #include "app/ui/icon_chooser_panel.h"
 #include "app/ui/main_window.h"
@@ -229,8 +230,8 @@ TEST_F(IconChooserTest, the_picture_follows_the_flags_and_is_saved_into_the_targ
 
     const std::string target = home.file("icons out");
     std::filesystem::create_directories(target);
-    ASSERT_TRUE(window->core().targets().addTargetFolder(target));
-    ASSERT_EQ(window->core().targets().selectedFolder(), target);
+    ASSERT_TRUE(window->core().subsystems().targets().addTargetFolder(target));
+    ASSERT_EQ(window->core().subsystems().targets().selectedFolder(), target);
     triggerCaption("Save to targetBox-DIR");
     const std::string saved = target + "/quibIcon_26.png";
     ASSERT_TRUE(std::filesystem::exists(saved));

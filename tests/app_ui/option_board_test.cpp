@@ -1,5 +1,6 @@
 // The tree page options board in the running window: Ctrl+Shift+5 opens it on the selection,
 // "save" files a new options file under the item, and the board reads that file back.
+#include "app/subsystems.h"
 #include "app/ui/option_board.h"
 
 #include <gtest/gtest.h>
@@ -119,7 +120,7 @@ TEST_F(OptionBoardWindow, save_files_a_new_options_file_that_the_board_reads_bac
     t2hOptions expected = t2hOptions::startValues();
     expected.set(kOptFlat, false);
     expected.set(kOptComplete, false);
-    EXPECT_EQ(window.core().pageOptions().options(), expected);
+    EXPECT_EQ(window.core().subsystems().pageOptions().options(), expected);
     const std::vector<std::string> files = optionFilesIn(down);
     ASSERT_EQ(files.size(), 1u);
     EXPECT_EQ(test::readFile(files[0]), optionsFileText(expected));
@@ -132,7 +133,7 @@ TEST_F(OptionBoardWindow, save_files_a_new_options_file_that_the_board_reads_bac
                                "first child)"});
 
     // Reopened on the item, the board shows the saved values, not the program's.
-    window.core().pageOptions().options() = t2hOptions::startValues();
+    window.core().subsystems().pageOptions().options() = t2hOptions::startValues();
     select(page());
     ASSERT_TRUE(openBoard([&](ui::ToptionBoard& board) {
         EXPECT_EQ(board.options(), expected);
@@ -185,7 +186,7 @@ TEST_F(OptionBoardWindow, copy_cancel_and_a_missing_download_folder) {
         itemOf(board, 1, kOptIcons)->setCheckState(Qt::Checked);
         board.reject();
     }));
-    EXPECT_EQ(window.core().pageOptions().options(), expected);
+    EXPECT_EQ(window.core().subsystems().pageOptions().options(), expected);
 
     window.core().settings().down = home.file("gone");
     ASSERT_TRUE(openBoard([](ui::ToptionBoard& board) {

@@ -12,6 +12,7 @@
 
 #include "app/page_export_commands.h"
 #include "app/page_option_commands.h"
+#include "app/subsystems.h"
 #include "app/ui/main_window.h"
 #include "app/ui/tree_model.h"
 #include "app_ui/window_fixture.h"
@@ -77,9 +78,9 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         std::filesystem::create_directories(home.file("site"));
         dialog.path = home.file("site/page.html");
-        window.core().pageExport().setDialogs(&dialog);
+        window.core().subsystems().pageExport().setDialogs(&dialog);
     }
-    void TearDown() override { window.core().pageExport().setDialogs(nullptr); }
+    void TearDown() override { window.core().subsystems().pageExport().setDialogs(nullptr); }
     void ctrl5(int row = 0) {
         window.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -100,7 +101,7 @@ protected:
 TEST_F(PageExportWindow, ctrl5_writes_the_page_with_its_pictures_and_opens_it) {
     OpenedFiles desktop;
     test::BoxAnswerer boxes;
-    window.core().pageOptions().options().set(kOptFlat, false);
+    window.core().subsystems().pageOptions().options().set(kOptFlat, false);
     ctrl5();
     EXPECT_EQ(dialog.shown, 1);
     EXPECT_EQ(dialog.shownName, "My_Page.html");

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/subsystems.h"
 #include "app/target_commands.h"
 #include "app/ui/main_window.h"
 #include "app/ui/tree_model.h"
@@ -70,7 +71,7 @@ protected:
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        window->core().targets().addTargetFolder(target);
+        window->core().subsystems().targets().addTargetFolder(target);
         for (QComboBox* b : window->findChildren<QComboBox*>())
             if (b->toolTip().startsWith("targetBox")) box = b;
         ASSERT_NE(box, nullptr);
@@ -109,7 +110,7 @@ protected:
 TEST_F(TargetBoxTest, the_box_lists_the_folders_and_selects_the_one_added) {
     ASSERT_GT(box->count(), 0);
     EXPECT_EQ(box->currentText().toStdString(), target);
-    EXPECT_EQ(window->core().targets().selectedFolder(), target);
+    EXPECT_EQ(window->core().subsystems().targets().selectedFolder(), target);
 }
 
 TEST_F(TargetBoxTest, characters_typed_into_the_box_go_to_the_search_box) {
@@ -160,7 +161,7 @@ TEST_F(TargetBoxTest, delete_keeps_the_file_and_ctrl_z_restores_it) {
     ASSERT_EQ(answers.texts.size(), 2u);
     EXPECT_FALSE(std::filesystem::exists(source));
     EXPECT_EQ(window->core().tree().top(0)->childCount(), 0);
-    const auto kept = window->core().targets().deletedFiles().deletionFolders();
+    const auto kept = window->core().subsystems().targets().deletedFiles().deletionFolders();
     ASSERT_EQ(kept.size(), 1u);
 
     window->activateWindow();

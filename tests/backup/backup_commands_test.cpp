@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/target_commands.h"
+#include "app/subsystems.h"
 #include "app/txp1.h"
 #include "backup_test_support.h"
 #include "model/type_ids.h"
@@ -56,10 +57,10 @@ protected:
         clock.set(now);
         core = std::make_unique<Txp1>(Platform{ui, shell, clock, instances, nullptr, &clipboard});
         ASSERT_EQ(core->start(storePath), StartResult::Run);
-        core->backup().setDialogs(&dialogs);
-        core->backup().setVolumes(&volumes);
-        core->targets().started();
-        core->targets().addTargetFolder(source);
+        core->subsystems().backup().setDialogs(&dialogs);
+        core->subsystems().backup().setVolumes(&volumes);
+        core->subsystems().targets().started();
+        core->subsystems().targets().addTargetFolder(source);
     }
     void TearDown() override { core.reset(); }
     std::string settingsFileText() { return readFile(core->folders().settingsFile()); }
@@ -75,20 +76,20 @@ protected:
 TEST_F(BackupCommandsTest, without_a_root_the_run_asks_for_one_and_saves_it) {
     // A settings file of the drive-letter days names a letter: no root chosen yet.
     EXPECT_EQ(core->settings().bkUpDrive, "D");
-    EXPECT_EQ(core->backup().runCaption(false), "Run bac&kup");
+    EXPECT_EQ(core->subsystems().backup().runCaption(false), "Run bac&kup");
     dialogs.answer = root;
     core->dispatchCommand(kTagBackupRun);
     EXPECT_EQ(ui.messages(), std::vector<std::string>{"Target drive not available"});
     EXPECT_EQ(dialogs.asked, 1);
-    EXPECT_EQ(core->backup().backupRoot(), root);
-    EXPECT_EQ(core->backup().runCaption(true), "Run bac&kup with &clean &unused to " + root);
+    EXPECT_EQ(core->subsystems().backup().backupRoot(), root);
+    EXPECT_EQ(core->subsystems().backup().runCaption(true), "Run bac&kup with &clean &unused to " + root);
     EXPECT_NE(settingsFileText().find("bkUpDrive=" + root), std::string::npos);
     EXPECT_FALSE(fs::exists(backupOf("")));
 }
 
 TEST_F(BackupCommandsTest, a_run_saves_the_store_first_and_puts_the_report_on_the_clipboard) {
     put(sourceOf("a.txt"), "alpha", 1700000000);
-    core->backup().setBackupRoot(root);
+    core->subsystems().backup().setBackupRoot(root);
     core->nodeSelected(core->tree().top(0));
     ASSERT_TRUE(core->editing().editor().newBlankLine(true));
     ASSERT_TRUE(core->isEdited());
@@ -108,7 +109,7 @@ TEST_F(BackupCommandsTest, a_run_saves_the_store_first_and_puts_the_report_on_th
 }
 
 TEST_F(BackupCommandsTest, a_missing_folder_or_one_on_the_backup_volume_is_refused) {
-    core->backup().setBackupRoot(root);
+    core->subsystems().backup().setBackupRoot(root);
     volumes.set(root, volume(1, "ext4"));
     dialogs.answer = "";
     put(sourceOf("a.txt"), "alpha", 1700000000);

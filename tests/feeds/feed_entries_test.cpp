@@ -1,6 +1,7 @@
 // New channels, unpacking a download, viewing an entry, the feed link of a page, and the texts
 // the entries are made of.
 #include "app/exec_commands.h"
+#include "app/subsystems.h"
 #include "feed_fixture.h"
 #include "feeds/feed_text.h"
 #include "feeds/feed_unpack.h"
@@ -149,7 +150,7 @@ TEST_F(FeedEntriesTest, view_renders_the_entry_and_proposes_a_file_name) {
     TreeNode* entry = node(".26.1210 - v")->child(2);
     ASSERT_EQ(entry->type(), 156);
     ASSERT_TRUE(feeds().view(entry));
-    const std::string shown = core().exec().textPanel().view().text();
+    const std::string shown = core().subsystems().exec().textPanel().view().text();
     EXPECT_NE(shown.find("View site\n"), std::string::npos) << shown;
     EXPECT_NE(shown.find("link:\thttp://example.org/2\n"), std::string::npos) << shown;
     EXPECT_NE(shown.find("Later news\n"), std::string::npos);
@@ -195,10 +196,10 @@ TEST_F(FeedEntriesTest, xml_feed_files_are_recognised_with_their_summary) {
     const std::string other = down.file("other.xml");
     writeFile(other, "<?xml version=\"1.0\"?><urlset><url>x</url></urlset>");
     open({". root"});
-    FileGuess feed = core().recognition().file2itemText(path, false);
+    FileGuess feed = core().subsystems().recognition().file2itemText(path, false);
     EXPECT_EQ(feed.type, 154);
     EXPECT_EQ(feed.text.substr(0, 28), "[2 item pub at unknown date]") << feed.text;
-    EXPECT_NE(core().recognition().file2itemText(other, false).type, 154);
+    EXPECT_NE(core().subsystems().recognition().file2itemText(other, false).type, 154);
     EXPECT_TRUE(ui.messages().empty());
 }
 

@@ -8,6 +8,7 @@
 
 #include "app/feed_commands.h"
 #include "app/net_commands.h"
+#include "app/subsystems.h"
 #include "editing/editing_fixture.h"
 #include "net_http/local_http_server.h"
 
@@ -59,9 +60,9 @@ protected:
     void open(const std::vector<std::string>& lines) {
         EditingTest::open(lines);
         core().settings().down = down.path();
-        core().net().options().tlsFirst = false;
+        core().subsystems().net().options().tlsFirst = false;
     }
-    FeedCommands& feeds() { return core().feeds(); }
+    FeedCommands& feeds() { return core().subsystems().feeds(); }
 
     // The served address (without scheme) of a feed file, written with its time `age` seconds
     // before or after the real now.

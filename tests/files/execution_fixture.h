@@ -6,6 +6,7 @@
 
 #include "app/exec_commands.h"
 #include "app/net_commands.h"
+#include "app/subsystems.h"
 #include "editing/editing_fixture.h"
 #include "files/file_search.h"
 
@@ -36,9 +37,9 @@ protected:
         EditingTest::open(lines);
         exec().executor().setDialogs(&dialogs);
         // Web addresses go out as typed unless a test switches TLS on.
-        core().net().options().tlsFirst = false;
+        core().subsystems().net().options().tlsFirst = false;
     }
-    ExecCommands& exec() { return core().exec(); }
+    ExecCommands& exec() { return core().subsystems().exec(); }
     ItemExecutor& executor() { return exec().executor(); }
     TextPanel& panel() { return executor().textPanel(); }
     MemoryTextPanel& shown() { return static_cast<MemoryTextPanel&>(panel().view()); }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "app/subsystems.h"
 #include "files/execution_fixture.h"
 #include "files/file_paths.h"
 #include "files/size_text.h"
@@ -101,7 +102,7 @@ TEST_F(ExecutionTest, a_web_item_under_alternate_execution_downloads_instead_of_
 
 TEST_F(ExecutionTest, a_web_item_goes_out_as_https_after_yes_to_the_tls_question) {
     open({"Root", "\t#http://example.org/a"});
-    core().net().options().tlsFirst = true;
+    core().subsystems().net().options().tlsFirst = true;
     ui.answerNext(Answer::Yes);
     EXPECT_TRUE(execute("example.org/a"));
     EXPECT_EQ(shell().calls(), (std::vector<std::string>{"open https://example.org/a"}));

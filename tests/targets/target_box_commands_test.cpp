@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "app/exec_commands.h"
+#include "app/subsystems.h"
 #include "targets/targets_fixture.h"
 
 namespace quib::test {
@@ -65,8 +66,8 @@ TEST_F(TargetBoxCommandsTest, a_new_text_file_is_named_after_the_item_and_filed_
     TreeNode* filed = item->child(0);
     if (filed->type() != txFile && filed->childCount() > 0) filed = filed->child(0);
     EXPECT_EQ(filed->text(), path);
-    EXPECT_EQ(core().exec().textPanel().viewerFilePath(), path);
-    EXPECT_EQ(core().exec().textPanel().viewerItemIx(), filed->data());
+    EXPECT_EQ(core().subsystems().exec().textPanel().viewerFilePath(), path);
+    EXPECT_EQ(core().subsystems().exec().textPanel().viewerItemIx(), filed->data());
 }
 
 TEST_F(TargetBoxCommandsTest, all_deleted_files_go_to_the_trash_after_a_question) {

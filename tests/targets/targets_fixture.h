@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/subsystems.h"
 #include "app/target_commands.h"
 #include "editing/editing_fixture.h"
 #include "targets/file_operations.h"
@@ -47,7 +48,7 @@ protected:
         TearDown();
         std::filesystem::remove(storePath);
     }
-    TargetCommands& targets() { return core().targets(); }
+    TargetCommands& targets() { return core().subsystems().targets(); }
     FileOperations& ops() { return targets().fileOps(); }
     // A file in the temp folder, its path as an item holds it.
     std::string file(const std::string& name, const std::string& bytes = "x") {

@@ -1,5 +1,6 @@
 // Money accounts in a real window core: their texts follow every change below them, their
 // names stay unique, and one undo takes a change back with every account text it moved.
+#include "app/subsystems.h"
 #include "app/value_commands.h"
 #include "editing/editing_fixture.h"
 #include "values/value_totals.h"
@@ -17,7 +18,7 @@ class MoneyAccounts : public EditingTest {
 protected:
     void openWith(const std::vector<std::string>& lines, char separator = ',') {
         open(lines);
-        core().values().setDecimalSeparator(separator);
+        core().subsystems().values().setDecimalSeparator(separator);
         ui.clear();
     }
     // The stored text of the item that `node` shows now.
@@ -141,10 +142,10 @@ TEST_F(MoneyAccounts, accounts_named_alike_at_open_get_an_auto_id_and_one_messag
     EXPECT_EQ(after.rows.at(3).text, "[autoID==3] Rental");
     EXPECT_EQ(after.rows.at(4).text, "[autoID==4] " + third);
     EXPECT_EQ(after.rows.at(6).text, "[autoID==4] " + third);  // the link follows its origin
-    EXPECT_EQ(core().values().accounts().count(), 4);
-    EXPECT_EQ(core().values().account_sxOf("[autoID==3] Rental \\\\ n= 07"),
-              core().values().account_sxOf("[autoID==3] Rental"));
-    EXPECT_EQ(core().values().account_sxOf("Unknown"), -1);
+    EXPECT_EQ(core().subsystems().values().accounts().count(), 4);
+    EXPECT_EQ(core().subsystems().values().account_sxOf("[autoID==3] Rental \\\\ n= 07"),
+              core().subsystems().values().account_sxOf("[autoID==3] Rental"));
+    EXPECT_EQ(core().subsystems().values().account_sxOf("Unknown"), -1);
 }
 
 TEST_F(MoneyAccounts, a_taken_account_name_is_refused_on_edit_and_prefixed_on_creation) {
@@ -169,12 +170,12 @@ TEST_F(MoneyAccounts, a_taken_account_name_is_refused_on_edit_and_prefixed_on_cr
     ASSERT_TRUE(editor().run(EditCommand::Delete));
     edit(node("other"), "**  Rental");
     EXPECT_TRUE(ui.messages().empty());
-    EXPECT_TRUE(core().values().accountNameExists("Rental"));
+    EXPECT_TRUE(core().subsystems().values().accountNameExists("Rental"));
 }
 
 TEST_F(MoneyAccounts, every_new_account_takes_its_name_pasted_or_brought_back_by_undo) {
     openWith({"Root", "\t** Savings", "\t. target"});
-    ValueTotals& values = core().values();
+    ValueTotals& values = core().subsystems().values();
     select(node("Savings"));
     ui.answerNext(Answer::Ok);
     ASSERT_TRUE(editor().run(EditCommand::Delete));
@@ -195,8 +196,8 @@ TEST_F(MoneyAccounts, a_renamed_account_keeps_its_sums_and_a_retyped_item_joins_
               "\t\t. b .e= -4"});
     edit(node(counted("Konto", "01", "1,00", "0,00", "1,00")), "**  Girokonto");
     EXPECT_NE(node(counted("Girokonto", "01", "1,00", "0,00", "1,00")), nullptr);
-    EXPECT_TRUE(core().values().accountNameExists("Girokonto"));
-    EXPECT_FALSE(core().values().accountNameExists("Konto"));
+    EXPECT_TRUE(core().subsystems().values().accountNameExists("Girokonto"));
+    EXPECT_FALSE(core().subsystems().values().accountNameExists("Konto"));
     // A note that becomes a money item joins the sums (a note is no functional type: nothing
     // is asked).
     edit(node("b .e= -4"), "*  b .e= -4");
@@ -212,7 +213,7 @@ TEST_F(MoneyAccounts, the_menu_commands_total_the_selection_the_list_and_report_
     core().dispatchCommand(kTagValueTotalList);  // the list shows the selection's children
     select(node("odd"));
     core().dispatchCommand(kTagValueTotalChildren);
-    core().values().value_totalPh({}, 2);
+    core().subsystems().values().value_totalPh({}, 2);
     std::vector<std::pair<std::string, std::string>> shown;
     for (const HeadlessUi::Event& event : ui.events())
         if (event.kind == HeadlessUi::Event::Message) shown.emplace_back(event.text, event.caption);

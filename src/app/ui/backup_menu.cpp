@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <QWidget>
 
+#include "app/subsystems.h"
 #include "app/txp1.h"
 #include "app/ui/qt_ui.h"
 
@@ -41,7 +42,7 @@ BackupMenu::BackupMenu(Txp1& core, QMenu* menu, QWidget* window, QObject* parent
     menu->addAction(tr("Run backup &conditional"))->setEnabled(false);
     add(tr("Open backup dir"), kTagBackupOpenFolder);
     add(tr("Select backup drive ..."), kTagBackupSelectRoot);
-    m_core.backup().setDialogs(this);
+    m_core.subsystems().backup().setDialogs(this);
     connect(menu, &QMenu::aboutToShow, this, &BackupMenu::showCaptions);
     showCaptions();
 }
@@ -50,8 +51,8 @@ BackupMenu::BackupMenu(Txp1& core, QMenu* menu, QWidget* window, QObject* parent
 BackupMenu::~BackupMenu() = default;
 
 void BackupMenu::showCaptions() {
-    m_run->setText(fromCore(m_core.backup().runCaption(false)));
-    m_runCleanUp->setText(fromCore(m_core.backup().runCaption(true)));
+    m_run->setText(fromCore(m_core.subsystems().backup().runCaption(false)));
+    m_runCleanUp->setText(fromCore(m_core.subsystems().backup().runCaption(true)));
 }
 
 std::string BackupMenu::chooseBackupRoot(const std::string& current,

@@ -13,6 +13,7 @@
 
 #include "app/exec_commands.h"
 #include "app/net_commands.h"
+#include "app/subsystems.h"
 #include "app/txp1.h"
 #include "app/ui/file_search_dialog.h"
 #include "app/ui/file_viewer.h"
@@ -27,7 +28,7 @@ namespace quib::ui {
 
 ExecBindings::ExecBindings(Txp1& core, const ExecBindingParts& parts, QObject* parent)
     : QObject(parent), m_core(core), m_parts(parts) {
-    ExecCommands& exec = m_core.exec();
+    ExecCommands& exec = m_core.subsystems().exec();
     exec.executor().setDialogs(this);
     exec.textPanel().setView(m_parts.viewer);
     exec.setWindowHooks({[this] {
@@ -50,14 +51,14 @@ ExecBindings::ExecBindings(Txp1& core, const ExecBindingParts& parts, QObject* p
     connect(m_parts.list->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) {
                 if (TreeNode* node = m_core.contentList().nodeAt(current.row()))
-                    if (node->type() == txFile) m_core.exec().executor().ex_fileInfo(node);
+                    if (node->type() == txFile) m_core.subsystems().exec().executor().ex_fileInfo(node);
             });
     auto* executeItem = new QAction(tr("Execute Item  ( = Ctrl+Return/DClick)"), m_parts.list);
     connect(executeItem, &QAction::triggered, this,
             [this] { m_core.dispatchCommand(kTagExecuteListItem); });
     m_parts.list->addAction(executeItem);
     connect(m_parts.targetBox, &QComboBox::currentTextChanged, this, [this](const QString& text) {
-        m_core.exec().executor().setTargetFolder(toCore(text.trimmed()));
+        m_core.subsystems().exec().executor().setTargetFolder(toCore(text.trimmed()));
     });
     buildTargetMenu();
     bindViewer();
@@ -86,7 +87,7 @@ void ExecBindings::buildTargetMenu() {
     QAction* txtView = m_targetMenu->addAction(tr("txtView first: .m3u / .xml / .htm"));
     txtView->setCheckable(true);
     connect(txtView, &QAction::toggled, this,
-            [this](bool on) { m_core.exec().executor().setTxtView(on); });
+            [this](bool on) { m_core.subsystems().exec().executor().setTxtView(on); });
     // Entries follow the selected item when the menu opens.
     connect(m_targetMenu, &QMenu::aboutToShow, this, [this] {
         const TreeNode* node = m_core.tree().selected();
@@ -133,7 +134,7 @@ void ExecBindings::buildTargetMenu() {
 
 void ExecBindings::bindViewer() {
     FileViewerActions& actions = m_parts.viewer->actions();
-    TextPanel& panel = m_core.exec().textPanel();
+    TextPanel& panel = m_core.subsystems().exec().textPanel();
     actions.fileLoaded = [&panel] { return panel.fileLoaded(); };
     actions.toggleEdit = [&panel] { panel.toggleEditMode(); };
     actions.close = [this, &panel] {
@@ -141,11 +142,11 @@ void ExecBindings::bindViewer() {
         m_parts.tree->setFocus();
     };
     actions.standardEditor = [this] {
-        m_core.exec().openInStandardEditor();
+        m_core.subsystems().exec().openInStandardEditor();
         m_parts.tree->setFocus();
     };
     actions.openAddress = [this](const std::string& address) {
-        m_core.exec().openAddress(address);
+        m_core.subsystems().exec().openAddress(address);
     };
     actions.searchDatabase = [this](const QString& selected) {
         QString text = selected;
@@ -180,7 +181,7 @@ int ExecBindings::rowAt(QTreeView* view, const QPoint* at) const {
 }
 
 bool ExecBindings::execute(QObject* watched, bool alternate, bool doubleClick, const QPoint* at) {
-    ExecCommands& exec = m_core.exec();
+    ExecCommands& exec = m_core.subsystems().exec();
     if (watched == m_parts.tree || watched == m_parts.tree->viewport()) {
         const QModelIndex index = at ? m_parts.tree->indexAt(*at) : m_parts.tree->currentIndex();
         TreeNode* node = m_parts.model->nodeAt(index);
@@ -210,7 +211,7 @@ bool ExecBindings::execute(QObject* watched, bool alternate, bool doubleClick, c
 bool ExecBindings::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_parts.window) {
         if (event->type() == QEvent::Close && !m_core.busy().active())
-            m_core.exec().textPanel().textPanelClose(true);
+            m_core.subsystems().exec().textPanel().textPanelClose(true);
         return false;
     }
     // Ctrl+Return with or without Shift belongs to execution here, before any shortcut of

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "app/feed_commands.h"
+#include "app/subsystems.h"
 #include "app/ui/file_viewer.h"
 #include "app/ui/qt_ui.h"
 #include "util/cp1252.h"
@@ -37,7 +38,7 @@ FeedMenu::FeedMenu(QMenuBar* bar, QWidget* tree, FileViewer* viewer, Txp1& core,
     connect(m_menu, &QMenu::aboutToShow, this, &FeedMenu::refresh);
 
     FileViewerActions& actions = viewer->actions();
-    actions.feedItemShown = [this] { return m_core.feeds().itemShown(); };
+    actions.feedItemShown = [this] { return m_core.subsystems().feeds().itemShown(); };
     actions.saveFeedItem = [this] { saveShownItem(); };
     refresh();
 }
@@ -45,11 +46,11 @@ FeedMenu::FeedMenu(QMenuBar* bar, QWidget* tree, FileViewer* viewer, Txp1& core,
 void FeedMenu::refresh() {
     const bool idle = !m_core.busy().active();
     for (QAction* action : m_menu->actions())
-        action->setEnabled(idle && m_core.feeds().enabled(action->data().toInt()));
+        action->setEnabled(idle && m_core.subsystems().feeds().enabled(action->data().toInt()));
 }
 
 void FeedMenu::saveShownItem() {
-    FeedCommands& feeds = m_core.feeds();
+    FeedCommands& feeds = m_core.subsystems().feeds();
     if (!feeds.itemShown()) return;
     // QFileDialog asks before it replaces a file.
     const QString chosen = QFileDialog::getSaveFileName(

@@ -22,6 +22,7 @@
 
 #include "app/icon_retype.h"
 #include "app/target_commands.h"
+#include "app/subsystems.h"
 #include "app/txp1.h"
 #include "app/ui/icon_set.h"
 #include "app/ui/qt_ui.h"
@@ -359,7 +360,7 @@ void IconChooserPanel::copyPicture() {
 
 void IconChooserPanel::savePicture() {
     const int type = currentType();
-    const std::string folder = m_core.targets().selectedFolder();
+    const std::string folder = m_core.subsystems().targets().selectedFolder();
     std::error_code error;
     if (type <= 0 || folder.empty() || !std::filesystem::is_directory(folder, error))
         return m_core.ui().beep();

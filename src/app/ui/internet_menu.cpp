@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "app/net_commands.h"
+#include "app/subsystems.h"
 #include "app/ui/qt_ui.h"
 #include "settings/settings.h"
 
@@ -54,12 +55,12 @@ InternetMenu::InternetMenu(QMenu* settings, QWidget* tree, Txp1& core, std::func
     tree->addAction(m_download);
     connect(m_download, &QAction::triggered, this, [this] { m_run(kTagDownloadInternetFile); });
 
-    core.net().setDialogs(this);
+    core.subsystems().net().setDialogs(this);
     refresh();
 }
 
 void InternetMenu::refresh() {
-    NetCommands& net = m_core.net();
+    NetCommands& net = m_core.subsystems().net();
     m_folder->setText(fromCore(m_core.settings().down));
     for (const auto& [action, tag] : m_options) {
         action->setChecked(net.checked(tag));

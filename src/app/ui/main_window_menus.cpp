@@ -12,6 +12,7 @@
 #include <QToolBar>
 
 #include "app/exec_commands.h"
+#include "app/subsystems.h"
 #include "app/ui/content_list_panel.h"
 #include "app/ui/history_buttons.h"
 #include "app/ui/history_menus.h"
@@ -166,10 +167,10 @@ void MainWindow::buildViewMenu() {
                QKeySequence("Ctrl+J"));
     view->addSeparator();
     addCommand(view, "treePage", kTagTreePage, QKeySequence("Ctrl+5"));
-    m_core->pageExport().setDialogs(new PageExportDialog(this));
+    m_core->subsystems().pageExport().setDialogs(new PageExportDialog(this));
     addCommand(view, "treePage  -  &Optionen ...", kTagTreePageOptions,
                QKeySequence("Ctrl+Shift+5"));
-    m_core->pageOptions().setBoard(new ToptionBoard(this));
+    m_core->subsystems().pageOptions().setBoard(new ToptionBoard(this));
 }
 
 void MainWindow::historyChanged(const std::vector<HistoryEntry>& entries, int position) {
@@ -222,7 +223,7 @@ void MainWindow::workshopMenuChanged(const std::vector<WorkshopEntry>& entries) 
         TreeNode* node = e.node;
         connect(a, &QAction::triggered, this, [this, node] {
             // File, e-mail and web entries are executed; the others are shown in the tree.
-            if (!m_core->exec().workshopChosen(node))
+            if (!m_core->subsystems().exec().workshopChosen(node))
                 m_core->loader().node_setSelectedPos(node, true, false);
         });
         if (e.level < 2 && node->childCount() > 0) {

@@ -19,6 +19,7 @@
 #include <QTreeView>
 #include <QUrl>
 
+#include "app/subsystems.h"
 #include "app/txp1.h"
 #include "app/ui/backup_menu.h"
 #include "app/ui/qt_ui.h"
@@ -43,9 +44,9 @@ TargetBox::TargetBox(Txp1& core, const TargetBoxParts& parts, QObject* parent)
     box->setMinimumContentsLength(12);
     box->setStyleSheet("QComboBox { background: silver; }");
     box->installEventFilter(this);
-    m_core.targets().setDialogs(this);
+    m_core.subsystems().targets().setDialogs(this);
     connect(box, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (!m_filling) m_core.targets().select(index);
+        if (!m_filling) m_core.subsystems().targets().select(index);
     });
     new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_B), m_parts.window,
                   [this] { m_parts.box->setFocus(); });
@@ -57,7 +58,7 @@ TargetBox::TargetBox(Txp1& core, const TargetBoxParts& parts, QObject* parent)
     refill();
     // The list lives in the settings file, which the start-up finds first: read it once the
     // window runs.
-    QTimer::singleShot(0, this, [this] { m_core.targets().started(); });
+    QTimer::singleShot(0, this, [this] { m_core.subsystems().targets().started(); });
 }
 
 // The core goes before the window's children and takes the dialogs set here with it.
@@ -67,9 +68,9 @@ void TargetBox::refill() {
     m_filling = true;
     QComboBox* box = m_parts.box;
     box->clear();
-    for (const std::string& entry : m_core.targets().list().entries())
+    for (const std::string& entry : m_core.subsystems().targets().list().entries())
         box->addItem(fromCore(entry));
-    box->setCurrentIndex(m_core.targets().selected());
+    box->setCurrentIndex(m_core.subsystems().targets().selected());
     m_filling = false;
 }
 
@@ -122,18 +123,18 @@ void TargetBox::buildMenu() {
     m_repeat = m_menu->addAction(tr("Repeat Copy and Move automaticly   (not by DnD)"));
     m_repeat->setCheckable(true);
     connect(m_repeat, &QAction::toggled, this,
-            [this](bool on) { m_core.targets().setRepeatOption(on); });
+            [this](bool on) { m_core.subsystems().targets().setRepeatOption(on); });
     m_samePath = m_menu->addAction(tr("Ask gen/use same source file path at target drive"));
     m_samePath->setCheckable(true);
     connect(m_samePath, &QAction::toggled, this,
-            [this](bool on) { m_core.targets().setSamePathOption(on); });
+            [this](bool on) { m_core.subsystems().targets().setSamePathOption(on); });
     connect(m_menu, &QMenu::aboutToShow, this, &TargetBox::enableEntries);
 }
 
 void TargetBox::enableEntries() {
-    const TargetCommands::MenuState s = m_core.targets().menuState(false);
-    m_repeat->setChecked(m_core.targets().fileOps().repeatOption);
-    m_samePath->setChecked(m_core.targets().fileOps().samePathOption);
+    const TargetCommands::MenuState s = m_core.subsystems().targets().menuState(false);
+    m_repeat->setChecked(m_core.subsystems().targets().fileOps().repeatOption);
+    m_samePath->setChecked(m_core.subsystems().targets().fileOps().samePathOption);
     for (QAction* a : m_menu->actions()) {
         switch (a->data().toInt()) {
             case kTagFileMove:
@@ -238,7 +239,7 @@ bool TargetBox::dropEvent(QEvent* event) {
         // Questions come after the drag has ended: a modal box inside a drop would block it.
         QTimer::singleShot(0, this, [this, ix, mods, fromList] {
             TreeNode* node = m_core.registry().find(ix);
-            m_core.targets().itemDropped(node, mods & Qt::ControlModifier, mods & Qt::ShiftModifier,
+            m_core.subsystems().targets().itemDropped(node, mods & Qt::ControlModifier, mods & Qt::ShiftModifier,
                                          fromList);
         });
         return true;
@@ -259,7 +260,7 @@ bool TargetBox::dropEvent(QEvent* event) {
             TreeNode* at = m_core.tree().selected();
             if (at) m_core.dropFromOutside(ClipboardContent{toCore(address), {}, {}}, at, false);
         } else {
-            m_core.targets().addDropped(paths);
+            m_core.subsystems().targets().addDropped(paths);
         }
     });
     return true;

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QTreeView>
 
+#include "app/subsystems.h"
 #include "app/txp1.h"
 #include "app/value_commands.h"
 #include "values/value_totals.h"
@@ -35,7 +36,7 @@ char localeSeparator() {
 }  // namespace
 
 void bindValueTotalActions(Txp1& core, QTreeView* tree, QTreeView* contentList, QListView* hits) {
-    core.values().setDecimalSeparator(localeSeparator());
+    core.subsystems().values().setDecimalSeparator(localeSeparator());
     auto* separator = new QAction(tree);
     separator->setSeparator(true);
     tree->addAction(separator);
