@@ -27,16 +27,7 @@ protected:
             test::addItemTo(store, alpha, 5, "inner");
             test::addItemTo(store, root, 5, "beta");
         });
-        window = std::make_unique<ui::MainWindow>();
-        ASSERT_TRUE(window->start(path));
-        window->show();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        tree = window->treeView();
-        model = window->treeModel();
-        rootIndex = model->index(0, 0, {});
-        tree->expand(rootIndex);
-        tree->setFocus();
+        ASSERT_TRUE(test::openTreeWindow(path, window, tree, model, rootIndex));
     }
     void TearDown() override { window.reset(); }
 

@@ -28,16 +28,7 @@ protected:
             test::addItemTo(store, root, 5, "alpha");
             test::addItemTo(store, root, 5, "beta");
         });
-        window = std::make_unique<ui::MainWindow>();
-        ASSERT_TRUE(window->start(path));
-        window->show();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        tree = window->treeView();
-        model = window->treeModel();
-        rootIndex = model->index(0, 0, {});
-        tree->expand(rootIndex);
-        tree->setFocus();
+        ASSERT_TRUE(test::openTreeWindow(path, window, tree, model, rootIndex));
         for (QAction* a : tree->actions())
             if (a->text() == "Cl&one") clone = a;
         ASSERT_NE(clone, nullptr);

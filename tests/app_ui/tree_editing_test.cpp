@@ -18,6 +18,7 @@
 
 #include "app/ui/main_window.h"
 #include "app/ui/tree_model.h"
+#include "app_ui/window_fixture.h"
 #include "store/store.h"
 #include "support/temp_dir.h"
 #include "support/test_ui.h"
@@ -78,16 +79,7 @@ protected:
         store.settingsRows().selected = root;
         store.DB_close();
 
-        window = std::make_unique<ui::MainWindow>();
-        ASSERT_TRUE(window->start(storePath));
-        window->show();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        tree = window->treeView();
-        model = window->treeModel();
-        rootIndex = model->index(0, 0, {});
-        tree->expand(rootIndex);
-        tree->setFocus();
+        ASSERT_TRUE(test::openTreeWindow(storePath, window, tree, model, rootIndex));
     }
     void TearDown() override { window.reset(); }
 

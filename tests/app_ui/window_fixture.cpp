@@ -5,9 +5,12 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/ui/main_window.h"
+#include "app/ui/tree_model.h"
 #include "store/store.h"
 #include "support/test_ui.h"
 
@@ -26,6 +29,21 @@ std::string homeStore(const TempDir& home, const std::string& name,
     store.settingsRows().selected = 1;
     store.DB_close();
     return path;
+}
+
+bool openTreeWindow(const std::string& path, std::unique_ptr<ui::MainWindow>& window,
+                    QTreeView*& tree, ui::TreeModel*& model, QModelIndex& rootIndex) {
+    window = std::make_unique<ui::MainWindow>();
+    if (!window->start(path)) return false;
+    window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window.get())) return false;
+    tree = window->treeView();
+    model = window->treeModel();
+    rootIndex = model->index(0, 0, {});
+    tree->expand(rootIndex);
+    tree->setFocus();
+    return true;
 }
 
 BoxAnswerer::BoxAnswerer() {

@@ -1,8 +1,11 @@
 #pragma once
 // What the window tests share: a home folder with a store in its documents folder, and an
 // answerer for the message boxes a window shows.
+#include <QModelIndex>
+#include <QTreeView>
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,12 +15,22 @@ namespace quib {
 
 class Store;
 
+namespace ui {
+class MainWindow;
+class TreeModel;
+}  // namespace ui
+
 namespace test {
 
 // Points HOME at `home` and writes the store "Documents/quIb - db-files/<name>" there with
 // `fill`; the store's selected item is its first row. The store's path.
 std::string homeStore(const TempDir& home, const std::string& name,
                       const std::function<void(Store&)>& fill);
+
+// A new window started on `path`, shown and active, its root open and the tree focused; false
+// when the start or the activation failed.
+bool openTreeWindow(const std::string& path, std::unique_ptr<ui::MainWindow>& window,
+                    QTreeView*& tree, ui::TreeModel*& model, QModelIndex& rootIndex);
 
 // Answers every message box the window shows with its default button, as a user pressing
 // Enter would, and keeps the texts.
