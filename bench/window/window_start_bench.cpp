@@ -163,7 +163,7 @@ PasteFigures pasteInWindow(const std::string& path, const std::string& text) {
     ui::MainWindow window;
     window.startShown(path);
     window.activateWindow();
-    QTest::qWaitForWindowActive(&window);
+    (void)QTest::qWaitForWindowActive(&window);  // offscreen windows may never be active
     TreeNode* first = window.core().tree().top(0)->child(0);
     window.treeView()->setCurrentIndex(window.treeModel()->indexOf(first));
     window.treeView()->setFocus();
@@ -174,7 +174,7 @@ PasteFigures pasteInWindow(const std::string& path, const std::string& text) {
     QApplication::processEvents();
     figures.paste = secondsSince(start);
     window.activateWindow();  // back from the question box
-    QTest::qWaitForWindowActive(&window);
+    (void)QTest::qWaitForWindowActive(&window);  // offscreen windows may never be active
     start = Clock::now();
     QTest::keyClick(window.treeView(), Qt::Key_Z, Qt::ControlModifier);
     QApplication::processEvents();

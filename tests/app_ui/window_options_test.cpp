@@ -66,6 +66,9 @@ TEST_F(WindowOptionsTest, options_changed_in_the_menus_are_in_force_after_a_rest
         entry(window, "Hide Menu \"&Tools && Views\"")->trigger();
         entry(window, "F2 == Edit Start/End")->trigger();
         entry(window, "Sound: editSounds")->trigger();
+        entry(window, "Sound: lowEditSounds (-12 dB)")->trigger();
+        entry(window, "Sound: smoothSysQ&&E")->trigger();
+        EXPECT_TRUE(window.qtUi().soundChoice().low);
         entry(window, "Auto&save")->trigger();
         entry(window, "Show: Time in Menu \"File\"")->trigger();
         EXPECT_FALSE(style->dotLines());
@@ -93,6 +96,10 @@ TEST_F(WindowOptionsTest, options_changed_in_the_menus_are_in_force_after_a_rest
     EXPECT_FALSE(entry(window, "F2 == Edit Start/End")->isChecked());
     EXPECT_FALSE(window.core().settings().f2EditStartEnd);
     EXPECT_FALSE(window.core().settings().sndx);
+    EXPECT_FALSE(window.qtUi().soundChoice().edit);
+    EXPECT_TRUE(window.qtUi().soundChoice().low);
+    EXPECT_TRUE(window.qtUi().soundChoice().smoothSystem);
+    EXPECT_TRUE(entry(window, "Sound: lowEditSounds (-12 dB)")->isChecked());
     EXPECT_FALSE(window.core().settings().autosave);
     EXPECT_TRUE(entry(window, "Show: Time in Menu \"File\"")->isChecked());
     EXPECT_EQ(window.treeView()->font().family(), chosen.family());

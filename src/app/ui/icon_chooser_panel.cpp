@@ -285,8 +285,9 @@ void IconChooserPanel::watchTick(const QPoint& globalPointer) {
         QRect(mapToGlobal(QPoint(0, 0)), size())
             .adjusted(-kPointerMargin, -kPointerMargin, kPointerMargin, kPointerMargin);
     // A chooser worked from the keyboard stays while it has the keys.
-    if (area.contains(globalPointer) || m_list->hasFocus() && QApplication::focusWidget() &&
-                                            QApplication::activeWindow() == window()) {
+    const bool keysHere = m_list->hasFocus() && QApplication::focusWidget() &&
+                          QApplication::activeWindow() == window();
+    if (area.contains(globalPointer) || keysHere) {
         m_outsideTicks = 0;
         return;
     }

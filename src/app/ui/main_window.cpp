@@ -40,6 +40,7 @@
 #include "app/ui/window_options.h"
 #include "app/ui/value_total_actions.h"
 #include "settings/data_folders.h"
+#include "settings/settings.h"
 #include "store/store.h"
 #include "util/cp1252.h"
 
@@ -98,8 +99,12 @@ MainWindow::MainWindow(QWidget* parent)
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
         if (!m_core->busy().active()) m_core->close();
     });
+    // The key repeat is the X11 display's; other window systems keep it to themselves.
+    if (QGuiApplication::platformName() == "xcb")
+        m_keyboard = std::make_unique<desktop::KeyboardRepeat>();
+    auto sounds = [this](const Settings& s) { m_ui.setSoundChoice({s.sndx, s.sndLow, s.sndSys}); };
     m_options = new WindowOptions({this, m_treeView, m_viewer, m_settingsMenu, m_infoMenu,
-                                   m_toolsMenu, [this](bool on) { m_ui.setEditSounds(on); }},
+                                   m_toolsMenu, sounds, m_keyboard.get()},
                                   *m_core, this);
 }
 

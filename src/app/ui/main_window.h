@@ -9,6 +9,7 @@
 #include "app/ui/qt_instances.h"
 #include "app/ui/qt_platform.h"
 #include "app/ui/qt_ui.h"
+#include "desktop/keyboard_repeat.h"
 
 class QLabel;
 class QMenu;
@@ -49,6 +50,8 @@ public:
     qint64 startedInstance() const { return m_startedInstance; }
 
     Txp1& core() { return *m_core; }
+    // The window's message boxes and sounds.
+    const QtUi& qtUi() const { return m_ui; }
     QTreeView* treeView() const { return m_treeView; }
     QTreeView* contentListView() const { return m_contentList; }
     QTreeView* pathBarView() const { return m_pathBar; }
@@ -137,6 +140,7 @@ private:
     QMenu* m_infoMenu = nullptr;
     QAction* m_clockAction = nullptr;
     WindowOptions* m_options = nullptr;
+    std::unique_ptr<desktop::KeyboardRepeat> m_keyboard;
     QString m_instanceProgram;
     QTimer* m_instanceWait = nullptr;
     int m_instanceWaitTicks = 0;

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 
+#include "desktop/tones.h"
 #include "util/cp1252.h"
 
 namespace quib::ui {
@@ -54,6 +55,8 @@ Answer QtUi::ask(const std::string& text, const std::string& caption, Buttons bu
                  Answer defaultAnswer) {
     QMessageBox box(QMessageBox::Question, fromCore(caption), boxText(text), buttonsFor(buttons),
                     m_parent);
+    // The desktop has no question sound; the smooth one is there for those who want it.
+    if (m_sounds.smoothSystem) m_output.play(desktop::smoothTone(true), desktop::kToneRate);
     box.setDefaultButton(toButton(defaultAnswer));
     switch (box.exec()) {
     case QMessageBox::Yes: return Answer::Yes;
@@ -64,7 +67,14 @@ Answer QtUi::ask(const std::string& text, const std::string& caption, Buttons bu
 }
 
 void QtUi::sound(Sound kind) {
-    if (kind == Sound::Warning || m_editSounds) QApplication::beep();
+    if (kind == Sound::Warning) {
+        if (!m_sounds.smoothSystem || !m_output.play(desktop::smoothTone(false), desktop::kToneRate))
+            QApplication::beep();
+        return;
+    }
+    if (!m_sounds.edit) return;
+    const double gain = m_sounds.low ? desktop::kLowSoundsDb : 0.0;
+    if (!m_output.play(desktop::editTone(kind, gain), desktop::kToneRate)) QApplication::beep();
 }
 
 void QtUi::setBusy(bool busy) {

@@ -4,6 +4,7 @@
 #include <QProgressDialog>
 #include <QWidget>
 
+#include "desktop/alsa_output.h"
 #include "platform/ui.h"
 
 namespace quib::ui {
@@ -12,7 +13,9 @@ namespace quib::ui {
 // The parent widget must outlive this object.
 class QtUi : public Ui {
 public:
-    explicit QtUi(QWidget* parent) : m_parent(parent) {}
+    // `soundDevice` is the ALSA device of the sounds; tests name the silent "null".
+    explicit QtUi(QWidget* parent, std::string soundDevice = "default")
+        : m_parent(parent), m_output(std::move(soundDevice)) {}
 
     using Ui::message;
     void message(const std::string& text, const std::string& caption) override;
@@ -26,8 +29,16 @@ public:
     void progressEnd() override;
     void processEvents() override;
 
-    // Edit sounds sound only when the user switched them on.
-    void setEditSounds(bool on) { m_editSounds = on; }
+    // The sound options of the settings file.
+    struct SoundChoice {
+        bool edit = true;           // edit sounds at all
+        bool low = false;           // edit sounds 12 dB down
+        bool smoothSystem = false;  // a soft tone for warnings and questions
+    };
+    void setSoundChoice(SoundChoice choice) { m_sounds = choice; }
+    SoundChoice soundChoice() const { return m_sounds; }
+    // Sounds handed to the sound device so far (a bell is not counted).
+    int soundsPlayed() const { return m_output.played(); }
 
     // The user asked to stop what runs (closed the window, pressed Esc): progressCancelled()
     // is true from now until clearCancel(), and the handler (if set) hears of it at once.
@@ -42,7 +53,8 @@ private:
     QWidget* m_parent;
     QPointer<QProgressDialog> m_progress;
     bool m_busy = false;
-    bool m_editSounds = true;
+    SoundChoice m_sounds;
+    desktop::AlsaOutput m_output;
     bool m_cancelRequested = false;
     std::function<void()> m_cancelHandler;
 };

@@ -9,6 +9,7 @@
 #include <QTreeView>
 
 #include "app/txp1.h"
+#include "app/ui/keyboard_fast_option.h"
 #include "app/ui/qt_ui.h"
 #include "app/ui/tree_line_style.h"
 #include "settings/settings.h"
@@ -44,11 +45,8 @@ WindowOptions::WindowOptions(Parts parts, Txp1& core, QObject* parent)
     addToggle("Sound: lowEditSounds (-12 dB)", &Settings::sndLow);
     addToggle("Sound: editSounds", &Settings::sndx);
     addToggle("Sound: smoothSysQ&&E", &Settings::sndSys);
-    // The key repeat belongs to the desktop session here, not to one program: the entry is
-    // shown for those who look for it, switched off.
-    QAction* fast = m_menu->addAction("Keyboard: Fast");
-    fast->setCheckable(true);
-    fast->setEnabled(false);
+    m_keyboardFast = new KeyboardFastOption(m_menu->addAction("Keyboard: Fast"),
+                                            m_parts.keyboard, m_core.settings(), this);
     m_parts.tree->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_parts.tree, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { showTreeMenu(at); });
@@ -61,7 +59,7 @@ QAction* WindowOptions::addToggle(const QString& caption, bool Settings::*flag) 
     connect(action, &QAction::triggered, this, [this, flag](bool on) {
         m_core.settings().*flag = on;
         m_core.setAutosave(m_core.settings().autosave);
-        if (m_parts.editSounds) m_parts.editSounds(m_core.settings().sndx);
+        if (m_parts.sounds) m_parts.sounds(m_core.settings());
         applyTreeLook();
     });
     m_toggles.append({action, flag});
@@ -73,7 +71,8 @@ void WindowOptions::apply() {
     for (const auto& [action, flag] : m_toggles) action->setChecked(settings.*flag);
     applyFont();
     applyTreeLook();
-    if (m_parts.editSounds) m_parts.editSounds(settings.sndx);
+    if (m_parts.sounds) m_parts.sounds(settings);
+    m_keyboardFast->apply();
     QRect wanted(settings.left, settings.top, settings.width, settings.height);
     if (QScreen* screen = QApplication::primaryScreen())
         wanted = wanted.intersected(screen->availableGeometry());

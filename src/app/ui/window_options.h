@@ -1,7 +1,7 @@
 #pragma once
 // The user's window options from the settings file, put in force and offered in the menus:
 // the tree font, dotted tree lines, the complete or short tree menu, the menus the user hid,
-// the F2 key, the edit sounds, the window placement. Read once the settings are loaded;
+// the F2 key, the sounds, the key repeat, the window placement. Read once the settings are loaded;
 // collected back when the settings file is written, so the file holds what the user chose.
 #include <QObject>
 #include <QList>
@@ -17,6 +17,9 @@ class QWidget;
 
 namespace quib {
 
+namespace desktop {
+class KeyboardRepeat;
+}
 class Txp1;
 struct Settings;
 
@@ -32,7 +35,8 @@ public:
         QMenu* settingsMenu;  // the entries go here
         QMenu* infoMenu;      // hidden by hideInfo
         QMenu* toolsMenu;     // hidden by hideV8E
-        std::function<void(bool)> editSounds;  // the window's sounds follow "editSounds"
+        std::function<void(const Settings&)> sounds;  // the window's sounds follow the options
+        const desktop::KeyboardRepeat* keyboard;       // null: no key repeat to reach
     };
     WindowOptions(Parts parts, Txp1& core, QObject* parent);
 
@@ -55,6 +59,7 @@ private:
     Txp1& m_core;
     class TreeLineStyle* m_treeStyle;
     QMenu* m_menu;
+    class KeyboardFastOption* m_keyboardFast = nullptr;
     QList<QPair<QAction*, bool Settings::*>> m_toggles;
 };
 

@@ -1,0 +1,40 @@
+#pragma once
+// "Keyboard: Fast": the display's key repeat at its shortest delay and highest speed while
+// the option is on, the user's own rate back when it goes off. The rate found before is
+// kept in the settings file, so a later session can still give it back.
+#include <QObject>
+
+class QAction;
+
+namespace quib {
+
+struct Settings;
+
+namespace desktop {
+class KeyboardRepeat;
+}
+
+namespace ui {
+
+class KeyboardFastOption : public QObject {
+    Q_OBJECT
+public:
+    // `keyboard` is null where the program cannot reach the key repeat (no X11 display):
+    // the entry is then shown switched off.
+    KeyboardFastOption(QAction* action, const desktop::KeyboardRepeat* keyboard,
+                       Settings& settings, QObject* parent);
+
+    // The entry as the display stands: on when it repeats fast already; off and disabled
+    // when the rate cannot be read, or when it is fast with no rate remembered to go back to.
+    void apply();
+
+private:
+    void toggle(bool on);
+
+    QAction* m_action;
+    const desktop::KeyboardRepeat* m_keyboard;
+    Settings& m_settings;
+};
+
+}  // namespace ui
+}  // namespace quib
