@@ -48,22 +48,31 @@ int speedFromInterval(int intervalMs) {
     return best;
 }
 
-RepeatRate KeyboardRepeat::read() const {
+RepeatRate rateOf(RepeatTiming timing) {
+    if (timing.delayMs < 0 || timing.intervalMs < 0) return {};
+    return {delayFromMilliseconds(timing.delayMs), speedFromInterval(timing.intervalMs)};
+}
+
+RepeatTiming KeyboardRepeat::readTiming() const {
     DisplayHandle display = openKeyboardDisplay(m_display);
     unsigned delayMs = 0, intervalMs = 0;
     if (!display || !XkbGetAutoRepeatRate(display.get(), XkbUseCoreKbd, &delayMs, &intervalMs))
         return {};
-    return {delayFromMilliseconds(static_cast<int>(delayMs)),
-            speedFromInterval(static_cast<int>(intervalMs))};
+    return {static_cast<int>(delayMs), static_cast<int>(intervalMs)};
 }
 
 bool KeyboardRepeat::write(RepeatRate rate) const {
     if (rate.delay < 0 || rate.speed < 0) return false;
+    return writeTiming({millisecondsFromDelay(rate.delay), intervalFromSpeed(rate.speed)});
+}
+
+bool KeyboardRepeat::writeTiming(RepeatTiming timing) const {
+    if (timing.delayMs <= 0 || timing.intervalMs <= 0) return false;
     DisplayHandle display = openKeyboardDisplay(m_display);
     if (!display) return false;
-    const bool done = XkbSetAutoRepeatRate(
-        display.get(), XkbUseCoreKbd, static_cast<unsigned>(millisecondsFromDelay(rate.delay)),
-        static_cast<unsigned>(intervalFromSpeed(rate.speed)));
+    const bool done =
+        XkbSetAutoRepeatRate(display.get(), XkbUseCoreKbd, static_cast<unsigned>(timing.delayMs),
+                             static_cast<unsigned>(timing.intervalMs));
     XSync(display.get(), False);
     return done;
 }

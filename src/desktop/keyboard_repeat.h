@@ -12,6 +12,14 @@ struct RepeatRate {
     int speed = -1;
 };
 
+// The display's own measure: milliseconds before the first repeat and between repeats.
+struct RepeatTiming {
+    int delayMs = -1;
+    int intervalMs = -1;
+};
+
+RepeatRate rateOf(RepeatTiming timing);
+
 // The two scales, each step the nearest the other allows.
 int delayFromMilliseconds(int ms);
 int millisecondsFromDelay(int delay);
@@ -23,9 +31,13 @@ public:
     // `display` names the X11 display; empty means the session's ($DISPLAY).
     explicit KeyboardRepeat(std::string display = {}) : m_display(std::move(display)) {}
 
-    RepeatRate read() const;
+    RepeatRate read() const { return rateOf(readTiming()); }
     // False when the display cannot be reached or refuses the change.
     bool write(RepeatRate rate) const;
+
+    // The exact timing, for giving back a rate the coarse scale would round.
+    RepeatTiming readTiming() const;
+    bool writeTiming(RepeatTiming timing) const;
 
 private:
     std::string m_display;

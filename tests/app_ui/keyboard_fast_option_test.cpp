@@ -55,6 +55,19 @@ TEST_F(KeyboardFastTest, on_sets_the_fastest_repeat_and_off_gives_the_users_back
     EXPECT_EQ(settings.delay, -1);
 }
 
+TEST_F(KeyboardFastTest, within_one_session_the_users_exact_timing_comes_back) {
+    // 15 repeats a second lies between two steps of the settings file's scale.
+    ASSERT_TRUE(keyboard.writeTiming({500, 66}));
+    QAction action("Keyboard: Fast");
+    ui::KeyboardFastOption option(&action, &keyboard, settings, nullptr);
+    action.trigger();
+    expectRate(keyboard, {0, 31});
+    action.trigger();
+    const desktop::RepeatTiming back = keyboard.readTiming();
+    EXPECT_EQ(back.delayMs, 500);
+    EXPECT_EQ(back.intervalMs, 66);
+}
+
 TEST_F(KeyboardFastTest, a_fast_display_with_nothing_remembered_cannot_be_switched_off) {
     ASSERT_TRUE(keyboard.write({0, 29}));
     QAction action("Keyboard: Fast");

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 
-#include "desktop/keyboard_repeat.h"
 #include "settings/settings.h"
 
 namespace quib::ui {
@@ -39,16 +38,21 @@ void KeyboardFastOption::apply() {
 void KeyboardFastOption::toggle(bool on) {
     if (!m_keyboard) return;
     if (on) {
-        const desktop::RepeatRate now = m_keyboard->read();
+        m_timingBefore = m_keyboard->readTiming();
+        const desktop::RepeatRate now = desktop::rateOf(m_timingBefore);
         if (now.delay > 0 || (now.speed >= 0 && now.speed < kFastEnoughSpeed)) {
             m_settings.delay = now.delay;
             m_settings.speed = now.speed;
             if (!m_keyboard->write(kFastRate)) QApplication::beep();
         }
     } else if (m_settings.delay >= 0 && m_settings.speed >= 0) {
-        if (m_keyboard->write({m_settings.delay, m_settings.speed})) {
+        const desktop::RepeatRate remembered{m_settings.delay, m_settings.speed};
+        const desktop::RepeatRate before = desktop::rateOf(m_timingBefore);
+        const bool exact = before.delay == remembered.delay && before.speed == remembered.speed;
+        if (exact ? m_keyboard->writeTiming(m_timingBefore) : m_keyboard->write(remembered)) {
             m_settings.delay = -1;
             m_settings.speed = -1;
+            m_timingBefore = {};
         } else {
             QApplication::beep();
         }

@@ -4,15 +4,13 @@
 // kept in the settings file, so a later session can still give it back.
 #include <QObject>
 
+#include "desktop/keyboard_repeat.h"
+
 class QAction;
 
 namespace quib {
 
 struct Settings;
-
-namespace desktop {
-class KeyboardRepeat;
-}
 
 namespace ui {
 
@@ -34,6 +32,9 @@ private:
     QAction* m_action;
     const desktop::KeyboardRepeat* m_keyboard;
     Settings& m_settings;
+    // The exact timing found when this session switched the option on: the settings keep
+    // only the coarse scale, which would give the user's rate back a step off.
+    desktop::RepeatTiming m_timingBefore;
 };
 
 }  // namespace ui

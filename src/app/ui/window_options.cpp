@@ -47,6 +47,8 @@ WindowOptions::WindowOptions(Parts parts, Txp1& core, QObject* parent)
     addToggle("Sound: smoothSysQ&&E", &Settings::sndSys);
     m_keyboardFast = new KeyboardFastOption(m_menu->addAction("Keyboard: Fast"),
                                             m_parts.keyboard, m_core.settings(), this);
+    // Another program may have changed the repeat since: the entry shows it as it stands.
+    connect(m_menu, &QMenu::aboutToShow, m_keyboardFast, &KeyboardFastOption::apply);
     m_parts.tree->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_parts.tree, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { showTreeMenu(at); });
