@@ -7,6 +7,7 @@
 #include "tree/node_registry.h"
 #include "tree/tree.h"
 #include "tree/tree_loader.h"
+#include "util/file_helpers.h"
 
 namespace quib {
 
@@ -124,8 +125,9 @@ void ItemEditor::replayChange(const EdRecPtr& rec) {
     m_state.replayFileMoved = bits & edChangeFileMoved;
     m_state.changeReplay = true;
     if (m_state.replayFileMoved) {
-        const std::string from = node->text();
-        const std::string to = m_types.tx_cutTxChars(rec->text, true);
+        // A page item's anchor goes along with the text, not with the file.
+        const std::string from = withoutAnchor(node->text());
+        const std::string to = withoutAnchor(m_types.tx_cutTxChars(rec->text, true));
         if (m_shell.moveFile(from, to)) {
             m_stepRenames.emplace_back(from, to);
         } else {

@@ -76,15 +76,6 @@ std::string unescapeMount(const std::string& field) {
 
 }  // namespace
 
-std::string withoutAnchor(const std::string& path) {
-    const size_t delimiter = lastDelimiter(path);
-    const size_t dot = path.rfind('.');
-    if (dot == std::string::npos || (delimiter != std::string::npos && dot < delimiter))
-        return path;
-    const size_t hash = path.find('#', dot);
-    return hash == std::string::npos ? path : path.substr(0, hash);
-}
-
 std::string lowerExtension(const std::string& path) {
     const size_t delimiter = lastDelimiter(path);
     const size_t dot = path.rfind('.');

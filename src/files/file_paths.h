@@ -5,11 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "util/file_helpers.h"  // withoutAnchor
+
 namespace quib {
 
-// `path` without an anchor ("#" and a name) inside its extension part; unchanged when there
-// is none.
-std::string withoutAnchor(const std::string& path);
 // The lowercased extension with its dot (".txt"); empty when the file name has none.
 std::string lowerExtension(const std::string& path);
 // The folder part without its last delimiter ("/a/b.txt" gives "/a"); empty when none.

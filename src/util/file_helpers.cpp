@@ -183,4 +183,13 @@ bool copyFileAtomically(const std::string& source, const std::string& target) {
     return finishTemp(out, written, temp, to);
 }
 
+std::string withoutAnchor(const std::string& path) {
+    const size_t delimiter = path.find_last_of("/\\");
+    const size_t dot = path.rfind('.');
+    if (dot == std::string::npos || (delimiter != std::string::npos && dot < delimiter))
+        return path;
+    const size_t hash = path.find('#', dot);
+    return hash == std::string::npos ? path : path.substr(0, hash);
+}
+
 }  // namespace quib

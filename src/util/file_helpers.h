@@ -13,6 +13,10 @@ std::string programFolder();
 // file does not exist.
 std::string startParameter(int argc, const char* const* argv);
 
+// `path` without an anchor ("#" and a name) inside its extension part, as a page item may
+// carry ("page.htm#part"); unchanged when there is none. The file is the part before it.
+std::string withoutAnchor(const std::string& path);
+
 bool fileExists(const std::string& path);
 bool folderExists(const std::string& path);
 // True when the folder lists nothing; false too when it cannot be listed.

@@ -44,11 +44,21 @@ TEST_F(FileOperationsTest, a_move_takes_the_file_and_the_item_along_and_undo_and
     EXPECT_EQ(item()->text(), target + "/a.txt");
 }
 
-TEST_F(FileOperationsTest, a_page_keeps_its_anchor_when_its_file_moves) {
+TEST_F(FileOperationsTest, a_page_keeps_its_anchor_when_its_file_moves_and_undo_and_redo_follow) {
     const std::string source = file("src/page.htm", "<p>");
     openOne(source + "#part");
     ui.answerNext(Answer::Ok);
     EXPECT_TRUE(ops().test8doFileMove(item(), FileMode::Move, {}));
+    EXPECT_EQ(readFile(target + "/page.htm"), "<p>");
+    EXPECT_EQ(item()->text(), target + "/page.htm#part");
+
+    ui.clear();
+    editor().undo();
+    EXPECT_EQ(ui.messages(), std::vector<std::string>{});
+    EXPECT_EQ(readFile(source), "<p>");
+    EXPECT_FALSE(exists(target + "/page.htm"));
+    EXPECT_EQ(item()->text(), source + "#part");
+    editor().redo();
     EXPECT_EQ(readFile(target + "/page.htm"), "<p>");
     EXPECT_EQ(item()->text(), target + "/page.htm#part");
 }
