@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
@@ -10,6 +11,7 @@
 #include <QTreeView>
 #include <QWindow>
 #include <filesystem>
+#include <map>
 
 #include "app/ui/main_window.h"
 #include "app/ui/tree_model.h"
@@ -169,6 +171,15 @@ TEST_F(MainWindowTest, without_any_store_the_window_opens_empty) {
     EXPECT_EQ(answerer.texts, std::vector<std::string>{
                                   "No (more) used quib-files noted\n\nOpen or create new file manually"});
     EXPECT_TRUE(QFile::exists(QString::fromStdString(home.path() + "/.config/quib/quIb.ini")));
+    // The window's own options can be changed; what reads the store waits for one.
+    std::map<QString, bool> enabled;
+    for (QAction* action : window.findChildren<QAction*>()) enabled[action->text()] = action->isEnabled();
+    EXPECT_TRUE(enabled["&Settings"]);
+    EXPECT_TRUE(enabled["&Options"]);
+    EXPECT_TRUE(enabled["&Dot Lines"]);
+    EXPECT_FALSE(enabled["DB Test && Repair"]);
+    EXPECT_FALSE(enabled["InterNet Settings"]);
+    EXPECT_FALSE(enabled["&save"]);
 }
 
 }  // namespace

@@ -130,9 +130,11 @@ void MainWindow::buildFileMenu() {
     addCommand(file, "&Close", kTagClose, QKeySequence("Alt+F4"));
     QMenu* settings = menuBar()->addMenu("&Settings");
     m_settingsMenu = settings;
-    m_storeActions << settings->menuAction();
-    addCommand(settings, "DB Test && Repair", kTagDbTest);
-    new InternetMenu(settings, m_treeView, *m_core, [this](int tag) { runCommand(tag); }, this);
+    // The window's own options stay open without a store; what reads the store does not.
+    m_storeActions << addCommand(settings, "DB Test && Repair", kTagDbTest);
+    auto* internet =
+        new InternetMenu(settings, m_treeView, *m_core, [this](int tag) { runCommand(tag); }, this);
+    m_storeActions << internet->menu()->menuAction();
     storeCommandsEnabled(false);
 }
 
