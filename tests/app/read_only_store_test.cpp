@@ -79,7 +79,9 @@ int checkReadOnlyStore(const std::string& mount, const std::string& home,
            "one message");
     expect(ui.events().size() == 2 && ui.events()[1].kind == HeadlessUi::Event::Sound,
            "then a beep");
-    expect(root->childCount() == 1, "no ghost row");
+    // The refused change rolled the store back and listed it again: the old nodes are gone.
+    root = core.tree().top(0);
+    expect(root && root->childCount() == 1, "no ghost row");
     core.close();
     return failures == 0 ? 0 : 1;
 }

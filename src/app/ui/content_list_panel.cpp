@@ -60,7 +60,8 @@ ContentListPanel::ContentListPanel(Txp1& core, const IconSet& icons, QTreeView* 
                 m_core.userActivity();
             });
     m_list->installEventFilter(this);
-    m_list->viewport()->installEventFilter(this);
+    m_listViewport = m_list->viewport();
+    m_listViewport->installEventFilter(this);
     m_pathBar->installEventFilter(this);
 }
 
@@ -146,7 +147,7 @@ void ContentListPanel::selectInView(QTreeView* view, int row) {
 }
 
 bool ContentListPanel::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_list->viewport()) return listMouse(event);
+    if (watched == m_listViewport) return listMouse(event);
     if (event->type() == QEvent::ShortcutOverride) {
         // The window's F2 edits the tree item; in the list it edits the row.
         auto* key = static_cast<QKeyEvent*>(event);

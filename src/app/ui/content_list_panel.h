@@ -55,6 +55,9 @@ private:
     const IconSet& m_icons;
     QTreeView* m_pathBar;
     QTreeView* m_list;
+    // Kept from the start: while the list is torn down its filter still hears events, and
+    // asking it for its viewport then is not allowed.
+    QWidget* m_listViewport = nullptr;
     ListRowsModel* m_listModel;
     QStandardItemModel* m_pathModel;
     bool m_reloading = false;

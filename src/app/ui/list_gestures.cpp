@@ -20,9 +20,12 @@ constexpr int kWideShare = 75;  // percent of the width the widened result list 
 ListGestures::ListGestures(const ListGestureParts& parts)
     : QObject(parts.contentList), m_parts(parts) {
     m_parts.contentList->installEventFilter(this);
-    m_parts.contentList->viewport()->installEventFilter(this);
-    for (QListView* view : {m_parts.parents, m_parts.hits})
-        if (view) view->viewport()->installEventFilter(this);
+    m_listViewport = m_parts.contentList->viewport();
+    m_listViewport->installEventFilter(this);
+    if (m_parts.parents) m_parentsViewport = m_parts.parents->viewport();
+    if (m_parts.hits) m_hitsViewport = m_parts.hits->viewport();
+    for (QWidget* viewport : {m_parentsViewport, m_hitsViewport})
+        if (viewport) viewport->installEventFilter(this);
     m_hold = new QTimer(this);
     m_hold->setSingleShot(true);
     m_hold->setInterval(kHoldMs);
@@ -37,12 +40,12 @@ ListGestures::ListGestures(const ListGestureParts& parts)
 
 bool ListGestures::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_parts.contentList) return listKey(event);
-    if (watched == m_parts.contentList->viewport()) {
+    if (watched == m_listViewport) {
         listMouse(event);
         return false;
     }
-    for (QListView* view : {m_parts.parents, m_parts.hits})
-        if (view && watched == view->viewport()) return resultDoubleClick(view, event);
+    if (watched == m_parentsViewport) return resultDoubleClick(m_parts.parents, event);
+    if (watched == m_hitsViewport) return resultDoubleClick(m_parts.hits, event);
     return false;
 }
 

@@ -35,6 +35,11 @@ private:
     bool resultDoubleClick(QListView* view, QEvent* event);
 
     ListGestureParts m_parts;
+    // The viewports as installed: the filter still hears events while a view is being torn
+    // down, when asking the view for its viewport is no longer allowed.
+    QWidget* m_listViewport = nullptr;
+    QWidget* m_parentsViewport = nullptr;
+    QWidget* m_hitsViewport = nullptr;
     QTimer* m_hold = nullptr;
     QPoint m_pressAt;
 };

@@ -272,8 +272,8 @@ bool TreeEditing::eventFilter(QObject* watched, QEvent* event) {
         }
         return false;
     }
-    if ((watched == m_view || watched == m_view->viewport()) &&
-        event->type() == QEvent::ContextMenu) {
+    if (event->type() == QEvent::ContextMenu &&
+        (watched == m_view || watched == m_view->viewport())) {
         // The tree's menu offers what can run on the selection now, as the Edit menu does.
         enableForSelection(false);
         QMenu::exec(m_view->actions(), static_cast<QContextMenuEvent*>(event)->globalPos(),

@@ -56,8 +56,9 @@ bool TreeExpandRules::setChildrenExpanded(const QModelIndex& index, bool open) {
 
 bool TreeExpandRules::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (watched != m_tree->viewport() ||
-        (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick))
+    // The type first: a view being torn down may no longer be asked for its viewport.
+    if ((type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick) ||
+        watched != m_tree->viewport())
         return false;
     auto* mouse = static_cast<QMouseEvent*>(event);
     const Qt::KeyboardModifiers mods = mouse->modifiers();
