@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QTest>
 #include <QToolBar>
 #include <QTreeView>
@@ -73,6 +74,31 @@ TEST_F(HistoryButtonsTest, back_and_forward_walk_the_visits_and_give_the_tree_th
     EXPECT_TRUE(tree->hasFocus());
     forward->trigger();  // nothing newer: only a beep
     EXPECT_EQ(selectedText(), "inner");
+}
+
+TEST_F(HistoryButtonsTest, the_history_menu_lists_the_visits_when_it_opens_and_goes_to_one) {
+    visit(row(1));  // a leaf: its parent's content is listed, and remembered
+    visit(row(0));
+    QMenu* menu = nullptr;
+    for (QMenu* m : window->findChildren<QMenu*>())
+        if (m->title() == "History (&x)") menu = m;
+    ASSERT_NE(menu, nullptr);
+    auto entries = [menu] {
+        QStringList texts;
+        for (QAction* a : menu->actions())
+            if (a->isCheckable()) texts << a->text() + (a->isChecked() ? "*" : "");
+        return texts;
+    };
+    emit menu->aboutToShow();
+    EXPECT_EQ(entries(), (QStringList{"alpha*", "Root"}));
+    // Picking an entry goes there; the menu shows the new place when it opens again.
+    for (QAction* a : menu->actions())
+        if (a->isCheckable() && a->text() == "Root") {
+            a->trigger();
+            break;
+        }
+    emit menu->aboutToShow();
+    EXPECT_EQ(entries(), (QStringList{"alpha", "Root*"}));
 }
 
 TEST_F(HistoryButtonsTest, go_parent_selects_the_parent_and_stops_at_the_top_level) {

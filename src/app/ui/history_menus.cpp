@@ -34,6 +34,7 @@ HistoryMenus::HistoryMenus(QMenuBar* bar, Txp1& core, const IconSet& icons, QObj
               {QKeySequence("Ctrl+Tab"), QKeySequence("Alt+Left")},
               [this] { m_core.historyBack(); });
     m_history->addSeparator();
+    connect(m_history, &QMenu::aboutToShow, this, &HistoryMenus::rebuildHistory);
 
     m_mark = bar->addMenu("&mark: no active mark");
     using C = Txp1::MarkCommand;
@@ -61,16 +62,23 @@ HistoryMenus::HistoryMenus(QMenuBar* bar, Txp1& core, const IconSet& icons, QObj
 }
 
 void HistoryMenus::showHistory(const std::vector<HistoryEntry>& entries, int position) {
-    for (QAction* a : m_entries) {
-        m_history->removeAction(a);
-        a->deleteLater();
-    }
+    m_shown.clear();
+    for (const HistoryEntry& entry : entries)
+        m_shown.push_back({fromCore(entry.text), entry.node ? entry.node->type() : 0});
+    m_position = position;
+    m_historyChanged = true;
+}
+
+void HistoryMenus::rebuildHistory() {
+    if (!m_historyChanged) return;
+    m_historyChanged = false;
+    // The menu is about to open, so none of its entries is running now.
+    for (QAction* a : m_entries) delete a;
     m_entries.clear();
-    for (size_t i = 0; i < entries.size(); ++i) {
-        const TreeNode* node = entries[i].node;
-        QAction* a = m_history->addAction(m_icons.icon(node->type(), -1), fromCore(entries[i].text));
+    for (size_t i = 0; i < m_shown.size(); ++i) {
+        QAction* a = m_history->addAction(m_icons.icon(m_shown[i].type, -1), m_shown[i].text);
         a->setCheckable(true);
-        a->setChecked(static_cast<int>(i) == position);
+        a->setChecked(static_cast<int>(i) == m_position);
         int entry = static_cast<int>(i);
         connect(a, &QAction::triggered, this, [this, entry] { m_core.historyGoto(entry); });
         m_entries.push_back(a);

@@ -1,5 +1,6 @@
 #pragma once
 #include <QObject>
+#include <QString>
 #include <string>
 #include <vector>
 
@@ -21,17 +22,28 @@ class HistoryMenus : public QObject {
 public:
     HistoryMenus(QMenuBar* bar, Txp1& core, const IconSet& icons, QObject* parent);
 
+    // Kept until the menu opens: a replay of many edits changes the history once per item,
+    // and rebuilding the menu each time made a long undo several times slower.
     void showHistory(const std::vector<HistoryEntry>& entries, int position);
     void showMark(const std::string& caption);
     QMenu* historyMenu() const { return m_history; }
     QMenu* markMenu() const { return m_mark; }
 
 private:
+    struct Entry {
+        QString text;
+        int type;
+    };
+    void rebuildHistory();
+
     Txp1& m_core;
     const IconSet& m_icons;
     QMenu* m_history;
     QMenu* m_mark;
     std::vector<QAction*> m_entries;
+    std::vector<Entry> m_shown;  // what the menu shows when it opens next
+    int m_position = -1;
+    bool m_historyChanged = false;
     std::vector<std::pair<QAction*, Txp1::MarkCommand>> m_markActions;
 };
 
