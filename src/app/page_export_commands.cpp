@@ -41,13 +41,6 @@ std::string desktopFolder() {
     return home ? std::string(home) + "/Desktop" : std::string();
 }
 
-int utcOffsetHours() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return static_cast<int>(local.tm_gmtoff / 3600);
-}
-
 }  // namespace
 
 PageExportCommands::PageExportCommands(Txp1& owner) : m_owner(owner) {}

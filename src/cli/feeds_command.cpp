@@ -7,6 +7,7 @@
 
 #include "cli/cli_ui.h"
 #include "cli/commands.h"
+#include "cli/user_settings.h"
 #include "editing/edit_recorder.h"
 #include "editing/item_editor.h"
 #include "editing/paste/paste_in_proc.h"
@@ -49,14 +50,6 @@ public:
 private:
     bool m_yes;
 };
-
-Settings userSettings() {
-    Settings settings;
-    IniFile ini;
-    const std::string config = xdgFolder(SpecialFolder::UserSettings);
-    if (!config.empty() && ini.load(config + "/quib/quIb.ini")) loadSettings(ini, settings);
-    return settings;
-}
 
 // The parts of a main window that a feed update reaches, without the window.
 struct FeedWindow {

@@ -5,6 +5,7 @@
 
 #include "cli/cli_ui.h"
 #include "cli/commands.h"
+#include "cli/user_settings.h"
 #include "net/http/http.h"
 #include "platform/xdg_folders.h"
 #include "settings/ini_file.h"
@@ -50,15 +51,6 @@ FetchArgs parseArgs(const std::vector<std::string>& args) {
     }
     parsed.valid = parsed.valid && !parsed.address.empty();
     return parsed;
-}
-
-// The settings file as the window reads it; defaults when there is none.
-Settings userSettings() {
-    Settings settings;
-    IniFile ini;
-    const std::string config = xdgFolder(SpecialFolder::UserSettings);
-    if (!config.empty() && ini.load(config + "/quib/quIb.ini")) loadSettings(ini, settings);
-    return settings;
 }
 
 // Nobody is there to answer: the plain try after a failed TLS one was asked for with --plain.

@@ -24,13 +24,6 @@ int usage() {
     return 1;
 }
 
-int utcOffsetHours() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return static_cast<int>(local.tm_gmtoff / 3600);
-}
-
 }  // namespace
 
 int runPage(const std::vector<std::string>& args) {

@@ -9,7 +9,7 @@ namespace {
 std::string categoryWord(const std::string& language) {
     if (language == "en") return "Category:";
     if (language == "de") return "Kategorie:";
-    if (language == "es") return "Categor\xEDa:";
+    if (language == "es") return "Categor\xED" "a:";  // split: "a" would run on as a hex digit
     if (language == "fr") return "Cat\xE9gorie:";
     if (language == "it") return "Categorie:";
     if (language == "pt") return "Categoria:";

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "util/cp1252.h"
+#include "util/url_codec.h"
 
 namespace quib {
 
@@ -104,21 +105,6 @@ bool copyAcross(const std::string& from, const std::string& to, const struct sta
     return ok;
 }
 
-std::string percentEncoded(const std::string& utf8) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : utf8) {
-        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out;
-}
-
 }  // namespace
 
 PathKind pathKind(const std::string& path) {
@@ -175,7 +161,7 @@ bool moveToFreedesktopTrash(const std::string& path, const std::string& dataHome
             if (errno == EEXIST) continue;
             return false;
         }
-        const std::string text = "[Trash Info]\nPath=" + percentEncoded(osPath) +
+        const std::string text = "[Trash Info]\nPath=" + percentEscapeBytes(osPath, true) +
                                  "\nDeletionDate=" + deletionDate + "\n";
         const bool written = writeAll(fd, text.data(), text.size());
         ::close(fd);

@@ -45,6 +45,13 @@ std::string dateStamp(const DateTime& m, bool withTime, bool withSeconds, bool d
 
 std::string dateStamp(const DateTime& moment) { return dateStamp(moment, false, false, true); }
 
+int utcOffsetHours() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return static_cast<int>(local.tm_gmtoff / 3600);
+}
+
 DateTime localNow() {
     std::time_t now = std::time(nullptr);
     std::tm t{};

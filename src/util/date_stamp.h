@@ -13,6 +13,8 @@ std::string dateStamp(const DateTime& moment);
 
 // The local time now, from the system clock.
 DateTime localNow();
+// Whole hours the local time is ahead of UTC now (negative west of Greenwich).
+int utcOffsetHours();
 
 // The dotted stamp of a file's modification date, or "[FILE NOT FOUND at " + today + "]".
 // `path` is Windows-1252.

@@ -12,6 +12,10 @@ std::string urlEscape(const std::string& text, bool byteMode);
 // With `keepAsIs` the text comes back unchanged.
 std::string urlDecode(const std::string& text, bool fileMode, bool keepAsIs);
 
+// Every byte but the unreserved ones (letters, digits, "-", ".", "_", "~") and, with
+// `keepSlash`, "/" as "%XX": a UTF-8 path or anchor made fit for a file address.
+std::string percentEscapeBytes(const std::string& bytes, bool keepSlash);
+
 // "file:///home/a" becomes the file item text "# /home/a"; other texts are unchanged.
 std::string fileUrlToPath(const std::string& text);
 

@@ -4,6 +4,7 @@
 #include "platform/ui.h"
 #include "util/cp1252.h"
 #include "util/file_helpers.h"
+#include "util/url_codec.h"
 
 namespace quib {
 
@@ -15,32 +16,14 @@ std::string lowered(std::string text) {
     return text;
 }
 
-std::string percentEscaped(const std::string& utf8, bool keepSlash) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : utf8) {
-        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-                           (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' || c == '~' ||
-                           (keepSlash && c == '/');
-        if (plain) {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out;
-}
-
 }  // namespace
 
 std::string fileAddress(const std::string& path, const std::string& anchor) {
     std::string out = "file://";
-    out += percentEscaped(cp1252ToUtf8(path), true);
+    out += percentEscapeBytes(cp1252ToUtf8(path), true);
     if (!anchor.empty()) {
         out += '#';
-        out += percentEscaped(cp1252ToUtf8(anchor), false);
+        out += percentEscapeBytes(cp1252ToUtf8(anchor), false);
     }
     return out;
 }

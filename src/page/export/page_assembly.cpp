@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "html/text_conversions.h"
+#include "html/text_lines.h"
 #include "page/export/page_core.h"
 #include "page/export/page_export.h"
 #include "page/export/page_html.h"
@@ -175,16 +176,8 @@ bool insertCore(std::vector<std::string>& page, std::vector<std::string>& core, 
 }  // namespace
 
 std::vector<std::string> splitPageLines(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r' && text[i] != '\n') continue;
-        lines.push_back(text.substr(start, i - start));
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        start = i + 1;
-    }
-    if (start < text.size()) lines.push_back(text.substr(start));
-    return lines;
+    if (text.empty()) return {};
+    return splitLines(text).lines;
 }
 
 std::string pageText(const std::vector<std::string>& lines) {
