@@ -35,9 +35,7 @@ double startSeconds(const BenchHome& folder, const std::string& path, int& liste
         RecordingShell shell;
         SettableClock clock;
         LocalInstances instances;
-        shell.setSpecialFolder(SpecialFolder::UserSettings, folder.home() + "/.config");
-        shell.setSpecialFolder(SpecialFolder::Documents, folder.home() + "/Documents");
-        shell.setSpecialFolder(SpecialFolder::Home, folder.home());
+        shell.useHome(folder.home());
         const Clock::time_point start = Clock::now();
         auto core = std::make_unique<Txp1>(Platform{ui, shell, clock, instances});
         core->start(path);

@@ -60,9 +60,7 @@ public:
         fs::create_directories(m_folder / "home/Documents");
         setenv("QUIB_DATA_DIR", (m_folder / "data").c_str(), 1);
         const std::string home = (m_folder / "home").string();
-        m_shell.setSpecialFolder(SpecialFolder::UserSettings, home + "/.config");
-        m_shell.setSpecialFolder(SpecialFolder::Documents, home + "/Documents");
-        m_shell.setSpecialFolder(SpecialFolder::Home, home);
+        m_shell.useHome(home);
         const std::string path = home + "/Documents/undo.quib";
         writeStore(path, children);
         m_txp1 = std::make_unique<Txp1>(Platform{m_ui, m_shell, m_clock, m_instances});

@@ -171,9 +171,7 @@ double editSeconds(const BenchHome& folder, const std::string& path, std::string
     RecordingShell shell;
     SettableClock clock;
     LocalInstances instances;
-    shell.setSpecialFolder(SpecialFolder::UserSettings, folder.home() + "/.config");
-    shell.setSpecialFolder(SpecialFolder::Documents, folder.home() + "/Documents");
-    shell.setSpecialFolder(SpecialFolder::Home, folder.home());
+    shell.useHome(folder.home());
     auto core = std::make_unique<Txp1>(Platform{ui, shell, clock, instances});
     core->start(path);
     core->subsystems().values().setDecimalSeparator(',');

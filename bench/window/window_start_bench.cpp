@@ -191,9 +191,7 @@ PasteFigures pasteInCore(const std::string& path, const std::string& text, const
     SettableClock clock;
     LocalInstances instances;
     MemoryClipboard clipboard;
-    shell.setSpecialFolder(SpecialFolder::UserSettings, home.folder() + "/.config");
-    shell.setSpecialFolder(SpecialFolder::Documents, home.folder() + "/Documents");
-    shell.setSpecialFolder(SpecialFolder::Home, home.folder());
+    shell.useHome(home.folder());
     Txp1 core(Platform{ui, shell, clock, instances, nullptr, &clipboard});
     core.start(path);
     core.tree().select(core.tree().top(0)->child(0));

@@ -51,6 +51,12 @@ public:
     std::string specialFolder(SpecialFolder which) override;
 
     void setSpecialFolder(SpecialFolder which, const std::string& path) { m_folders[which] = path; }
+    // The folders of a desktop user whose home is `home`: its ".config" and "Documents".
+    void useHome(const std::string& home) {
+        setSpecialFolder(SpecialFolder::UserSettings, home + "/.config");
+        setSpecialFolder(SpecialFolder::Documents, home + "/Documents");
+        setSpecialFolder(SpecialFolder::Home, home);
+    }
     // Every call as "open <path>", "explore <path>", "copy <a> -> <b>", "move ...", "trash ...",
     // "link <target> -> <link>", "remove <folder>".
     const std::vector<std::string>& calls() const { return m_calls; }

@@ -52,9 +52,7 @@ int checkReadOnlyStore(const std::string& mount, const std::string& home,
     RecordingShell shell;
     SettableClock clock;
     LocalInstances instances;
-    shell.setSpecialFolder(SpecialFolder::UserSettings, home + "/.config");
-    shell.setSpecialFolder(SpecialFolder::Documents, home + "/Documents");
-    shell.setSpecialFolder(SpecialFolder::Home, home);
+    shell.useHome(home);
     TitleView view;
     Txp1 core(Platform{ui, shell, clock, instances});
     core.setView(&view);

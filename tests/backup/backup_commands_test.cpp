@@ -51,9 +51,7 @@ protected:
             addItemTo(store, 0, 91, "Root");
             store.DB_close();
         }
-        shell.setSpecialFolder(SpecialFolder::UserSettings, dir.file("home/.config"));
-        shell.setSpecialFolder(SpecialFolder::Documents, dir.file("home/Documents"));
-        shell.setSpecialFolder(SpecialFolder::Home, dir.file("home"));
+        shell.useHome(dir.file("home"));
         clock.set(now);
         core = std::make_unique<Txp1>(Platform{ui, shell, clock, instances, nullptr, &clipboard});
         ASSERT_EQ(core->start(storePath), StartResult::Run);

@@ -71,9 +71,7 @@ std::ostream& operator<<(std::ostream& out, const StoreImage& image) {
 
 EditingTest::Window::Window(Ui& ui, LocalInstances& instances, const std::string& home)
     : txp1(Platform{ui, shell, clock, instances}) {
-    shell.setSpecialFolder(SpecialFolder::UserSettings, home + "/.config");
-    shell.setSpecialFolder(SpecialFolder::Documents, home + "/Documents");
-    shell.setSpecialFolder(SpecialFolder::Home, home);
+    shell.useHome(home);
     clock.set({2026, 12, 11, 9, 30, 0});
     txp1.setView(&view);
     txp1.editing().setSaveButton([this](bool on) { view.saveEnabled = on; });

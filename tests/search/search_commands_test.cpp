@@ -17,9 +17,7 @@ namespace {
 struct Window {
     explicit Window(LocalInstances& instances, const std::string& home)
         : txp1(Platform{ui, shell, clock, instances}) {
-        shell.setSpecialFolder(SpecialFolder::UserSettings, home + "/.config");
-        shell.setSpecialFolder(SpecialFolder::Documents, home + "/Documents");
-        shell.setSpecialFolder(SpecialFolder::Home, home);
+        shell.useHome(home);
     }
     test::TestUi ui;
     RecordingShell shell;

@@ -93,9 +93,7 @@ protected:
         test::writeFile(program.file("db-defaults/def-fishing.quib"), "fishing");
         test::writeFile(program.file("db-defaults/def-colorNames.txt"), "names");
         setenv("QUIB_DATA_DIR", program.path().c_str(), 1);
-        shell.setSpecialFolder(SpecialFolder::UserSettings, home.file(".config"));
-        shell.setSpecialFolder(SpecialFolder::Documents, home.file("Documents"));
-        shell.setSpecialFolder(SpecialFolder::Home, home.path());
+        shell.useHome(home.path());
     }
     test::TempDir program, home;
     RecordingShell shell;
