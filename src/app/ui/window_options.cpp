@@ -74,7 +74,6 @@ void WindowOptions::apply() {
     applyFont();
     applyTreeLook();
     if (m_parts.sounds) m_parts.sounds(settings);
-    m_keyboardFast->apply();
     QRect wanted(settings.left, settings.top, settings.width, settings.height);
     if (QScreen* screen = QApplication::primaryScreen())
         wanted = wanted.intersected(screen->availableGeometry());
