@@ -40,7 +40,7 @@ double startSeconds(const BenchHome& folder, const std::string& path, int& liste
         auto core = std::make_unique<Txp1>(Platform{ui, shell, clock, instances});
         core->start(path);
         runs.push_back(std::chrono::duration<double>(Clock::now() - start).count());
-        listed = static_cast<int>(core->contentList().rows().size());
+        listed = static_cast<int>(core->session().contentList().rows().size());
         boxes = static_cast<int>(ui.messages().size() + ui.questions().size());
         core.reset();
     }

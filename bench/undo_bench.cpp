@@ -65,10 +65,10 @@ public:
         writeStore(path, children);
         m_txp1 = std::make_unique<Txp1>(Platform{m_ui, m_shell, m_clock, m_instances});
         m_txp1->start(path);
-        TreeNode* root = m_txp1->tree().top(0);
-        m_txp1->loader().node_loadChildren(root);
+        TreeNode* root = m_txp1->session().tree().top(0);
+        m_txp1->session().loader().node_loadChildren(root);
         m_x = root->child(0);
-        m_txp1->loader().node_loadChildren(m_x);
+        m_txp1->session().loader().node_loadChildren(m_x);
     }
     ~Core() {
         m_txp1.reset();
@@ -103,12 +103,12 @@ void undoFlatPaste(benchmark::State& state) {
     for (int i = 0; i < count; ++i) lines.push_back(". pasted " + std::to_string(i));
     for (auto _ : state) {
         Core core(0);
-        Paster& paster = core.txp1().editing().paster();
+        Paster& paster = core.txp1().session().paster();
         Clock::time_point start = Clock::now();
         const bool pasted =
             paster.wi_pasteInProc(PasteList{lines, false}, core.x(), true, true, false);
         const double paste = secondsSince(start);
-        ItemEditor& editor = core.txp1().editing().editor();
+        ItemEditor& editor = core.txp1().session().editor();
         start = Clock::now();
         editor.undo();
         const double undo = secondsSince(start);
@@ -118,7 +118,7 @@ void undoFlatPaste(benchmark::State& state) {
         const double redo = secondsSince(start);
         state.SetIterationTime(undo);
         state.SetComplexityN(count);
-        if (!pasted || core.txp1().store().pix_Count() != count + 2)
+        if (!pasted || core.txp1().session().store().pix_Count() != count + 2)
             state.SkipWithError("the paste or its redo failed");
         report(state, paste, undo, redo);
     }
@@ -128,7 +128,7 @@ void undoFlatDelete(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     for (auto _ : state) {
         Core core(count);
-        ItemEditor& editor = core.txp1().editing().editor();
+        ItemEditor& editor = core.txp1().session().editor();
         Clock::time_point start = Clock::now();
         const bool deleted = editor.node_delete(core.x());
         const double remove = secondsSince(start);
@@ -141,7 +141,7 @@ void undoFlatDelete(benchmark::State& state) {
         const double redo = secondsSince(start);
         state.SetIterationTime(undo);
         state.SetComplexityN(count);
-        if (!deleted || core.txp1().store().pix_Count() != 1)
+        if (!deleted || core.txp1().session().store().pix_Count() != 1)
             state.SkipWithError("the delete or its redo failed");
         report(state, remove, undo, redo);
     }
@@ -156,12 +156,12 @@ void undoPasteInLongList(benchmark::State& state) {
     for (int i = 0; i < count; ++i) lines.push_back(". pasted " + std::to_string(i));
     for (auto _ : state) {
         Core core(siblings);
-        Paster& paster = core.txp1().editing().paster();
+        Paster& paster = core.txp1().session().paster();
         Clock::time_point start = Clock::now();
         const bool pasted = paster.wi_pasteInProc(
             PasteList{lines, false}, core.x()->child(siblings / 2), false, true, false);
         const double paste = secondsSince(start);
-        ItemEditor& editor = core.txp1().editing().editor();
+        ItemEditor& editor = core.txp1().session().editor();
         start = Clock::now();
         editor.undo();
         const double undo = secondsSince(start);
@@ -170,7 +170,7 @@ void undoPasteInLongList(benchmark::State& state) {
         editor.redo();
         const double redo = secondsSince(start);
         state.SetIterationTime(undo);
-        if (!pasted || core.txp1().store().pix_Count() != siblings + count + 2)
+        if (!pasted || core.txp1().session().store().pix_Count() != siblings + count + 2)
             state.SkipWithError("the paste or its redo failed");
         report(state, paste, undo, redo);
     }

@@ -174,10 +174,10 @@ double editSeconds(const BenchHome& folder, const std::string& path, std::string
     shell.useHome(folder.home());
     auto core = std::make_unique<Txp1>(Platform{ui, shell, clock, instances});
     core->start(path);
-    core->subsystems().values().setDecimalSeparator(',');
-    TreeNode* folderNode = core->registry().find(2);
-    core->loader().node_loadChildren(folderNode);
-    ItemEditor& editor = core->editing().editor();
+    core->session().values().setDecimalSeparator(',');
+    TreeNode* folderNode = core->session().registry().find(2);
+    core->session().loader().node_loadChildren(folderNode);
+    ItemEditor& editor = core->session().editor();
     std::vector<double> runs;
     for (int run = 0; run < 5; ++run) {
         TreeNode* item = folderNode->child(0);

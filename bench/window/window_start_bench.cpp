@@ -164,7 +164,7 @@ PasteFigures pasteInWindow(const std::string& path, const std::string& text) {
     window.startShown(path);
     window.activateWindow();
     (void)QTest::qWaitForWindowActive(&window);  // offscreen windows may never be active
-    TreeNode* first = window.core().tree().top(0)->child(0);
+    TreeNode* first = window.core().session().tree().top(0)->child(0);
     window.treeView()->setCurrentIndex(window.treeModel()->indexOf(first));
     window.treeView()->setFocus();
     QApplication::clipboard()->setText(QString::fromStdString(text));
@@ -179,7 +179,7 @@ PasteFigures pasteInWindow(const std::string& path, const std::string& text) {
     QTest::keyClick(window.treeView(), Qt::Key_Z, Qt::ControlModifier);
     QApplication::processEvents();
     figures.undo = secondsSince(start);
-    figures.items = window.core().store().pix_Count();
+    figures.items = window.core().session().store().pix_Count();
     return figures;
 }
 
@@ -194,7 +194,7 @@ PasteFigures pasteInCore(const std::string& path, const std::string& text, const
     shell.useHome(home.folder());
     Txp1 core(Platform{ui, shell, clock, instances, nullptr, &clipboard});
     core.start(path);
-    core.tree().select(core.tree().top(0)->child(0));
+    core.session().tree().select(core.session().tree().top(0)->child(0));
     clipboard.setText(text);
     ui.answerNext(Answer::Yes);  // insert so many items
     ui.answerNext(Answer::Ok);   // undo: delete them
@@ -203,9 +203,9 @@ PasteFigures pasteInCore(const std::string& path, const std::string& text, const
     core.dispatchCommand(1710);
     figures.paste = secondsSince(start);
     start = Clock::now();
-    core.editing().editor().undo();
+    core.session().editor().undo();
     figures.undo = secondsSince(start);
-    figures.items = core.store().pix_Count();
+    figures.items = core.session().store().pix_Count();
     return figures;
 }
 

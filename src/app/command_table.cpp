@@ -8,22 +8,23 @@ namespace quib {
 void Txp1::registerCommands() {
     registerSearchCommands();
     registerListCommands();
-    m_commands[100] = [this] { m_store.DB_reLoadMan("", ""); };
+    m_commands[100] = [this] { m_session.store().DB_reLoadMan("", ""); };
     m_commands[109] = [this] { m_view->requestClose(); };
     m_commands[564] = [this] { m_platform.ui.beep(); };
     m_commands[565] = [this] { m_platform.ui.beep(); };
     m_commands[631] = [this] { clockTickNow(secondsNow()); };
     m_commands[910] = [] {};
-    m_commands[541] = [this] { jumpToOrigin(); };
+    m_commands[541] = [this] { m_session.jumpToOrigin(); };
     for (int tag : {532, 551, 552, 553, 561, 562, 563, 630, 900, 901})
         m_commands[tag] = [this, tag] { m_view->windowCommand(tag); };
     m_commands[903] = [this] { m_view->startNewInstance(); };
-    m_commands[1510] = [this] { markSelected(); };
+    m_commands[1510] = [this] { m_session.markSelected(); };
     m_commands[589] = [this] {
-        if (!m_store.isOpen()) return;
-        StoreValidation validation(m_store, m_loader, m_tree, m_platform.ui, m_platform.clock);
+        if (!m_session.store().isOpen()) return;
+        StoreValidation validation(m_session.store(), m_session.loader(), m_session.tree(),
+                                   m_platform.ui, m_platform.clock);
         // A damaged tree is repaired first: the item and string checks walk its lists.
-        if (validation.repairStructure()) storeRolledBack();
+        if (validation.repairStructure()) m_session.reloadTree();
         validation.runDbTestAndRepair();
     };
     m_commands[912] = [this] { m_addHotNotesFile = !m_addHotNotesFile; };

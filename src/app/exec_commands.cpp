@@ -23,7 +23,7 @@ void ExecCommands::registerCommands(std::map<int, std::function<void()>>& comman
     commands[kTagSearchItemFile] = [this] { m_executor.searchItemFile(nullptr); };
     // Not handled, the list item would be dialled; there is no dialling yet.
     commands[kTagExecuteListItem] = [this] {
-        ContentList& list = m_owner.contentList();
+        ContentList& list = m_owner.session().contentList();
         if (TreeNode* node = list.nodeAt(list.selectedRow()))
             m_executor.ex_execute(node, false, true);
     };
@@ -46,19 +46,19 @@ void ExecCommands::executeChain(ExecSource source, TreeNode* node, int row, bool
     switch (source) {
         case ExecSource::List:
             if (alternate)
-                m_owner.listOriginJump(row);
+                m_owner.session().listOriginJump(row);
             else
-                m_owner.listTreeJump(row);
+                m_owner.session().listTreeJump(row);
             break;
         case ExecSource::PathBar:
             if (doubleClick) {
-                if (node) m_owner.loader().node_setSelectedPos(node, true, false);
+                if (node) m_owner.session().loader().node_setSelectedPos(node, true, false);
             } else {
-                m_owner.pathBarActivate(row);
+                m_owner.session().pathBarActivate(row);
             }
             break;
         case ExecSource::Tree:
-            if (!doubleClick) m_owner.ex_auswahl(false);
+            if (!doubleClick) m_owner.session().listSelection(false);
             break;
     }
 }
@@ -91,21 +91,28 @@ void ExecCommands::openInStandardEditor() {
         m_executor.ex_followNewWindow(false);
 }
 
+void ExecCommands::listGoInto(int row) {
+    ContentList& list = m_owner.session().contentList();
+    TreeNode* entered = list.nodeAt(row);
+    list.goInto(row);
+    if (entered) m_executor.ex_fileInfo(entered);
+}
+
 void ExecCommands::storeClosing() {
     textPanel().textPanelClose(true);
 }
 
 TreeNode* ExecCommands::selectedNode() {
-    return m_owner.tree().selected();
+    return m_owner.session().tree().selected();
 }
 
 void ExecCommands::selectAndNote(TreeNode* node) {
-    m_owner.loader().node_setSelectedPos(node, true, false);
-    m_owner.historyVisit(node);
+    m_owner.session().loader().node_setSelectedPos(node, true, false);
+    m_owner.session().historyVisit(node);
 }
 
 void ExecCommands::noteHistory(TreeNode* node) {
-    m_owner.historyVisit(node);
+    m_owner.session().historyVisit(node);
 }
 
 bool ExecCommands::openAddress(const std::string& address) {
@@ -123,30 +130,31 @@ void ExecCommands::feedAction(TreeNode* node) {
 }
 
 TreeNode* ExecCommands::originOf(TreeNode* link) {
-    return stringNonLink2nodeOrigin(m_owner.store(), m_owner.loader(), link->text());
+    return stringNonLink2nodeOrigin(m_owner.session().store(), m_owner.session().loader(),
+                                    link->text());
 }
 
 void ExecCommands::loadChildren(TreeNode* node) {
-    if (node->hasChildHolder()) m_owner.loader().node_loadChildren(node);
+    if (node->hasChildHolder()) m_owner.session().loader().node_loadChildren(node);
 }
 
 bool ExecCommands::retypeItem(TreeNode* node, const std::string& typed) {
     std::string text = typed;
-    return m_owner.editing().editor().node_Edited(node, text) == EditOutcome::Committed;
+    return m_owner.session().editor().node_Edited(node, text) == EditOutcome::Committed;
 }
 
 void ExecCommands::refreshList() {
-    m_owner.contentList().test8reListOld(nullptr);
+    m_owner.session().contentList().test8reListOld(nullptr);
 }
 
 std::optional<std::string> ExecCommands::itemText(int32_t ix) {
-    const TreeNode* node = m_owner.registry().find(ix);
+    const TreeNode* node = m_owner.session().registry().find(ix);
     if (!node) return std::nullopt;
     return node->text();
 }
 
 void ExecCommands::showStatus(const std::string& text) {
-    m_owner.showStatus(text);
+    m_owner.view().showStatus(text);
 }
 
 void ExecCommands::repaint() {

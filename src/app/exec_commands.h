@@ -47,6 +47,8 @@ public:
     // the select action or (double-click) the tree jump, in the tree the select action.
     // Does nothing but beep while another operation runs.
     void executeChain(ExecSource source, TreeNode* node, int row, bool alternate, bool doubleClick);
+    // The content list goes into its row; a file item entered shows its file's facts.
+    void listGoInto(int row);
     // A workshop menu entry was chosen: true when it was executed (types 83 to 85).
     bool workshopChosen(TreeNode* node);
     // The panel's "Standard Editor": the shown file opened with its program.

@@ -21,11 +21,11 @@ FeedParts partsOf(Txp1& owner, NetCommands& net, FileRecognition& recognition,
     Ui& ui = owner.ui();
     BusyState& busy = owner.busy();
     Clock& clock = owner.clock();
-    return FeedParts{owner.tree(),
-                     owner.loader(),
-                     owner.editing().paster(),
-                     owner.editing().editor(),
-                     owner.types(),
+    return FeedParts{owner.session().tree(),
+                     owner.session().loader(),
+                     owner.session().paster(),
+                     owner.session().editor(),
+                     owner.session().types(),
                      ui,
                      net.fetcher(),
                      owner.settings(),
@@ -33,7 +33,7 @@ FeedParts partsOf(Txp1& owner, NetCommands& net, FileRecognition& recognition,
                      recognition,
                      [&clock] { return clock.now(); },
                      [&ui, &busy] { return busy.cancelRequested() || ui.progressCancelled(); },
-                     [&owner](const std::string& text) { owner.showStatus(text); }};
+                     [&owner](const std::string& text) { owner.view().showStatus(text); }};
 }
 
 }  // namespace
@@ -53,14 +53,14 @@ FeedCommands::~FeedCommands() {
 }
 
 void FeedCommands::registerCommands(std::map<int, std::function<void()>>& commands) {
-    commands[kTagFeedUpdate] = [this] { update(m_owner.tree().selected()); };
-    commands[kTagFeedUnpack] = [this] { unpack(m_owner.tree().selected()); };
-    commands[kTagFeedView] = [this] { view(m_owner.tree().selected()); };
-    commands[kTagFeedFindLink] = [this] { findLink(m_owner.tree().selected()); };
+    commands[kTagFeedUpdate] = [this] { update(m_owner.session().tree().selected()); };
+    commands[kTagFeedUnpack] = [this] { unpack(m_owner.session().tree().selected()); };
+    commands[kTagFeedView] = [this] { view(m_owner.session().tree().selected()); };
+    commands[kTagFeedFindLink] = [this] { findLink(m_owner.session().tree().selected()); };
 }
 
 bool FeedCommands::enabled(int tag) const {
-    const TreeNode* node = m_owner.tree().selected();
+    const TreeNode* node = m_owner.session().tree().selected();
     const FeedChannels::Action action = FeedChannels::actionFor(node);
     switch (tag) {
         case kTagFeedUpdate:

@@ -17,14 +17,14 @@ namespace quib {
 int tx_doReType(Txp1& core, TreeNode* node, int newId) {
     if (!node || node->data() <= 0) return 0;
     const int tx = node->isLink() ? -node->type() : node->type();
-    const RetypePlan plan = planRetype(core.types(), tx, node->text(), newId);
+    const RetypePlan plan = planRetype(core.session().types(), tx, node->text(), newId);
     // The editor compares against what the node shows: the old text with its chars.
-    core.tree().setText(node, plan.oldFullText);
+    core.session().tree().setText(node, plan.oldFullText);
     std::string text = plan.newFullText;
-    const EditOutcome outcome = core.editing().editor().node_Edited(node, text);
-    if (outcome == EditOutcome::Committed) core.tree().setText(node, plan.shownText);
-    if (plan.recountValues) core.subsystems().values().moneyTotalsRefresh(node->data());
-    core.contentList().test8reListOld(nullptr);
+    const EditOutcome outcome = core.session().editor().node_Edited(node, text);
+    if (outcome == EditOutcome::Committed) core.session().tree().setText(node, plan.shownText);
+    if (plan.recountValues) core.session().values().moneyTotalsRefresh(node->data());
+    core.session().contentList().test8reListOld(nullptr);
     return 1;
 }
 
@@ -36,7 +36,7 @@ ChooserItem chooserItemOf(Txp1& core, const TreeNode* node) {
     bool hasLinks = false;
     // Money items must stay unique: more than one holder of the string refuses the change.
     item.linkCount =
-        node->data() > 0 ? ix_ixsx2originCount(core.store(), node->data(), hasLinks) : 0;
+        node->data() > 0 ? ix_ixsx2originCount(core.session().store(), node->data(), hasLinks) : 0;
     return item;
 }
 
@@ -53,7 +53,8 @@ bool applyChosenIcon(Txp1& core, IconChooser& chooser, TreeNode* node, int chose
     };
     TreeNode* origin = nullptr;
     context.findOrigin = [&core, &origin](const ChooserItem& link) -> std::optional<ChooserItem> {
-        origin = stringNonLink2nodeOrigin(core.store(), core.loader(), link.text);
+        origin =
+            stringNonLink2nodeOrigin(core.session().store(), core.session().loader(), link.text);
         if (!origin) return std::nullopt;
         return chooserItemOf(core, origin);
     };

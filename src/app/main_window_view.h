@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "session/session_view.h"
 #include "store/recent_stores.h"
 #include "store/settings_rows.h"
-#include "tree/history.h"
 
 namespace quib {
 
@@ -20,16 +20,14 @@ struct WorkshopEntry {
     TreeNode* node = nullptr;
 };
 
-// What the main-window core asks of its window. The Qt window implements it; without a
-// window (tests) every method does nothing. Texts are Windows-1252.
-class MainWindowView {
+// What the main-window core asks of its window, beyond what its session shows. The Qt
+// window implements it; without a window (tests) every method does nothing. Texts are
+// Windows-1252.
+class MainWindowView : public SessionView {
 public:
-    virtual ~MainWindowView() = default;
     virtual void setTitle(const std::string& /*title*/) {}
     // Status panels 0 and 1 show " items = " + items and " strings = " + strings.
     virtual void showCounts(int /*items*/, int /*strings*/) {}
-    // Status panel 3.
-    virtual void showStatus(const std::string& /*text*/) {}
     virtual void storeMenusChanged(const StoreMenus& /*menus*/) {}
     virtual void workshopMenuChanged(const std::vector<WorkshopEntry>& /*entries*/) {}
     // Save as, db2txt, the settings menu: usable only with a store open.
@@ -51,15 +49,6 @@ public:
     // The window's own size and layout commands (561-563, 532, 551-553, 900, 901) and the
     // clock option (630): they change only the window.
     virtual void windowCommand(int /*tag*/) {}
-    // The history menu and the mark menu's caption changed.
-    virtual void historyChanged(const std::vector<HistoryEntry>& /*entries*/, int /*position*/) {}
-    virtual void markChanged(const std::string& /*caption*/) {}
-    // The content list's rows or selection / the path bar changed; status panel 2.
-    virtual void contentListChanged() {}
-    virtual void pathBarChanged() {}
-    virtual void listStatus(const std::string& /*text*/) {}
-    virtual void focusPathBar() {}
-    virtual void focusTree() {}
     // "Paste as File" with its minimise option.
     virtual void minimizeWindow() {}
     // Command 903: start another instance of the program.

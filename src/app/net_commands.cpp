@@ -16,7 +16,7 @@ void NetCommands::registerCommands(std::map<int, std::function<void()>>& command
         commands[tag] = [this, tag] { toggle(tag); };
     commands[kTagChangeDownloadFolder] = [this] { chooseDownloadFolder(); };
     commands[kTagDownloadInternetFile] = [this] {
-        downloadInternetFile(m_owner.tree().selected());
+        downloadInternetFile(m_owner.session().tree().selected());
     };
 }
 
@@ -128,16 +128,17 @@ bool NetCommands::fileDownload(TreeNode* node, const std::string& path) {
     const std::string& address = node->text();
     const size_t scheme = address.find("://");
     const size_t from = scheme == std::string::npos ? 0 : scheme + 3;
-    m_owner.subsystems().recognition().setDownloadHost(address.substr(from, address.find('/', from) - from));
+    m_owner.session().recognition().setDownloadHost(
+        address.substr(from, address.find('/', from) - from));
     FileGuess guess = m_recognizer->file2itemText(path, false);
-    if (guess.type == txFile || m_owner.types().rowOfId(guess.type) < 0) {
+    if (guess.type == txFile || m_owner.session().types().rowOfId(guess.type) < 0) {
         guess.type = txContend;
         guess.text = defaultFileText(path);
     }
-    const std::string title = m_owner.types().tx_tx2TxChars(guess.type, false, false) +
+    const std::string title = m_owner.session().types().tx_tx2TxChars(guess.type, false, false) +
                               fileStampOrMissing(path, localNow()) + " - " + guess.text;
-    const bool filed = m_owner.editing().paster().readTreeLines({title, "\t# " + path}, node, true);
-    m_owner.tree().select(node);
+    const bool filed = m_owner.session().paster().readTreeLines({title, "\t# " + path}, node, true);
+    m_owner.session().tree().select(node);
     return filed;
 }
 

@@ -16,8 +16,8 @@ void PageOptionCommands::registerCommands(std::map<int, std::function<void()>>& 
 
 bool PageOptionCommands::optionsBoard() {
     Ui& ui = m_owner.ui();
-    TreeNode* selected = m_owner.tree().selected();
-    std::string file = boardOptionsFile(m_owner.loader(), selected);
+    TreeNode* selected = m_owner.session().tree().selected();
+    std::string file = boardOptionsFile(m_owner.session().loader(), selected);
     OptionBoardRequest request;
     request.options = m_options;
     if (!file.empty()) {
@@ -86,7 +86,7 @@ bool PageOptionCommands::saveNewFile(TreeNode* selected) {
     }
     // As a pasted tree line it is one file item, first child of the selection, and one undo
     // step takes it back.
-    if (!m_owner.editing().paster().readTreeLines({"# " + path}, selected, true)) return false;
+    if (!m_owner.session().paster().readTreeLines({"# " + path}, selected, true)) return false;
     ui.message("New option file created and inserted\r(check right position as first child)");
     return true;
 }

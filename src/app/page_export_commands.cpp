@@ -50,13 +50,13 @@ void PageExportCommands::registerCommands(std::map<int, std::function<void()>>& 
 }
 
 bool PageExportCommands::treePage() {
-    TreeNode* selected = m_owner.tree().selected();
+    TreeNode* selected = m_owner.session().tree().selected();
     if (!selected || selected->data() <= 0) {
         m_owner.ui().beep();
         return false;
     }
     int ix = selected->data();
-    PageItems items(m_owner.store());
+    PageItems items(m_owner.session().store());
     PageItem item;
     if (items.item(ix, item) && item.type() == kTxSum &&
         containsText(lowerAscii(item.text), "t2hlist=\""))
@@ -65,7 +65,7 @@ bool PageExportCommands::treePage() {
         m_owner.ui().ask("Selected source item changed.\r\rReuse previous item?",
                          "Reuse previous item?", Buttons::YesNo, Answer::No) == Answer::Yes) {
         ix = m_lastIx;
-        m_owner.loader().ix_show(ix);
+        m_owner.session().loader().ix_show(ix);
     }
     return exportItem(ix);
 }
@@ -73,7 +73,7 @@ bool PageExportCommands::treePage() {
 bool PageExportCommands::exportItem(int ix, const std::string& batchTarget) {
     BusyState::Scope busy(m_owner.busy());
     Ui& ui = m_owner.ui();
-    Store& store = m_owner.store();
+    Store& store = m_owner.session().store();
     PageItems items(store);
     PageItem item;
     if (!items.item(ix, item) || items.children(item).empty()) {
@@ -90,7 +90,7 @@ bool PageExportCommands::exportItem(int ix, const std::string& batchTarget) {
             ui.beep();
             ui.message("optionen file not exists:\r\r" + optionsFile);
             const std::vector<PageItem> kids = items.children(item);
-            if (!kids.empty()) m_owner.loader().ix_show(kids[0].ix);
+            if (!kids.empty()) m_owner.session().loader().ix_show(kids[0].ix);
             return false;
         }
         programOptions.set(kOptComplete, options.on(kOptComplete));
@@ -112,7 +112,7 @@ bool PageExportCommands::exportItem(int ix, const std::string& batchTarget) {
     job.programName = std::string("quIb ") + kVersion;
     const PageBuild build = buildTreePage(store, ui, job);
     if (!build.ok) {
-        if (build.stopAtIx > 0) m_owner.loader().ix_show(build.stopAtIx);
+        if (build.stopAtIx > 0) m_owner.session().loader().ix_show(build.stopAtIx);
         return false;
     }
     if (!target.empty()) {
@@ -130,7 +130,7 @@ bool PageExportCommands::chooseTarget(int ix, const std::string& itemText, bool 
                                       const std::string& batchTarget, std::string& target) {
     Ui& ui = m_owner.ui();
     const std::string child =
-        batchTarget.empty() ? targetFileChild(m_owner.store(), ix) : batchTarget;
+        batchTarget.empty() ? targetFileChild(m_owner.session().store(), ix) : batchTarget;
     std::string folder = m_lastFolder;
     std::string name = m_lastName;
     if (!child.empty() && fileExists(child)) {
@@ -196,7 +196,7 @@ bool PageExportCommands::confirmTarget(const std::string& target, bool complete)
 }
 
 int PageExportCommands::batch(int ix) {
-    PageItems items(m_owner.store());
+    PageItems items(m_owner.session().store());
     PageItem list;
     if (!items.item(ix, list)) return 0;
     m_batchRunning = true;

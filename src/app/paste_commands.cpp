@@ -1,6 +1,5 @@
 // Copy and paste commands of the tree: the items as text or files to the clipboard, and back.
 #include "app/edit_commands.h"
-#include "app/txp1.h"
 #include "exchange/copy_item_tree.h"
 
 namespace quib {
@@ -25,13 +24,15 @@ enum : int {
 }  // namespace
 
 ClipboardContent EditCommands::clipboardNow() const {
-    return clipboardContent(m_owner.clipboard(), m_paster.options().pngImages);
+    return clipboardContent(m_session.clipboard(), m_session.paster().options().pngImages);
 }
 
 void EditCommands::registerPasteCommands(std::map<int, std::function<void()>>& commands) {
-    PasteOptions& options = m_paster.options();
-    commands[kCopyItem] = [this] { m_paster.copyItem(m_owner.m_tree.selected()); };
-    commands[kCopyItemText] = [this] { m_paster.copyItemText(m_owner.m_tree.selected()); };
+    Paster& paster = m_session.paster();
+    Tree& tree = m_session.tree();
+    PasteOptions& options = paster.options();
+    commands[kCopyItem] = [&paster, &tree] { paster.copyItem(tree.selected()); };
+    commands[kCopyItemText] = [&paster, &tree] { paster.copyItemText(tree.selected()); };
     commands[kCopyItemTree] = [this] { copyTree(); };
     commands[kUntyped] = [&options] { options.untyped = !options.untyped; };
     commands[kHideFiles] = [&options] { options.hideFiles = !options.hideFiles; };
@@ -40,27 +41,28 @@ void EditCommands::registerPasteCommands(std::map<int, std::function<void()>>& c
     commands[kPasteFileMinimize] = [&options] {
         options.pasteFileMinimize = !options.pasteFileMinimize;
     };
-    commands[kPaste] = [this] { m_paster.pasteCommand(clipboardNow(), false); };
-    commands[kPasteIn] = [this] { m_paster.pasteCommand(clipboardNow(), true); };
+    commands[kPaste] = [this, &paster] { paster.pasteCommand(clipboardNow(), false); };
+    commands[kPasteIn] = [this, &paster] { paster.pasteCommand(clipboardNow(), true); };
     commands[kPasteAsFile] = [this] { pasteAsFile(false); };
     commands[kPasteAsItf] = [this] { pasteAsFile(true); };
 }
 
 bool EditCommands::copyTree() {
-    const PasteOptions& options = m_paster.options();
+    const PasteOptions& options = m_session.paster().options();
     TreeCopyFlags flags{!options.untyped, options.hideFiles, options.cleanMarks};
-    TreeCopyResult result = copyTreeToClipboard(m_owner.m_loader, m_owner.m_tree.selected(),
-                                                m_owner.m_types, m_owner.m_platform.ui,
-                                                m_owner.clipboard(), flags);
+    TreeCopyResult result =
+        copyTreeToClipboard(m_session.loader(), m_session.tree().selected(), m_session.types(),
+                            m_session.ui(), m_session.clipboard(), flags);
     if (!result.copied) return false;
-    showStatus(result.status);
-    m_owner.m_platform.ui.sound(Sound::CopyOrSave);
+    m_session.view().showStatus(result.status);
+    m_session.ui().sound(Sound::CopyOrSave);
     return true;
 }
 
 bool EditCommands::pasteAsFile(bool itf) {
-    if (!m_paster.pasteAsFile(clipboardNow(), itf)) return false;
-    if (m_paster.options().pasteFileMinimize) m_owner.m_view->minimizeWindow();
+    Paster& paster = m_session.paster();
+    if (!paster.pasteAsFile(clipboardNow(), itf)) return false;
+    if (paster.options().pasteFileMinimize && m_minimize) m_minimize();
     return true;
 }
 

@@ -1,6 +1,5 @@
 // The search in the main window: its option buttons kept in the settings file, the help
 // search, and the store change that "All replace ..." makes behind the edit recorder.
-#include "app/edit_commands.h"
 #include "app/txp1.h"
 
 namespace quib {
@@ -30,27 +29,21 @@ void writeSearchOptions(const SearchOptions& options, IniFile& ini) {
 }  // namespace
 
 void Txp1::registerSearchCommands() {
-    m_search.setStringsChangedHook([this] {
-        setEdited();
-        if (m_edit) m_edit->recorder().markDirty();  // a change the recorder does not hold
-    });
-    m_search.setHistoryHook([this](TreeNode* node) { historyAdd(node); });
     // Written with the rest of the settings file when the store closes.
-    m_search.setOptionsChangedHook(
+    m_session.search().setOptionsChangedHook(
         [this](const SearchOptions& options) { writeSearchOptions(options, m_ini); });
     m_commands[571] = [this] {
-        int sx = m_store.sx_string2sx(kHelpTreeText);
-        if (sx <= 0 || m_store.sx_sx2ixe(sx) == 0) {
+        int sx = m_session.store().sx_string2sx(kHelpTreeText);
+        if (sx <= 0 || m_session.store().sx_sx2ixe(sx) == 0) {
             m_platform.ui.message("no HelpTree exists in this data base ('quIb:: Help:::')");
             return;
         }
-        m_search.searchFor("help: .. navigation:");
+        m_session.search().searchFor("help: .. navigation:");
     };
 }
 
-void Txp1::resetSearch() {
-    m_search.reset();
-    m_search.setOptions(readSearchOptions(m_ini));
+void Txp1::applySearchOptions() {
+    m_session.search().setOptions(readSearchOptions(m_ini));
 }
 
 }  // namespace quib

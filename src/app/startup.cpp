@@ -18,7 +18,7 @@ StartResult Txp1::prepareStart(const std::string& startPath) {
     loadSettings(m_ini, m_settings);
     m_autosave.setEnabled(m_settings.autosave);
     m_recent = std::make_unique<RecentStores>(m_ini, m_folders.settingsFile());
-    m_store.setRecentStores(m_recent.get());
+    m_session.store().setRecentStores(m_recent.get());
     resetMainWindow();
     menusRebuilt(m_recent->DB_reLoadMan("", "", ""));
 
@@ -51,8 +51,8 @@ StartResult Txp1::prepareStart(const std::string& startPath) {
 void Txp1::openStartStore() {
     if (!m_startPath.empty()) openAtStart(m_startPath);
     m_startPath.clear();
-    setTitleFor(m_store.currentTreeFileName());
-    if (!m_store.isOpen()) {
+    setTitleFor(m_session.store().currentTreeFileName());
+    if (!m_session.store().isOpen()) {
         m_platform.ui.message(
             "No (more) used quib-files noted\r\rOpen or create new file manually");
     }
@@ -60,14 +60,14 @@ void Txp1::openStartStore() {
 
 void Txp1::openAtStart(const std::string& path) {
     BusyState::Scope busy(m_busy);
-    m_store.setCurrentTreeFileName(path);
+    m_session.store().setCurrentTreeFileName(path);
     setTitleFor(path);
-    if (m_store.DB_open(path)) {
-        m_store.DB_reLoadMan("", path);
+    if (m_session.store().DB_open(path)) {
+        m_session.store().DB_reLoadMan("", path);
         return;
     }
     m_platform.ui.message("DB loading failed:\r\r" + path);
-    m_store.setCurrentTreeFileName("");
+    m_session.store().setCurrentTreeFileName("");
     resetMainWindow();
 }
 

@@ -12,40 +12,40 @@
 namespace quib {
 
 bool Txp1::openStore(const std::string& path) {
-    if (m_store.inTransaction()) {
+    if (m_session.store().inTransaction()) {
         m_platform.ui.message(Store::busyText());
         return false;
     }
     BusyState::Scope busy(m_busy);
     // A file that is no store leaves the open one as it is.
     if (!Store::canOpenAsStore(path, m_platform.ui)) return false;
-    const std::string old = m_store.currentTreeFileName();
-    m_store.DB_close();
-    m_store.setCurrentTreeFileName(path);
+    const std::string old = m_session.store().currentTreeFileName();
+    m_session.store().DB_close();
+    m_session.store().setCurrentTreeFileName(path);
     resetMainWindow();
-    bool ok = m_store.DB_open(path);
+    bool ok = m_session.store().DB_open(path);
     if (ok) {
         m_previousStore = old;
-        m_store.DB_reLoadMan(old, path);
+        m_session.store().DB_reLoadMan(old, path);
     } else {
         m_previousStore.clear();
-        m_store.setCurrentTreeFileName("");
-        m_store.DB_reLoadMan(old, "");
+        m_session.store().setCurrentTreeFileName("");
+        m_session.store().DB_reLoadMan(old, "");
         resetMainWindow();
     }
-    setTitleFor(m_store.currentTreeFileName());
+    setTitleFor(m_session.store().currentTreeFileName());
     return ok;
 }
 
 bool Txp1::saveStore() {
     BusyState::Scope busy(m_busy);
-    if (!m_store.isOpen()) return false;
-    if (m_store.fileVanished()) return rescueStore();
-    bool ok = m_store.save();
+    if (!m_session.store().isOpen()) return false;
+    if (m_session.store().fileVanished()) return rescueStore();
+    bool ok = m_session.store().save();
     if (ok) {
         m_isEdited = false;
         m_autosave.saved();
-        m_view->showStatus("   SAVED: " + m_store.currentTreeFileName());
+        m_view->showStatus("   SAVED: " + m_session.store().currentTreeFileName());
     }
     return ok;
 }
@@ -53,20 +53,20 @@ bool Txp1::saveStore() {
 // The file was deleted or replaced under the open store: everything is copied from the open
 // connection to a file the user picks, and the window goes on with that file.
 bool Txp1::rescueStore() {
-    const std::string lost = m_store.currentTreeFileName();
+    const std::string lost = m_session.store().currentTreeFileName();
     m_platform.ui.message(Store::vanishedText(lost));
     const std::string target = m_view->askRescuePath(lost);
-    if (target.empty() || !m_store.rescueTo(target)) return false;
-    const int selected = m_tree.selected() ? m_tree.selected()->data() : 0;
+    if (target.empty() || !m_session.store().rescueTo(target)) return false;
+    const int selected = m_session.tree().selected() ? m_session.tree().selected()->data() : 0;
     if (!openStore(target)) return false;
-    if (selected > 0) m_loader.ix_show(selected);
+    if (selected > 0) m_session.loader().ix_show(selected);
     m_view->showStatus("   SAVED: " + target);
     return true;
 }
 
 bool Txp1::saveStoreAs(const std::string& target) {
     BusyState::Scope busy(m_busy);
-    return m_store.saveAs(target, m_platform.shell);
+    return m_session.store().saveAs(target, m_platform.shell);
 }
 
 bool Txp1::newFromPattern(int tag, const std::string& target) {
@@ -77,7 +77,7 @@ bool Txp1::newFromPattern(int tag, const std::string& target) {
 }
 
 bool Txp1::newFromText(const std::string& textPath) {
-    if (m_store.inTransaction()) {
+    if (m_session.store().inTransaction()) {
         m_platform.ui.message(Store::busyText());
         return false;
     }
@@ -87,25 +87,26 @@ bool Txp1::newFromText(const std::string& textPath) {
         m_platform.ui.message("Database already exists <!>");
         return false;
     }
-    const std::string old = m_store.currentTreeFileName();
-    m_store.DB_close();
-    m_store.setCurrentTreeFileName(storePath);
+    const std::string old = m_session.store().currentTreeFileName();
+    m_session.store().DB_close();
+    m_session.store().setCurrentTreeFileName(storePath);
     setTitleFor(storePath);
     resetMainWindow();
-    Txt2DbResult result = txt2db(m_store, m_types, m_platform.ui, textPath, storePath);
+    Txt2DbResult result =
+        txt2db(m_session.store(), m_session.types(), m_platform.ui, textPath, storePath);
     if (!result.created) {
-        m_store.setCurrentTreeFileName("");
+        m_session.store().setCurrentTreeFileName("");
         setTitleFor("");
-        m_store.DB_reLoadMan(old, "");
+        m_session.store().DB_reLoadMan(old, "");
         return false;
     }
     m_view->showStatus(result.statusText);
-    m_store.DB_reLoadMan(old, storePath);
-    m_subsystems->values().account_rebuild();
-    TreeNode* root = m_loader.loadRoot();
-    m_loader.node_setSelectedPos(root, true, false);
-    m_loader.node_loadChildren(root);
-    m_tree.setExpanded(root, true);
+    m_session.store().DB_reLoadMan(old, storePath);
+    m_session.values().account_rebuild();
+    TreeNode* root = m_session.loader().loadRoot();
+    m_session.loader().node_setSelectedPos(root, true, false);
+    m_session.loader().node_loadChildren(root);
+    m_session.tree().setExpanded(root, true);
     rebuildWorkshopMenu();
     return true;
 }
@@ -116,12 +117,12 @@ bool Txp1::saveAsText(const std::string& textPath) {
     options.addHotNotes = m_addHotNotesFile;
     options.untyped = m_db2txtUntyped;
     options.untabbed = m_db2txtUntabbed;
-    return db2txtSave(m_store, m_types, m_platform.ui, textPath, options).saved;
+    return db2txtSave(m_session.store(), m_session.types(), m_platform.ui, textPath, options).saved;
 }
 
 bool Txp1::compactStore() {
     BusyState::Scope busy(m_busy);
-    CompactResult result = m_store.compact();
+    CompactResult result = m_session.store().compact();
     if (result != CompactResult::Compacted) return false;
     resetMainWindow();
     m_view->requestClose();

@@ -18,8 +18,6 @@ class PageExportCommands;
 class NetCommands;
 class ExecCommands;
 class TargetCommands;
-class FileRecognition;
-class ValueTotals;
 class FeedCommands;
 class BackupCommands;
 
@@ -36,23 +34,19 @@ public:
     PageOptionCommands& pageOptions() { return *m_pageOptions; }
     PageExportCommands& pageExport() { return *m_pageExport; }
     ExecCommands& exec() { return *m_exec; }
-    FileRecognition& recognition() { return *m_recognition; }
     TargetCommands& targets() { return *m_targets; }
     TxmlObjectMaster& xml() { return m_xml; }
-    ValueTotals& values() { return *m_values; }
     FeedCommands& feeds() { return *m_feeds; }
     BackupCommands& backup() { return *m_backup; }
 
 private:
     Txp1& m_owner;
-    std::unique_ptr<FileRecognition> m_recognition;
     std::unique_ptr<TargetCommands> m_targets;  // target folders and file operations
     std::unique_ptr<NetCommands> m_net;
     std::unique_ptr<ExecCommands> m_exec;
     std::unique_ptr<PageOptionCommands> m_pageOptions;  // the tree page options and board
     std::unique_ptr<PageExportCommands> m_pageExport;   // the tree page itself (Ctrl+5)
     TxmlObjectMaster m_xml;
-    std::unique_ptr<ValueTotals> m_values;  // the money accounts and the value totals
     std::unique_ptr<FeedCommands> m_feeds;  // feed channels: update, unpack, view
     std::unique_ptr<BackupCommands> m_backup;  // backup copies of the target folder
 };

@@ -30,9 +30,10 @@ std::string lower(std::string s) {
 TargetCommands::TargetCommands(Txp1& owner) : m_owner(owner), m_list(owner.settingsFile(), {}) {
     m_deleted =
         std::make_unique<DeletedFiles>(owner.ui(), owner.shell(), owner.clock(), std::string());
-    m_ops = std::make_unique<FileOperations>(FileOpParts{
-        owner.ui(), owner.shell(), owner.store(), owner.tree(), owner.registry(), owner.loader(),
-        owner.types(), owner.editing().editor(), owner.editing().paster(), *m_deleted, *this});
+    m_ops = std::make_unique<FileOperations>(
+        FileOpParts{owner.ui(), owner.shell(), owner.session().store(), owner.session().tree(),
+                    owner.session().registry(), owner.session().loader(), owner.session().types(),
+                    owner.session().editor(), owner.session().paster(), *m_deleted, *this});
 }
 
 TargetCommands::~TargetCommands() = default;
@@ -41,11 +42,13 @@ void TargetCommands::registerCommands(std::map<int, std::function<void()>>& comm
     commands[kTagFileMove] = [this] { m_ops->menuOperation(FileMode::Move); };
     commands[kTagFileCopy] = [this] { m_ops->menuOperation(FileMode::Copy); };
     commands[kTagFileLink] = [this] {
-        m_ops->test8doFileMove(m_owner.tree().selected(), FileMode::Link, {});
+        m_ops->test8doFileMove(m_owner.session().tree().selected(), FileMode::Link, {});
     };
     commands[kTagFileMoveDialog] = [this] { m_ops->dialogOperation(FileMode::Move); };
     commands[kTagFileCopyDialog] = [this] { m_ops->dialogOperation(FileMode::Copy); };
-    commands[kTagNewTextFile] = [this] { m_ops->newTextFile(m_owner.tree().selected(), false); };
+    commands[kTagNewTextFile] = [this] {
+        m_ops->newTextFile(m_owner.session().tree().selected(), false);
+    };
     commands[kTagOpenTargetFolder] = [this] { openTargetFolder(); };
     commands[kTagCreateTargetFolder] = [this] { createTargetFolder(); };
     commands[kTagAddTargetByDialog] = [this] {
@@ -111,7 +114,7 @@ void TargetCommands::select(int index) {
     if (folder.empty()) return;
     if (pathKind(folder) == PathKind::Folder) {
         m_dialogs->showWarningStatus({});
-        m_owner.showStatus(m_owner.editing().recorder().statusText());
+        m_owner.view().showStatus(m_owner.session().recorder().statusText());
     } else {
         m_owner.ui().beep();
         m_dialogs->showWarningStatus("NOT EXISTS =>  " + folder);
@@ -203,7 +206,7 @@ std::string TargetCommands::itemFolder(const TreeNode* node) {
 }
 
 bool TargetCommands::addItemFolder() {
-    const std::string folder = itemFolder(m_owner.tree().selected());
+    const std::string folder = itemFolder(m_owner.session().tree().selected());
     if (folder.empty()) {
         m_owner.ui().beep();
         return false;
@@ -213,7 +216,7 @@ bool TargetCommands::addItemFolder() {
 }
 
 bool TargetCommands::selectItemFolder() {
-    const int index = m_list.indexOf(itemFolder(m_owner.tree().selected()));
+    const int index = m_list.indexOf(itemFolder(m_owner.session().tree().selected()));
     if (index < 0) {
         m_owner.ui().beep();
         return false;
@@ -252,8 +255,8 @@ bool TargetCommands::restoreFromDeletedFiles(const std::string& path) {
 
 TargetCommands::MenuState TargetCommands::menuState(bool textPanelFocused) {
     MenuState s;
-    const bool editing = m_owner.editing().editor().isEditing();
-    const TreeNode* node = editing ? nullptr : m_owner.tree().selected();
+    const bool editing = m_owner.session().editor().isEditing();
+    const TreeNode* node = editing ? nullptr : m_owner.session().tree().selected();
     const int type = node && node->data() > 0 ? node->type() : -1;
     const std::string folder = selectedFolder();
     s.move = m_ops->moveAvailable(node);
@@ -292,11 +295,11 @@ void TargetCommands::fileLeaving(const std::string& path) {
 }
 
 void TargetCommands::itemChanged(TreeNode* /*node*/, bool /*fromListDrag*/) {
-    m_owner.contentList().test8reListOld(nullptr);
+    m_owner.session().contentList().test8reListOld(nullptr);
 }
 
 void TargetCommands::itemsInserted() {
-    m_owner.contentList().test8reListOld(nullptr);
+    m_owner.session().contentList().test8reListOld(nullptr);
 }
 
 void TargetCommands::showNewTextFile(const std::string& path, int ix) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "session/session_events.h"
 #include "targets/deleted_files.h"
 #include "targets/file_operations.h"
 #include "targets/target_list.h"
@@ -63,7 +64,7 @@ public:
     virtual void showWarningStatus(const std::string& /*text*/) {}
 };
 
-class TargetCommands : private FileOpsHost {
+class TargetCommands : public DeletedFileKeeper, private FileOpsHost {
 public:
     explicit TargetCommands(Txp1& owner);
     ~TargetCommands() override;
@@ -104,11 +105,11 @@ public:
     // An item dropped on the box (from the tree, or from the content list).
     bool itemDropped(TreeNode* node, bool ctrl, bool shift, bool fromList);
 
-    // The EditingHooks file methods.
-    bool mayRenameFile(const std::string& path);
-    bool keepsDeletedFiles();
-    bool moveToDeletedFiles(const std::string& path);
-    bool restoreFromDeletedFiles(const std::string& path);
+    // DeletedFileKeeper, for the editor.
+    bool mayRenameFile(const std::string& path) override;
+    bool keepsDeletedFiles() override;
+    bool moveToDeletedFiles(const std::string& path) override;
+    bool restoreFromDeletedFiles(const std::string& path) override;
 
     // Menu enabling, evaluated when the menu opens.
     struct MenuState {

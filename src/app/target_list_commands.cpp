@@ -30,7 +30,7 @@ std::vector<std::string> filePathsBelow(Txp1& owner, TreeNode* top) {
         stack.pop_back();
         if (node->data() <= 0 || !seen.insert(node->data()).second) continue;
         if (node->type() == txFile) paths.push_back(node->text());
-        owner.loader().node_loadChildren(node);
+        owner.session().loader().node_loadChildren(node);
         for (int i = node->childCount() - 1; i >= 0; --i) stack.push_back(node->child(i));
     }
     return paths;
@@ -40,21 +40,21 @@ std::vector<std::string> filePathsBelow(Txp1& owner, TreeNode* top) {
 
 void TargetCommands::registerListCommands(std::map<int, std::function<void()>>& commands) {
     auto unreferenced = [this](bool tree) {
-        announce(m_owner,
-                 unreferencedFiles(m_owner.store(), selectedFolder(), tree, m_owner.clock().now(),
-                                   &m_owner.subsystems().recognition(), &m_owner.types()));
+        announce(m_owner, unreferencedFiles(m_owner.session().store(), selectedFolder(), tree,
+                                            m_owner.clock().now(), &m_owner.session().recognition(),
+                                            &m_owner.session().types()));
     };
     commands[kTagListUnreferencedFlat] = [unreferenced] { unreferenced(false); };
     commands[kTagListUnreferencedTree] = [unreferenced] { unreferenced(true); };
     commands[kTagListReferencedInTarget] = [this] {
-        announce(m_owner, referencedInFolder(m_owner.store(), selectedFolder()));
+        announce(m_owner, referencedInFolder(m_owner.session().store(), selectedFolder()));
     };
     commands[kTagListMissingAtDrive] = [this] {
         const std::string drive = m_dialogs->chooseDrive(systemMountPoints());
-        if (!drive.empty()) announce(m_owner, missingAtDrive(m_owner.store(), drive));
+        if (!drive.empty()) announce(m_owner, missingAtDrive(m_owner.session().store(), drive));
     };
     commands[kTagListReferencedInTree] = [this] {
-        TreeNode* top = m_owner.tree().selected();
+        TreeNode* top = m_owner.session().tree().selected();
         const std::vector<std::string> paths =
             top && !top->isLink() ? filePathsBelow(m_owner, top) : std::vector<std::string>{};
         if (paths.empty()) {

@@ -1,10 +1,7 @@
-// The value totals in the main window core: its commands, and the hooks through which the
-// tree loader, the store and the editor keep the account index and the accounts current.
+// The commands of the value totals in the main window session.
 #include "app/value_commands.h"
 
-#include "app/edit_commands.h"
-#include "app/subsystems.h"
-#include "app/txp1.h"
+#include "session/store_session.h"
 #include "values/value_totals.h"
 
 namespace quib {
@@ -27,53 +24,25 @@ std::vector<ValueItem> hitItems(Search& search) {
 
 }  // namespace
 
-void registerValueCommands(Txp1& core, ValueTotals& values,
-                           std::map<int, std::function<void()>>& commands) {
-    commands[kTagValueTotalChildren] = [&core, &values] {
-        TreeNode* selected = core.tree().selected();
+void registerValueCommands(StoreSession& session, std::map<int, std::function<void()>>& commands) {
+    ValueTotals& values = session.values();
+    commands[kTagValueTotalChildren] = [&session, &values] {
+        TreeNode* selected = session.tree().selected();
         if (!selected) return;
         values.value_totalPh(values.childItems(selected), kPhEntry);
     };
-    commands[kTagValueTotalList] = [&core, &values] {
+    commands[kTagValueTotalList] = [&session, &values] {
         std::vector<ValueItem> items;
-        for (const ListRow& row : core.contentList().rows())
+        for (const ListRow& row : session.contentList().rows())
             if (row.node && row.node->data() > 0) items.push_back(ValueTotals::itemOf(row.node));
         values.value_totalPh(items, kPhEntry);
     };
-    commands[kTagValueTotalHits] = [&core, &values] {
-        values.value_totalPh(hitItems(core.search()), kPhEntry);
+    commands[kTagValueTotalHits] = [&session, &values] {
+        values.value_totalPh(hitItems(session.search()), kPhEntry);
     };
-    commands[kTagMoneyTotalHits] = [&core, &values] {
-        values.money_totalHits(hitItems(core.search()));
+    commands[kTagMoneyTotalHits] = [&session, &values] {
+        values.money_totalHits(hitItems(session.search()));
     };
-}
-
-// --- the hooks of Txp1 and of its editing
-
-bool Txp1::accountNameExists(const std::string& text) {
-    return m_subsystems && m_subsystems->values().accountNameExists(text);
-}
-
-void Txp1::accountNameAdded(const std::string& text, int sx) {
-    if (m_subsystems) m_subsystems->values().accountNameAdded(text, sx);
-}
-
-void Txp1::accountNameDeleted(const std::string& text) {
-    if (m_subsystems) m_subsystems->values().accountNameDeleted(text);
-}
-
-void EditCommands::moneyDirKeyChanged(const std::string& oldKey, const std::string& newKey) {
-    if (m_owner.m_subsystems) m_owner.subsystems().values().moneyDirKeyChanged(oldKey, newKey);
-}
-
-void EditCommands::moneyTotalsRefresh(int ix) {
-    if (!m_owner.m_subsystems) return;
-    // The accounts' rewrites are no edits of the user's: they make no sound.
-    bool& sounds = m_owner.m_settings.sndx;
-    const bool was = sounds;
-    sounds = false;
-    m_owner.subsystems().values().moneyTotalsRefresh(ix);
-    sounds = was;
 }
 
 }  // namespace quib

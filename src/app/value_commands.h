@@ -6,8 +6,7 @@
 
 namespace quib {
 
-class Txp1;
-class ValueTotals;
+class StoreSession;
 
 // Command tags, for the window's menus.
 inline constexpr int kTagValueTotalChildren = 2801;  // tree menu, "V&alue Total  ( Childs )"
@@ -15,8 +14,7 @@ inline constexpr int kTagValueTotalList = 2802;      // content list menu, "&Val
 inline constexpr int kTagValueTotalHits = 2803;      // search result menu, "Value Total"
 inline constexpr int kTagMoneyTotalHits = 2804;      // search result menu, "Money Total"
 
-// `core` and `values` must outlive the commands.
-void registerValueCommands(Txp1& core, ValueTotals& values,
-                           std::map<int, std::function<void()>>& commands);
+// `session` must outlive the commands.
+void registerValueCommands(StoreSession& session, std::map<int, std::function<void()>>& commands);
 
 }  // namespace quib

@@ -37,8 +37,9 @@ void addLevel(TreeLoader& loader, TreeNode* parent, int level, std::vector<Works
 
 void Txp1::rebuildWorkshopMenu() {
     m_workshop.clear();
-    TreeNode* holder = stringNonLink2nodeOrigin(m_store, m_loader, "Workshop // quIb");
-    if (holder) addLevel(m_loader, holder, 0, m_workshop);
+    TreeNode* holder =
+        stringNonLink2nodeOrigin(m_session.store(), m_session.loader(), "Workshop // quIb");
+    if (holder) addLevel(m_session.loader(), holder, 0, m_workshop);
     m_view->workshopMenuChanged(m_workshop);
 }
 

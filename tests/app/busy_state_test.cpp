@@ -39,7 +39,7 @@ TEST_F(BusyState, save_open_commands_and_the_clock_wait_while_a_paste_runs) {
     ui.onProcessEvents = nullptr;
     EXPECT_GT(attempts, 0);
     EXPECT_FALSE(core().busy().active());
-    EXPECT_EQ(core().store().currentTreeFileName(), storePath);
+    EXPECT_EQ(core().session().store().currentTreeFileName(), storePath);
     EXPECT_EQ(image().rows.size(), 3u + 5000u);
     EXPECT_EQ(ui.messages(), (std::vector<std::string>{Store::busyText(), Store::busyText()}));
     EXPECT_FALSE(std::filesystem::exists(other));

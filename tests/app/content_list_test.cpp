@@ -8,7 +8,7 @@ namespace {
 
 class ContentListTest : public EditingTest {
 protected:
-    ContentList& list() { return core().contentList(); }
+    ContentList& list() { return core().session().contentList(); }
     std::vector<std::string> captions() {
         std::vector<std::string> out;
         for (const ListRow& row : list().rows()) out.push_back(row.isSeparator() ? "|" : row.caption);
@@ -43,8 +43,8 @@ TEST_F(ContentListTest, a_link_is_listed_through_its_origin_with_its_parent_sele
     EXPECT_EQ(captions(), (std::vector<std::string>{"B", "|", "kid"}));
     EXPECT_EQ(selectedCaption(), "B");
     // Both the link and the origin were visited, after the root shown at open.
-    ASSERT_EQ(core().history().entries().size(), 3u);
-    EXPECT_EQ(core().history().entries()[0].node, node("A")->child(0));
+    ASSERT_EQ(core().session().history().entries().size(), 3u);
+    EXPECT_EQ(core().session().history().entries()[0].node, node("A")->child(0));
 }
 
 TEST_F(ContentListTest, more_than_a_thousand_children_stop_at_a_thousand_said_in_the_status) {
@@ -103,7 +103,7 @@ TEST_F(ContentListTest, a_childless_item_with_several_places_is_sorted_and_canno
 TEST_F(ContentListTest, going_in_and_up_selects_the_item_listed_before) {
     open({"Root", "\t. A", "\t\t. B", "\t\t\t. C", "\t\t. B2"});
     ASSERT_TRUE(list().showListView(node("A"), false));
-    ASSERT_TRUE(core().contentList().goInto(0));
+    ASSERT_TRUE(core().session().contentList().goInto(0));
     EXPECT_EQ(list().listedNode(), node("B"));
     EXPECT_EQ(captions(), (std::vector<std::string>{"C"}));
     EXPECT_EQ(list().pathBar()[0].caption, "A");
@@ -111,15 +111,15 @@ TEST_F(ContentListTest, going_in_and_up_selects_the_item_listed_before) {
     EXPECT_EQ(list().listedNode(), node("A"));
     EXPECT_EQ(selectedCaption(), "B");
     // The path bar's own row selects the listed item in the tree.
-    core().pathBarActivate(1);
-    EXPECT_EQ(core().tree().selected(), node("A"));
+    core().session().pathBarActivate(1);
+    EXPECT_EQ(core().session().tree().selected(), node("A"));
 }
 
 TEST_F(ContentListTest, a_deleted_item_leaves_the_list_the_history_and_the_mark) {
     open({"Root", "\t. A", "\t\t. B", "\t\t\t. C", "\t\t. D"});
     TreeNode* b = node("B");
     select(b);
-    core().markSelected();
+    core().session().markSelected();
     ASSERT_TRUE(list().showListView(b, true));
     ASSERT_TRUE(list().showListView(node("C"), true));
     // Deleting B removes the list's own item and its parent: the list moves up to A.
@@ -128,8 +128,9 @@ TEST_F(ContentListTest, a_deleted_item_leaves_the_list_the_history_and_the_mark)
     ASSERT_TRUE(editor().node_delete(b));
     EXPECT_EQ(list().listedNode(), node("A"));
     EXPECT_EQ(captions(), (std::vector<std::string>{"D"}));
-    EXPECT_EQ(core().mark().caption(), "&mark: no active mark");
-    for (const HistoryEntry& entry : core().history().entries()) EXPECT_NE(entry.text, "C");
+    EXPECT_EQ(core().session().mark().caption(), "&mark: no active mark");
+    for (const HistoryEntry& entry : core().session().history().entries())
+        EXPECT_NE(entry.text, "C");
     editor().undo();
     EXPECT_EQ(captions(), (std::vector<std::string>{"B", "D"}));
 }
@@ -145,25 +146,25 @@ TEST_F(ContentListTest, an_edit_of_a_listed_child_refreshes_its_row) {
 TEST_F(ContentListTest, copy_list_types_reverses_and_leaves_out_the_separator) {
     open({"Root", "\t. A", "\t\t. s", "\t\t\t#http://x.org", "\t\t\t. note", "\t. B", "\t\t. s"});
     ASSERT_TRUE(list().showListView(node("A")->child(0), false));
-    EXPECT_EQ(core().copyListText(), ". B\r\n#http://x.org\r\n. note\r\n");
+    EXPECT_EQ(core().session().copyListText(), ". B\r\n#http://x.org\r\n. note\r\n");
     core().dispatchCommand(2440);
     core().dispatchCommand(2430);
-    EXPECT_EQ(core().copyListText(), "note\r\nx.org\r\nB\r\n");
+    EXPECT_EQ(core().session().copyListText(), "note\r\nx.org\r\nB\r\n");
 }
 
 TEST_F(ContentListTest, a_store_opened_anew_forgets_list_history_and_mark) {
     open({"Root", "\t. A"});
     select(node("A"));
-    core().markSelected();
+    core().session().markSelected();
     ASSERT_TRUE(list().showListView(node("A"), true));
     ASSERT_TRUE(core().openStore(storePath));
     // Only the item shown at open, a node of the new tree, is in the history.
-    ASSERT_EQ(core().history().entries().size(), 1u);
-    EXPECT_EQ(core().history().entries()[0].node, core().tree().selected());
-    EXPECT_EQ(core().mark().caption(), "&mark: no active mark");
+    ASSERT_EQ(core().session().history().entries().size(), 1u);
+    EXPECT_EQ(core().session().history().entries()[0].node, core().session().tree().selected());
+    EXPECT_EQ(core().session().mark().caption(), "&mark: no active mark");
     // The list shows the store's selected item again, with nodes of the new tree.
     ASSERT_NE(list().listedNode(), nullptr);
-    EXPECT_EQ(list().listedNode(), core().tree().selected());
+    EXPECT_EQ(list().listedNode(), core().session().tree().selected());
 }
 
 }  // namespace
@@ -175,11 +176,11 @@ namespace {
 TEST_F(ContentListTest, a_list_edit_keeps_the_type_and_refreshes_the_row) {
     open({"Root", "\t. A", "\t\t. old", "\t\t"});
     ASSERT_TRUE(list().showListView(node("A"), false));
-    ASSERT_TRUE(core().listEdited(0, "# new "));
+    ASSERT_TRUE(core().session().listEdited(0, "# new "));
     EXPECT_EQ(captions(), (std::vector<std::string>{"# new", " "}));
     EXPECT_EQ(node("# new")->type(), 5);
     // A blank line cannot be edited.
-    EXPECT_FALSE(core().listEdited(1, "text"));
+    EXPECT_FALSE(core().session().listEdited(1, "text"));
     EXPECT_EQ(captions(), (std::vector<std::string>{"# new", " "}));
 }
 

@@ -15,7 +15,7 @@ protected:
 };
 
 TEST_F(DropTest, a_drop_moves_the_item_before_the_target_and_undo_moves_it_back) {
-    ASSERT_TRUE(core().dropTreeNode(node("A1"), node("B"), false, false));
+    ASSERT_TRUE(core().session().dropTreeNode(node("A1"), node("B"), false, false));
     EXPECT_EQ(node("B")->previousSibling(), node("A1"));
     EXPECT_EQ(node("A")->childCount(), 0);
     editor().undo();
@@ -23,15 +23,15 @@ TEST_F(DropTest, a_drop_moves_the_item_before_the_target_and_undo_moves_it_back)
 }
 
 TEST_F(DropTest, shift_drops_inside_and_a_drop_into_its_own_branch_is_refused) {
-    ASSERT_TRUE(core().dropTreeNode(node("B"), node("A1"), true, false));
+    ASSERT_TRUE(core().session().dropTreeNode(node("B"), node("A1"), true, false));
     EXPECT_EQ(node("A1")->child(0), node("B"));
-    EXPECT_FALSE(core().dropTreeNode(node("A"), node("B"), true, false));
+    EXPECT_FALSE(core().session().dropTreeNode(node("A"), node("B"), true, false));
     editor().undo();
     EXPECT_EQ(dump(), start);
 }
 
 TEST_F(DropTest, ctrl_clones_and_undo_removes_the_clone) {
-    ASSERT_TRUE(core().dropTreeNode(node("A1"), node("B"), true, true));
+    ASSERT_TRUE(core().session().dropTreeNode(node("A1"), node("B"), true, true));
     ASSERT_EQ(node("B")->childCount(), 1);
     EXPECT_TRUE(node("B")->child(0)->isLink());
     EXPECT_EQ(node("A")->child(0)->text(), "A1");  // the original stays
@@ -42,7 +42,7 @@ TEST_F(DropTest, ctrl_clones_and_undo_removes_the_clone) {
 
 TEST_F(DropTest, a_money_item_dropped_among_report_entries_is_cloned_not_moved) {
     TreeNode* money = root()->child(3);
-    ASSERT_TRUE(core().dropTreeNode(money, node("entry"), false, false));
+    ASSERT_TRUE(core().session().dropTreeNode(money, node("entry"), false, false));
     EXPECT_EQ(root()->child(3), money);
     EXPECT_TRUE(node("~~ Report")->child(0)->isLink());
 }

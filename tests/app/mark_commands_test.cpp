@@ -13,7 +13,7 @@ protected:
     }
     void mark(const std::string& text) {
         select(node(text));
-        core().markSelected();
+        core().session().markSelected();
     }
     std::string start;
 };
@@ -21,7 +21,7 @@ protected:
 TEST_F(MarkCommands, move_marked_puts_the_item_before_the_selection_and_undo_takes_it_back) {
     mark("A");
     select(node("C1"));
-    ASSERT_TRUE(core().moveMarked(false));
+    ASSERT_TRUE(core().session().moveMarked(false));
     EXPECT_EQ(node("A")->parent(), node("C"));
     EXPECT_EQ(node("C")->child(0), node("A"));
     EXPECT_EQ(image().rows[node("A")->data()].px, node("C")->data());
@@ -32,7 +32,7 @@ TEST_F(MarkCommands, move_marked_puts_the_item_before_the_selection_and_undo_tak
 TEST_F(MarkCommands, move_in_marked_makes_the_item_the_first_child) {
     mark("C1");
     select(node("B"));
-    ASSERT_TRUE(core().moveMarked(true));
+    ASSERT_TRUE(core().session().moveMarked(true));
     EXPECT_EQ(node("B")->child(0), node("C1"));
     editor().undo();
     EXPECT_EQ(dump(), start);
@@ -53,7 +53,7 @@ TEST_F(MarkCommands, illegal_targets_are_refused_and_change_nothing) {
         mark(c.marked);
         select(node(c.selected));
         ui.clear();
-        EXPECT_FALSE(core().moveMarked(c.inside)) << c.marked << " -> " << c.selected;
+        EXPECT_FALSE(core().session().moveMarked(c.inside)) << c.marked << " -> " << c.selected;
         EXPECT_EQ(ui.messages(), std::vector<std::string>{"illegal traget"});
         EXPECT_EQ(dump(), start);
     }
@@ -61,21 +61,21 @@ TEST_F(MarkCommands, illegal_targets_are_refused_and_change_nothing) {
 
 TEST_F(MarkCommands, without_a_mark_the_commands_say_so) {
     select(node("B"));
-    EXPECT_FALSE(core().moveMarked(false));
-    EXPECT_FALSE(core().moveMarked(true));
-    EXPECT_FALSE(core().cloneMarked(false));
+    EXPECT_FALSE(core().session().moveMarked(false));
+    EXPECT_FALSE(core().session().moveMarked(true));
+    EXPECT_FALSE(core().session().cloneMarked(false));
     EXPECT_EQ(ui.messages(),
               (std::vector<std::string>{"No marker exists", "No maker exists", "No marker exists"}));
 }
 
 TEST_F(MarkCommands, the_mark_menu_offers_only_what_can_run_on_the_selection) {
-    using C = Txp1::MarkCommand;
+    using C = StoreSession::MarkCommand;
     select(node("B"));
-    EXPECT_TRUE(core().markCommandAvailable(C::Mark));
-    EXPECT_FALSE(core().markCommandAvailable(C::Goto));
-    EXPECT_FALSE(core().markCommandAvailable(C::Clone));
+    EXPECT_TRUE(core().session().markCommandAvailable(C::Mark));
+    EXPECT_FALSE(core().session().markCommandAvailable(C::Goto));
+    EXPECT_FALSE(core().session().markCommandAvailable(C::Clone));
     mark("A");
-    EXPECT_FALSE(core().markCommandAvailable(C::Mark));  // the marked item itself
+    EXPECT_FALSE(core().session().markCommandAvailable(C::Mark));  // the marked item itself
     struct Case {
         std::string selected;
         C command;
@@ -88,14 +88,14 @@ TEST_F(MarkCommands, the_mark_menu_offers_only_what_can_run_on_the_selection) {
     };
     for (const Case& c : cases) {
         select(node(c.selected));
-        EXPECT_EQ(core().markCommandAvailable(c.command), c.available) << c.selected;
+        EXPECT_EQ(core().session().markCommandAvailable(c.command), c.available) << c.selected;
     }
 }
 
 TEST_F(MarkCommands, clone_marked_makes_a_link_and_undo_removes_it) {
     mark("A1");
     select(node("B"));
-    ASSERT_TRUE(core().cloneMarked(true));
+    ASSERT_TRUE(core().session().cloneMarked(true));
     ASSERT_EQ(node("B")->childCount(), 1);
     EXPECT_TRUE(node("B")->child(0)->isLink());
     ui.answerNext(Answer::Ok);  // undoing a creation asks before it deletes
@@ -107,16 +107,16 @@ TEST_F(MarkCommands, back_and_forward_step_over_a_history_whose_middle_entry_was
     // Not siblings: a walk along siblings keeps only one entry.
     for (const char* text : {"A1", "B", "C1"}) {
         select(node(text));
-        core().contentList().showListView(node(text), true);
+        core().session().contentList().showListView(node(text), true);
     }
     ui.answerNext(Answer::Ok);
     ASSERT_TRUE(editor().node_delete(node("B")));
-    ASSERT_EQ(core().history().entries().size(), 3u);  // with the root shown at open
+    ASSERT_EQ(core().session().history().entries().size(), 3u);  // with the root shown at open
     select(node("C1"));
-    core().historyBack();
-    EXPECT_EQ(core().tree().selected(), node("A1"));
-    core().historyForward();
-    EXPECT_EQ(core().tree().selected(), node("C1"));
+    core().session().historyBack();
+    EXPECT_EQ(core().session().tree().selected(), node("A1"));
+    core().session().historyForward();
+    EXPECT_EQ(core().session().tree().selected(), node("C1"));
 }
 
 }  // namespace

@@ -64,21 +64,21 @@ int checkReadOnlyStore(const std::string& mount, const std::string& home,
         }
     };
     expect(core.start(path) == StartResult::Run, "start");
-    expect(core.store().isWriteProtected(), "write protected");
+    expect(core.session().store().isWriteProtected(), "write protected");
     expect(view.title == std::string(kTitlePrefix) + path + "  [read-only]", "title");
     expect(view.status == "   read-only: " + path, "status");
-    TreeNode* root = core.tree().top(0);
+    TreeNode* root = core.session().tree().top(0);
     expect(root && root->childCount() == 1 && root->child(0)->text() == "alpha", "tree shown");
     ui.clear();
-    core.tree().select(root->child(0));
-    core.editing().editor().node_new("new one", false, false);
-    core.editing().editor().node_new("another", false, false);
+    core.session().tree().select(root->child(0));
+    core.session().editor().node_new("new one", false, false);
+    core.session().editor().node_new("another", false, false);
     expect(ui.messages() == std::vector<std::string>{Store::protectedText(path)},
            "one message");
     expect(ui.events().size() == 2 && ui.events()[1].kind == HeadlessUi::Event::Sound,
            "then a beep");
     // The refused change rolled the store back and listed it again: the old nodes are gone.
-    root = core.tree().top(0);
+    root = core.session().tree().top(0);
     expect(root && root->childCount() == 1, "no ghost row");
     core.close();
     return failures == 0 ? 0 : 1;

@@ -62,15 +62,16 @@ protected:
 TEST_F(Txp1Test, starts_on_the_named_store_and_shows_the_stored_selection) {
     Window w(instances, home.path());
     ASSERT_EQ(w.txp1.start(storePath()), StartResult::Run);
-    EXPECT_TRUE(w.txp1.store().isOpen());
+    EXPECT_TRUE(w.txp1.session().store().isOpen());
     EXPECT_EQ(w.txp1.title(), std::string(kTitlePrefix) + storePath());
-    ASSERT_NE(w.txp1.tree().selected(), nullptr);
-    EXPECT_EQ(w.txp1.tree().selected()->text(), "gamma");
-    EXPECT_EQ(dumpTree(w.txp1.tree().top(0)), "91 Root\n  5 alpha\n    5 gamma\n  5 beta\n");
+    ASSERT_NE(w.txp1.session().tree().selected(), nullptr);
+    EXPECT_EQ(w.txp1.session().tree().selected()->text(), "gamma");
+    EXPECT_EQ(dumpTree(w.txp1.session().tree().top(0)),
+              "91 Root\n  5 alpha\n    5 gamma\n  5 beta\n");
     EXPECT_TRUE(w.ui.messages().empty());
     // The item shown at open is the first visit of the history.
-    ASSERT_EQ(w.txp1.history().entries().size(), 1u);
-    EXPECT_EQ(w.txp1.history().entries()[0].node, w.txp1.tree().selected());
+    ASSERT_EQ(w.txp1.session().history().entries().size(), 1u);
+    EXPECT_EQ(w.txp1.session().history().entries()[0].node, w.txp1.session().tree().selected());
 }
 
 TEST_F(Txp1Test, an_illegal_start_parameter_ends_the_program) {
@@ -94,14 +95,14 @@ TEST_F(Txp1Test, without_a_parameter_the_most_recent_existing_store_opens) {
     std::filesystem::remove(home.file("Documents/quIb - db-files/second.quib"));
     Window w(instances, home.path());
     ASSERT_EQ(w.txp1.start(""), StartResult::Run);
-    EXPECT_EQ(w.txp1.store().currentTreeFileName(), storePath());
+    EXPECT_EQ(w.txp1.session().store().currentTreeFileName(), storePath());
 }
 
 TEST_F(Txp1Test, with_no_store_left_the_user_is_told) {
     std::filesystem::remove(storePath());
     Window w(instances, home.path());
     ASSERT_EQ(w.txp1.start(""), StartResult::Run);
-    EXPECT_FALSE(w.txp1.store().isOpen());
+    EXPECT_FALSE(w.txp1.session().store().isOpen());
     EXPECT_EQ(w.ui.messages().back(),
               "No (more) used quib-files noted\r\rOpen or create new file manually");
 }
@@ -117,22 +118,22 @@ TEST_F(Txp1Test, a_second_start_on_the_same_store_hands_over_to_the_first) {
     Window second(instances, home.path());
     EXPECT_EQ(second.txp1.start(storePath()), StartResult::Close);
     EXPECT_EQ(view.count, 1);
-    EXPECT_FALSE(second.txp1.store().isOpen());
+    EXPECT_FALSE(second.txp1.session().store().isOpen());
 }
 
 TEST_F(Txp1Test, save_closes_and_reopens_keeping_the_selection) {
     Window w(instances, home.path());
     w.txp1.start(storePath());
-    TreeNode* beta = w.txp1.tree().top(0)->child(1);
-    w.txp1.nodeSelected(beta);
+    TreeNode* beta = w.txp1.session().tree().top(0)->child(1);
+    w.txp1.session().nodeSelected(beta);
     ASSERT_TRUE(w.txp1.saveStore());
-    EXPECT_TRUE(w.txp1.store().isOpen());
-    EXPECT_EQ(w.txp1.tree().selected(), beta);
+    EXPECT_TRUE(w.txp1.session().store().isOpen());
+    EXPECT_EQ(w.txp1.session().tree().selected(), beta);
     w.txp1.close();
     Window again(instances, home.path());
     ASSERT_EQ(again.txp1.start(storePath()), StartResult::Run);
-    ASSERT_NE(again.txp1.tree().selected(), nullptr);
-    EXPECT_EQ(again.txp1.tree().selected()->text(), "beta");
+    ASSERT_NE(again.txp1.session().tree().selected(), nullptr);
+    EXPECT_EQ(again.txp1.session().tree().selected()->text(), "beta");
 }
 
 TEST_F(Txp1Test, an_unknown_command_tag_is_named) {
@@ -147,12 +148,13 @@ TEST_F(Txp1Test, a_new_store_from_a_text_file_is_shown_at_once) {
     std::string text = home.file("plan.txt");
     test::writeFile(text, "Plan\r\n\t. first\r\n\t\t# /tmp/x.txt\r\n\tsecond\r\n");
     ASSERT_TRUE(w.txp1.newFromText(text));
-    EXPECT_EQ(w.txp1.store().currentTreeFileName(), home.file("plan.quib"));
-    EXPECT_EQ(dumpTree(w.txp1.tree().top(0)), "91 Plan\n  5 first\n    (holder)\n  1 second\n");
+    EXPECT_EQ(w.txp1.session().store().currentTreeFileName(), home.file("plan.quib"));
+    EXPECT_EQ(dumpTree(w.txp1.session().tree().top(0)),
+              "91 Plan\n  5 first\n    (holder)\n  1 second\n");
     EXPECT_EQ(w.txp1.title(), std::string(kTitlePrefix) + home.file("plan.quib"));
     EXPECT_FALSE(w.txp1.newFromText(text));
     EXPECT_EQ(w.ui.messages().back(), "Database already exists <!>");
-    EXPECT_TRUE(w.txp1.store().isOpen());
+    EXPECT_TRUE(w.txp1.session().store().isOpen());
 }
 
 TEST_F(Txp1Test, the_store_test_command_finds_nothing_on_a_sound_store) {
@@ -180,7 +182,8 @@ TEST_F(Txp1Test, a_store_with_a_bad_entry_and_a_loop_opens_and_the_store_test_re
     }
     Window w(instances, home.path());
     ASSERT_EQ(w.txp1.start(storePath()), StartResult::Run);
-    EXPECT_EQ(dumpTree(w.txp1.tree().top(0)), "91 Root\n  5 alpha\n    5 gamma\n  5 beta\n");
+    EXPECT_EQ(dumpTree(w.txp1.session().tree().top(0)),
+              "91 Root\n  5 alpha\n    5 gamma\n  5 beta\n");
     EXPECT_EQ(w.ui.messages(), std::vector<std::string>{damagedChildListText(1, -1)});
 
     w.ui.clear();
@@ -189,10 +192,10 @@ TEST_F(Txp1Test, a_store_with_a_bad_entry_and_a_loop_opens_and_the_store_test_re
     ASSERT_EQ(w.ui.questions().size(), 1u);
     EXPECT_EQ(w.ui.messages(),
               (std::vector<std::string>{"repaired 2 finding(s)", "- Keine Fehler -"}));
-    EXPECT_TRUE(checkStore(w.txp1.store()).findings.empty());
-    ASSERT_NE(w.txp1.tree().top(0), nullptr);
-    w.txp1.loader().node_loadChildren(w.txp1.tree().top(0));
-    EXPECT_EQ(w.txp1.tree().top(0)->childCount(), 2);
+    EXPECT_TRUE(checkStore(w.txp1.session().store()).findings.empty());
+    ASSERT_NE(w.txp1.session().tree().top(0), nullptr);
+    w.txp1.session().loader().node_loadChildren(w.txp1.session().tree().top(0));
+    EXPECT_EQ(w.txp1.session().tree().top(0)->childCount(), 2);
 }
 
 TEST_F(Txp1Test, a_file_that_is_no_store_leaves_the_open_store_as_it_is) {
@@ -204,51 +207,51 @@ TEST_F(Txp1Test, a_file_that_is_no_store_leaves_the_open_store_as_it_is) {
     EXPECT_FALSE(w.txp1.openStore(letter));
     EXPECT_EQ(w.ui.messages(),
               std::vector<std::string>{"Not a quIb store (not an SQLite database):\r" + letter});
-    EXPECT_TRUE(w.txp1.store().isOpen());
-    EXPECT_EQ(w.txp1.store().currentTreeFileName(), storePath());
+    EXPECT_TRUE(w.txp1.session().store().isOpen());
+    EXPECT_EQ(w.txp1.session().store().currentTreeFileName(), storePath());
     EXPECT_EQ(w.txp1.title(), std::string(kTitlePrefix) + storePath());
     for (const StoreMenuEntry& entry : w.txp1.storeMenus().recent) EXPECT_NE(entry.caption, letter);
-    EXPECT_NE(w.txp1.tree().selected(), nullptr);  // the tree is still there
+    EXPECT_NE(w.txp1.session().tree().selected(), nullptr);  // the tree is still there
 }
 
 TEST_F(Txp1Test, a_clone_stays_pending_until_the_user_moves_on_and_then_jumps_home) {
     Window w(instances, home.path());
     w.txp1.start(storePath());
-    TreeNode* gamma = w.txp1.tree().selected();
-    ASSERT_TRUE(w.txp1.cloneSelected(false));
-    TreeNode* clone = w.txp1.tree().selected();
+    TreeNode* gamma = w.txp1.session().tree().selected();
+    ASSERT_TRUE(w.txp1.session().cloneSelected(false));
+    TreeNode* clone = w.txp1.session().tree().selected();
     EXPECT_EQ(clone->overlay(), 2);
-    EXPECT_EQ(dumpTree(w.txp1.tree().top(0)),
+    EXPECT_EQ(dumpTree(w.txp1.session().tree().top(0)),
               "91 Root\n  5 alpha\n    5 L gamma\n    5 gamma\n  5 beta\n");
-    w.txp1.nodeSelected(gamma);
+    w.txp1.session().nodeSelected(gamma);
     EXPECT_EQ(clone->overlay(), 1);
-    w.txp1.nodeSelected(clone);
+    w.txp1.session().nodeSelected(clone);
     w.txp1.dispatchCommand(541);
-    EXPECT_EQ(w.txp1.tree().selected(), gamma);
-    w.txp1.nodeSelected(w.txp1.tree().top(0));
-    EXPECT_FALSE(w.txp1.cloneSelected(false));  // the root has no place for a sibling
+    EXPECT_EQ(w.txp1.session().tree().selected(), gamma);
+    w.txp1.session().nodeSelected(w.txp1.session().tree().top(0));
+    EXPECT_FALSE(w.txp1.session().cloneSelected(false));  // the root has no place for a sibling
 }
 
 TEST_F(Txp1Test, history_follows_jumps_and_the_mark_clones) {
     Window w(instances, home.path());
     w.txp1.start(storePath());
-    TreeNode* gamma = w.txp1.tree().selected();
-    TreeNode* beta = w.txp1.tree().top(0)->child(1);
-    w.txp1.markSelected();
-    EXPECT_EQ(w.txp1.mark().caption(), "&mark: gamma");
-    w.txp1.nodeSelected(beta);
-    ASSERT_TRUE(w.txp1.cloneMarked(true));  // a link to gamma as beta's first child
-    TreeNode* clone = w.txp1.tree().selected();
+    TreeNode* gamma = w.txp1.session().tree().selected();
+    TreeNode* beta = w.txp1.session().tree().top(0)->child(1);
+    w.txp1.session().markSelected();
+    EXPECT_EQ(w.txp1.session().mark().caption(), "&mark: gamma");
+    w.txp1.session().nodeSelected(beta);
+    ASSERT_TRUE(w.txp1.session().cloneMarked(true));  // a link to gamma as beta's first child
+    TreeNode* clone = w.txp1.session().tree().selected();
     EXPECT_EQ(clone->parent(), beta);
     w.txp1.dispatchCommand(541);  // jump home: the clone and gamma enter the history
-    EXPECT_EQ(w.txp1.tree().selected(), gamma);
-    w.txp1.historyBack();
-    EXPECT_EQ(w.txp1.tree().selected(), clone);
-    w.txp1.historyForward();
-    EXPECT_EQ(w.txp1.tree().selected(), gamma);
-    w.txp1.nodeSelected(beta);
-    w.txp1.cloneMarked(false);
-    EXPECT_EQ(w.txp1.tree().selected()->nextSibling(), beta);
+    EXPECT_EQ(w.txp1.session().tree().selected(), gamma);
+    w.txp1.session().historyBack();
+    EXPECT_EQ(w.txp1.session().tree().selected(), clone);
+    w.txp1.session().historyForward();
+    EXPECT_EQ(w.txp1.session().tree().selected(), gamma);
+    w.txp1.session().nodeSelected(beta);
+    w.txp1.session().cloneMarked(false);
+    EXPECT_EQ(w.txp1.session().tree().selected()->nextSibling(), beta);
 }
 
 TEST(Autosave, saves_after_ten_quiet_ticks_past_the_waiting_time) {

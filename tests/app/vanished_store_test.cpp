@@ -43,7 +43,7 @@ TEST_F(VanishedStore, edits_are_refused_and_save_writes_everything_to_a_new_file
     ASSERT_TRUE(core().saveStore());
     core().setView(nullptr);
     EXPECT_EQ(view.asked, storePath);
-    EXPECT_EQ(core().store().currentTreeFileName(), view.answer);
+    EXPECT_EQ(core().session().store().currentTreeFileName(), view.answer);
     EXPECT_EQ(RawDb(view.answer).queryInt("SELECT COUNT(*) FROM stringsTab WHERE strings = "
                                           "'A changed'"),
               1);

@@ -33,7 +33,7 @@ TEST(BusyWindow, save_open_and_close_wait_for_a_running_paste) {
     window->show();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    TreeNode* alpha = window->core().tree().top(0)->child(0);
+    TreeNode* alpha = window->core().session().tree().top(0)->child(0);
     window->treeView()->setCurrentIndex(window->treeModel()->indexOf(alpha));
     window->treeView()->setFocus();
 

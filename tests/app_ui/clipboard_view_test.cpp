@@ -33,7 +33,7 @@ protected:
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     }
-    TreeNode* root() { return window.core().tree().top(0); }
+    TreeNode* root() { return window.core().session().tree().top(0); }
     void select(TreeNode* node) {
         window.treeView()->setCurrentIndex(window.treeModel()->indexOf(node));
         window.treeView()->setFocus();

@@ -56,7 +56,7 @@ protected:
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
-    TreeNode* item(int i) { return window->core().tree().top(0)->child(i); }
+    TreeNode* item(int i) { return window->core().session().tree().top(0)->child(i); }
     void ctrlEnterOn(TreeNode* node) {
         window->treeView()->setCurrentIndex(window->treeModel()->indexOf(node));
         window->treeView()->setFocus();
@@ -149,12 +149,13 @@ TEST_F(ExecWindowTest, a_click_on_an_address_in_the_text_opens_it) {
 
 TEST_F(ExecWindowTest, ctrl_enter_on_a_list_row_that_execution_leaves_jumps_to_it_in_the_tree) {
     start({{txNote, "plain note"}, {txNote, "second"}});
-    window->core().contentList().showListView(window->core().tree().top(0), false);
+    window->core().session().contentList().showListView(window->core().session().tree().top(0),
+                                                        false);
     QTreeView* list = window->contentListView();
     list->setCurrentIndex(list->model()->index(1, 0));
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Return, Qt::ControlModifier);
-    EXPECT_EQ(window->core().tree().selected(), item(1));
+    EXPECT_EQ(window->core().session().tree().selected(), item(1));
 }
 
 TEST_F(ExecWindowTest, shift_ctrl_enter_on_a_file_item_offers_its_folder) {

@@ -63,7 +63,7 @@ TEST(FeedWindow, ctrl_return_updates_a_channel_and_views_an_entry) {
     window->show();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    TreeNode* channel = window->core().tree().top(0)->child(0);
+    TreeNode* channel = window->core().session().tree().top(0)->child(0);
     window->treeView()->setCurrentIndex(window->treeModel()->indexOf(channel));
     window->treeView()->setFocus();
     std::map<int, bool> enabled = shownEntries(*window);
@@ -78,12 +78,12 @@ TEST(FeedWindow, ctrl_return_updates_a_channel_and_views_an_entry) {
         ASSERT_EQ(boxes.texts.size(), 2u);
         EXPECT_EQ(boxes.texts[0], "Update this channel ?\n\nWindow channel");
     }
-    window->core().nodeExpanding(channel);
+    window->core().session().nodeExpanding(channel);
     TreeNode* download = nullptr;
     for (int i = 0; i < channel->childCount(); ++i)
         if (channel->child(i)->type() == txFeedGreen) download = channel->child(i);
     ASSERT_NE(download, nullptr);
-    window->core().nodeExpanding(download);
+    window->core().session().nodeExpanding(download);
     ASSERT_GE(download->childCount(), 3);
     TreeNode* entry = download->child(2);
     ASSERT_EQ(entry->type(), txFeedBlue);

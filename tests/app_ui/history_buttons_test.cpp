@@ -46,7 +46,7 @@ protected:
         return nullptr;
     }
     std::string selectedText() {
-        const TreeNode* node = window->core().tree().selected();
+        const TreeNode* node = window->core().session().tree().selected();
         return node ? node->text() : "";
     }
 
@@ -118,14 +118,14 @@ TEST_F(HistoryButtonsTest, go_parent_selects_the_parent_and_stops_at_the_top_lev
 TEST_F(HistoryButtonsTest, ctrl_x_marks_the_tree_selection_and_the_list_row) {
     tree->setCurrentIndex(row(1));
     QTest::keyClick(tree, Qt::Key_X, Qt::ControlModifier);
-    EXPECT_EQ(window->core().mark().caption(), "&mark: beta");
+    EXPECT_EQ(window->core().session().mark().caption(), "&mark: beta");
 
     tree->setCurrentIndex(rootIndex);
     QTreeView* list = window->contentListView();
     list->setFocus();
     list->setCurrentIndex(list->model()->index(0, 0));
     QTest::keyClick(list, Qt::Key_X, Qt::ControlModifier);
-    EXPECT_EQ(window->core().mark().caption(), "&mark: alpha");
+    EXPECT_EQ(window->core().session().mark().caption(), "&mark: alpha");
     EXPECT_EQ(selectedText(), "Root");  // marking moves nothing
 }
 

@@ -103,7 +103,7 @@ TEST_F(IconChooserTest, ctrl_i_opens_at_the_items_type_return_retypes_and_undo_t
     EXPECT_EQ(answerer.texts, std::vector<std::string>{"Change Icon?"});
     EXPECT_EQ(typeAt(0), 43);
     EXPECT_EQ(textAt(0), "alpha");
-    EXPECT_EQ(window->core().editing().recorder().top(), 1);
+    EXPECT_EQ(window->core().session().recorder().top(), 1);
 
     // The offscreen platform leaves no window active after a message box: activate again.
     window->activateWindow();
@@ -165,7 +165,7 @@ TEST_F(IconChooserTest, refusals_leave_the_item_as_it_is) {
         EXPECT_EQ(typeAt(c.row), before) << c.row;
         EXPECT_EQ(answerer.texts, c.boxes) << c.row;
     }
-    EXPECT_EQ(window->core().editing().recorder().top(), 0);
+    EXPECT_EQ(window->core().session().recorder().top(), 0);
 }
 
 TEST_F(IconChooserTest, ctrl_shift_i_repeats_the_last_choice_on_the_next_item) {

@@ -96,7 +96,7 @@ TEST(InternetWindow, shift_ctrl_return_on_a_web_item_files_its_page_under_it) {
     window->show();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    TreeNode* web = window->core().tree().top(0)->child(0);
+    TreeNode* web = window->core().session().tree().top(0)->child(0);
     window->treeView()->setCurrentIndex(window->treeModel()->indexOf(web));
     window->treeView()->setFocus();
 
@@ -110,13 +110,13 @@ TEST(InternetWindow, shift_ctrl_return_on_a_web_item_files_its_page_under_it) {
     const std::string file = down + "/" + name;
     ASSERT_TRUE(std::filesystem::exists(file));
     ASSERT_EQ(web->childCount(), 1);
-    window->core().nodeExpanding(web->child(0));
+    window->core().session().nodeExpanding(web->child(0));
     // The page's title, and the host it came from, name the dated item.
     const std::string host = address.substr(0, address.find('/'));
     EXPECT_EQ(dumpTree(web), "85 " + address + "\n  28 " + dateStamp(localNow()) +
                                  " - Local test page for quIb  // " + host + "\n    83 " + file +
                                  "\n");
-    EXPECT_EQ(window->core().tree().selected(), web);
+    EXPECT_EQ(window->core().session().tree().selected(), web);
     ASSERT_EQ(boxes.texts.size(), 2u);
     EXPECT_NE(boxes.texts[0].find("Exception CONNECT"), std::string::npos);
     EXPECT_EQ(boxes.texts[1].rfind("Secure connection failed for = ", 0), 0u);

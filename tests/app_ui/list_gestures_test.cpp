@@ -90,8 +90,8 @@ TEST_F(ListGesturesTest, holding_the_button_on_a_row_edits_it_and_a_drag_does_no
 
 TEST_F(ListGesturesTest, a_double_click_on_a_results_icon_widens_the_other_list) {
     test::BoxAnswerer answerer;
-    window->core().search().searchFor("row 1");
-    ASSERT_TRUE(window->core().search().resultsShown());
+    window->core().session().search().searchFor("row 1");
+    ASSERT_TRUE(window->core().session().search().resultsShown());
     QListView* hits = window->searchPanel()->hitList();
     QListView* parents = nullptr;
     for (QListView* view : window->findChildren<QListView*>())

@@ -124,7 +124,7 @@ TEST_F(MainWindowTest, save_and_reopen_keep_the_selection) {
         window.treeView()->expand(root);
         window.treeView()->setCurrentIndex(model->index(1, 0, root));
         EXPECT_TRUE(window.core().saveStore());
-        EXPECT_EQ(window.core().tree().selected()->text(), "beta");
+        EXPECT_EQ(window.core().session().tree().selected()->text(), "beta");
     }
     ui::MainWindow again;
     ASSERT_TRUE(again.start(storePath));
@@ -140,7 +140,7 @@ TEST_F(MainWindowTest, a_second_instance_on_the_same_store_hands_over_and_ends) 
     EXPECT_FALSE(second.start(storePath));
     for (int i = 0; i < 20 && first.isMinimized(); ++i) QApplication::processEvents();
     EXPECT_FALSE(first.isMinimized());
-    EXPECT_FALSE(second.core().store().isOpen());
+    EXPECT_FALSE(second.core().session().store().isOpen());
 }
 
 TEST_F(MainWindowTest, the_first_start_lands_in_the_first_store) {

@@ -67,7 +67,7 @@ protected:
         std::filesystem::create_directories(down);
         window.core().settings().down = down;
     }
-    TreeNode* page() { return window.core().tree().top(0)->child(0); }
+    TreeNode* page() { return window.core().session().tree().top(0)->child(0); }
     void select(TreeNode* node) {
         window.treeView()->setCurrentIndex(window.treeModel()->indexOf(node));
         window.treeView()->setFocus();
@@ -202,7 +202,7 @@ TEST_F(OptionBoardWindow, copy_cancel_and_a_missing_download_folder) {
 TEST_F(OptionBoardWindow, a_missing_options_file_is_named_and_the_board_opens_anyway) {
     test::BoxAnswerer boxes;
     select(page());
-    ASSERT_TRUE(window.core().editing().paster().readTreeLines({"# " + down + "/gone.i2h.txt"},
+    ASSERT_TRUE(window.core().session().paster().readTreeLines({"# " + down + "/gone.i2h.txt"},
                                                                page(), true));
     select(page());
     ASSERT_TRUE(openBoard([&](ui::ToptionBoard& board) {

@@ -84,7 +84,7 @@ protected:
     void ctrl5(int row = 0) {
         window.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
-        TreeNode* page = window.core().tree().top(0)->child(row);
+        TreeNode* page = window.core().session().tree().top(0)->child(row);
         window.treeView()->setCurrentIndex(window.treeModel()->indexOf(page));
         window.treeView()->setFocus();
         QTest::keyClick(window.treeView(), Qt::Key_5, Qt::ControlModifier);

@@ -59,16 +59,16 @@ TEST_F(PendingCloneTest, moving_on_finishes_the_clone_in_the_tree_and_the_list) 
     tree->setCurrentIndex(row(1));  // beta
     clone->trigger();
     ASSERT_EQ(model->rowCount(rootIndex), 3);
-    TreeNode* fresh = window->core().tree().selected();
+    TreeNode* fresh = window->core().session().tree().selected();
     ASSERT_EQ(fresh->text(), "beta");
     EXPECT_EQ(fresh->overlay(), 2);
-    window->core().markNode(fresh);
+    window->core().session().markNode(fresh);
     tree->setCurrentIndex(row(0));  // the user moves on
     EXPECT_EQ(fresh->overlay(), 1);
-    EXPECT_EQ(window->core().mark().caption(), "&mark: beta");
+    EXPECT_EQ(window->core().session().mark().caption(), "&mark: beta");
     // The root's list shows the clone as a plain link.
     tree->setCurrentIndex(rootIndex);
-    const ContentList& list = window->core().contentList();
+    const ContentList& list = window->core().session().contentList();
     int links = 0;
     for (const ListRow& r : list.rows())
         if (r.node == fresh) links += r.overlay == 1;

@@ -49,12 +49,12 @@ protected:
     void TearDown() override { window.reset(); }
 
     void search(const std::string& text) {
-        window->core().search().searchFor(text);
-        ASSERT_TRUE(window->core().search().resultsShown());
+        window->core().session().search().searchFor(text);
+        ASSERT_TRUE(window->core().session().search().resultsShown());
     }
     int rowOf(const std::string& hitText) {
-        for (int row = 0; row < window->core().search().hitCount(); ++row)
-            if (window->core().search().hitRow(row).text == hitText) return row;
+        for (int row = 0; row < window->core().session().search().hitCount(); ++row)
+            if (window->core().session().search().hitRow(row).text == hitText) return row;
         ADD_FAILURE() << "no hit " << hitText;
         return -1;
     }
@@ -96,11 +96,11 @@ TEST_F(ResultListActionsTest, ctrl_x_marks_the_result_or_says_why_it_cannot) {
     hits->setCurrentIndex({});
     key(hits, -1, Qt::Key_X, Qt::ControlModifier);  // no row is current
     key(hits, rowOf("garden bed one"), Qt::Key_X, Qt::ControlModifier);
-    EXPECT_EQ(window->core().mark().caption(), "&mark: garden bed one");
+    EXPECT_EQ(window->core().session().mark().caption(), "&mark: garden bed one");
     key(parents, rowOf("garden bed one"), Qt::Key_X, Qt::ControlModifier);
-    EXPECT_EQ(window->core().mark().caption(), "&mark: garden folder");
+    EXPECT_EQ(window->core().session().mark().caption(), "&mark: garden folder");
     key(parents, rowOf("garden root"), Qt::Key_X, Qt::ControlModifier);  // the root's parent
-    EXPECT_EQ(window->core().mark().caption(), "&mark: garden folder");
+    EXPECT_EQ(window->core().session().mark().caption(), "&mark: garden folder");
     EXPECT_EQ(answerer.texts, (std::vector<std::string>{"no selection", "m04_mark: no selected"}));
 }
 
@@ -127,12 +127,12 @@ TEST_F(ResultListActionsTest, opening_the_mark_menu_over_a_focused_result_marks_
     hits->setFocus();
     hits->setCurrentIndex(hits->model()->index(rowOf("garden bed two"), 0));
     emit markMenu->aboutToShow();
-    EXPECT_EQ(window->core().mark().caption(), "&mark: garden bed two");
+    EXPECT_EQ(window->core().session().mark().caption(), "&mark: garden bed two");
     // From the tree the menu only opens.
     window->treeView()->setFocus();
     hits->setCurrentIndex(hits->model()->index(rowOf("garden bed one"), 0));
     emit markMenu->aboutToShow();
-    EXPECT_EQ(window->core().mark().caption(), "&mark: garden bed two");
+    EXPECT_EQ(window->core().session().mark().caption(), "&mark: garden bed two");
 }
 
 TEST_F(ResultListActionsTest, search_item_elements_of_a_list_row_searches_the_chosen_elements) {
@@ -157,7 +157,7 @@ TEST_F(ResultListActionsTest, search_item_elements_of_a_list_row_searches_the_ch
     elements->trigger();
     EXPECT_TRUE(offered.contains("folder")) << offered.toStdString();
     EXPECT_FALSE(offered.contains("root")) << offered.toStdString();
-    EXPECT_TRUE(window->core().search().resultsShown());
+    EXPECT_TRUE(window->core().session().search().resultsShown());
 }
 
 }  // namespace

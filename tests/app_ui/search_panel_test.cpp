@@ -116,7 +116,7 @@ TEST_F(SearchPanelTest, f3_in_the_box_shows_the_hits_50_rows_at_a_time_and_esc_c
     EXPECT_FALSE(panel->foundLabel()->isVisible());
     EXPECT_EQ(panel->findButton()->text(), "&Find");
     EXPECT_EQ(hits->rowCount({}), 0);
-    EXPECT_FALSE(window.core().search().resultsShown());
+    EXPECT_FALSE(window.core().session().search().resultsShown());
     EXPECT_TRUE(window.contentListView()->isVisible());
     // The tree takes its height back and the list its width.
     EXPECT_EQ(window.treeView()->size(), treeBefore);
@@ -134,10 +134,10 @@ void keepModelWarnings(QtMsgType, const QMessageLogContext& context, const QStri
 TEST_F(SearchPanelTest, the_result_model_passes_the_model_tester_while_it_fetches) {
     ui::MainWindow window;
     open(window);
-    window.core().search().btn_clk_suche("garden bed");
+    window.core().session().search().btn_clk_suche("garden bed");
     ui::IconSet icons{QString()};
-    ui::SearchResultModel model(window.core().search(), icons, ui::SearchResultModel::Side::Hits,
-                                nullptr);
+    ui::SearchResultModel model(window.core().session().search(), icons,
+                                ui::SearchResultModel::Side::Hits, nullptr);
     modelWarnings.clear();
     QtMessageHandler previous = qInstallMessageHandler(keepModelWarnings);
     {
@@ -161,14 +161,14 @@ TEST_F(SearchPanelTest, selecting_a_hit_shows_its_item_in_the_tree) {
     QTest::keyClick(box->lineEdit(), Qt::Key_Return);
     ASSERT_EQ(panel->hitModel()->rowCount({}), 11);  // 9 and 90 to 99
     panel->hitList()->setCurrentIndex(panel->hitModel()->index(5, 0));
-    ASSERT_NE(window.core().tree().selected(), nullptr);
-    EXPECT_EQ(window.core().tree().selected()->data(), panel->hitModel()->ixAt(5));
-    EXPECT_EQ(window.core().tree().selected()->text(), "garden bed 94");
+    ASSERT_NE(window.core().session().tree().selected(), nullptr);
+    EXPECT_EQ(window.core().session().tree().selected()->data(), panel->hitModel()->ixAt(5));
+    EXPECT_EQ(window.core().session().tree().selected()->text(), "garden bed 94");
 
     // The tree has an Esc of its own; while hits are shown, Esc closes them.
     window.treeView()->setFocus();
     QTest::keyClick(window.treeView(), Qt::Key_Escape);
-    EXPECT_FALSE(window.core().search().resultsShown());
+    EXPECT_FALSE(window.core().session().search().resultsShown());
 }
 
 TEST_F(SearchPanelTest, the_link_button_searches_again_and_nothing_found_turns_the_box_pink) {
@@ -182,7 +182,7 @@ TEST_F(SearchPanelTest, the_link_button_searches_again_and_nothing_found_turns_t
     EXPECT_EQ(panel->foundLabel()->text(), "Found: 11 (12)");
     box->setFocus();
     QTest::keyClick(box->lineEdit(), Qt::Key_F3);  // the button works as Esc
-    EXPECT_FALSE(window.core().search().resultsShown());
+    EXPECT_FALSE(window.core().session().search().resultsShown());
 
     test::BoxAnswerer answerer;
     type("no such words");

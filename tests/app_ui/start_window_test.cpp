@@ -30,7 +30,7 @@ TEST(StartWindow, the_window_is_shown_before_the_store_opens_and_lists_it_after)
         bool* openWhenShown = nullptr;
         bool eventFilter(QObject* watched, QEvent* event) override {
             if (event->type() == QEvent::Show && watched == window)
-                *openWhenShown = window->core().store().isOpen();
+                *openWhenShown = window->core().session().store().isOpen();
             return QObject::eventFilter(watched, event);
         }
     } watch;
@@ -41,7 +41,7 @@ TEST(StartWindow, the_window_is_shown_before_the_store_opens_and_lists_it_after)
     ASSERT_TRUE(window.startShown(path));
     EXPECT_FALSE(openWhenShown);
     EXPECT_TRUE(window.isVisible());
-    ASSERT_TRUE(window.core().store().isOpen());
+    ASSERT_TRUE(window.core().session().store().isOpen());
     ui::TreeModel* model = window.treeModel();
     const QModelIndex root = model->index(0, 0, {});
     ASSERT_EQ(model->rowCount(root), 2);

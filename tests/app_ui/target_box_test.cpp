@@ -81,7 +81,7 @@ protected:
         window.reset();
         unsetenv("XDG_DATA_HOME");
     }
-    TreeNode* item() { return window->core().tree().top(0)->child(0); }
+    TreeNode* item() { return window->core().session().tree().top(0)->child(0); }
     void dropOnBox(TreeNode* node, Qt::KeyboardModifiers mods) {
         QMimeData data;
         data.setData("application/x-quib-item", QByteArray::number(node->data()));
@@ -148,7 +148,7 @@ TEST_F(TargetBoxTest, a_web_address_dropped_on_the_box_goes_into_the_tree_at_the
     QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(box, &drop);
     QTest::qWait(200);
-    TreeNode* root = window->core().tree().top(0);
+    TreeNode* root = window->core().session().tree().top(0);
     ASSERT_EQ(root->childCount(), 2);
     EXPECT_EQ(root->child(0)->type(), txInternet);
     EXPECT_EQ(root->child(1)->text(), source);
@@ -160,7 +160,7 @@ TEST_F(TargetBoxTest, delete_keeps_the_file_and_ctrl_z_restores_it) {
     QTest::keyClick(tree, Qt::Key_Delete);
     ASSERT_EQ(answers.texts.size(), 2u);
     EXPECT_FALSE(std::filesystem::exists(source));
-    EXPECT_EQ(window->core().tree().top(0)->childCount(), 0);
+    EXPECT_EQ(window->core().session().tree().top(0)->childCount(), 0);
     const auto kept = window->core().subsystems().targets().deletedFiles().deletionFolders();
     ASSERT_EQ(kept.size(), 1u);
 

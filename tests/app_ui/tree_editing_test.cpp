@@ -133,7 +133,7 @@ TEST_F(TreeEditingTest, f2_shows_the_edit_text_and_escape_leaves_the_item_as_it_
     QTest::keyClick(lineEdit(), Qt::Key_Escape);
     EXPECT_EQ(lineEdit(), nullptr);
     EXPECT_EQ(textAt(0), "alpha");
-    EXPECT_EQ(window->core().editing().recorder().top(), 0);
+    EXPECT_EQ(window->core().session().recorder().top(), 0);
 }
 
 TEST_F(TreeEditingTest, a_retyped_prefix_changes_the_icon_type_and_the_view_lists_the_change) {
@@ -194,7 +194,7 @@ TEST_F(TreeEditingTest, the_context_menu_offers_undo_only_when_there_is_somethin
     ASSERT_NE(lineEdit(), nullptr);
     QTest::keyClicks(lineEdit(), "call Anna");
     QTest::keyClick(lineEdit(), Qt::Key_Return);
-    ASSERT_GT(window->core().editing().recorder().top(), 0);
+    ASSERT_GT(window->core().session().recorder().top(), 0);
     undoEnabled = false;
     stateOfUndo(undoEnabled);
     EXPECT_TRUE(undoEnabled);

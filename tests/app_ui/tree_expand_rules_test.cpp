@@ -102,11 +102,11 @@ TEST_F(TreeExpandRulesTest, shift_double_click_leaves_a_feed_channel_open_but_cl
 TEST_F(TreeExpandRulesTest, a_selected_node_that_opens_enters_the_history) {
     tree->setCurrentIndex(top(0));
     tree->expand(top(0));
-    const auto& entries = window->core().history().entries();
+    const auto& entries = window->core().session().history().entries();
     ASSERT_FALSE(entries.empty());
     EXPECT_EQ(entries[0].node->text(), "folder");
     tree->expand(top(1));  // not selected: no visit
-    EXPECT_EQ(window->core().history().entries()[0].node->text(), "folder");
+    EXPECT_EQ(window->core().session().history().entries()[0].node->text(), "folder");
 }
 
 TEST_F(TreeExpandRulesTest, a_child_list_without_an_item_says_so_and_loses_its_button) {

@@ -49,8 +49,8 @@ protected:
         QLocale::setDefault(QLocale::c());
     }
     void selectItem(int ix) {
-        ASSERT_TRUE(window->core().loader().ix_show(ix));
-        TreeNode* node = window->core().tree().selected();
+        ASSERT_TRUE(window->core().session().loader().ix_show(ix));
+        TreeNode* node = window->core().session().tree().selected();
         window->treeView()->setCurrentIndex(window->treeModel()->indexOf(node));
         window->treeView()->setFocus();
     }
@@ -77,7 +77,7 @@ TEST_F(ValueTotalsWindowTest, an_edited_amount_rewrites_its_account_at_once) {
     ASSERT_NE(edit, nullptr);
     edit->setText("*   b .e= -3");
     QTest::keyClick(edit, Qt::Key_Return);
-    TreeNode* account = window->core().registry().find(2);
+    TreeNode* account = window->core().session().registry().find(2);
     ASSERT_NE(account, nullptr);
     EXPECT_EQ(window->treeModel()->indexOf(account).data().toString(),
               "Konto \\\\   n= 02   .e+= 10,50   .e-= -3,00   .e= 7,50");
@@ -104,7 +104,7 @@ TEST_F(ValueTotalsWindowTest, the_context_menus_total_durations_and_money) {
     // A leading blank: no type filter.
     QTest::keyClicks(panel->searchBox()->lineEdit(), " .e=");
     panel->find();
-    ASSERT_EQ(window->core().search().hitCount(), 2);
+    ASSERT_EQ(window->core().session().search().hitCount(), 2);
     QAction* money = menuEntry(panel->hitList(), "Money Total", {});
     ASSERT_NE(money, nullptr);
     money->trigger();

@@ -52,7 +52,8 @@ TEST_F(WindowKeysTest, another_instance_starts_the_search_with_the_text_in_the_b
     window->searchPanel()->searchBox()->setEditText("garden");
     ui::QtInstances other;
     ASSERT_TRUE(other.send(kTitlePrefix + storePath, kMessageStartSearch));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->core().search().resultsShown(); }, 3000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return window->core().session().search().resultsShown(); }, 3000));
 }
 
 TEST_F(WindowKeysTest, ctrl_shift_j_opens_the_instances_menu) {

@@ -88,8 +88,8 @@ TEST_F(BackupCommandsTest, without_a_root_the_run_asks_for_one_and_saves_it) {
 TEST_F(BackupCommandsTest, a_run_saves_the_store_first_and_puts_the_report_on_the_clipboard) {
     put(sourceOf("a.txt"), "alpha", 1700000000);
     core->subsystems().backup().setBackupRoot(root);
-    core->nodeSelected(core->tree().top(0));
-    ASSERT_TRUE(core->editing().editor().newBlankLine(true));
+    core->session().nodeSelected(core->session().tree().top(0));
+    ASSERT_TRUE(core->session().editor().newBlankLine(true));
     ASSERT_TRUE(core->isEdited());
     for (int i = 0; i < 3; ++i) ui.answerNext(Answer::Ok);
     core->dispatchCommand(kTagBackupRunCleanUp);

@@ -107,7 +107,7 @@ TEST_F(CreateAndEdit, a_blank_line_goes_before_the_selection_and_cannot_be_edite
     TreeNode* beta = node("beta");
     select(beta);
     ASSERT_TRUE(editor().newBlankLine(false));
-    EXPECT_EQ(core().tree().selected(), beta);
+    EXPECT_EQ(core().session().tree().selected(), beta);
     EXPECT_EQ(dump(), "1 Root\n  5 alpha\n    5 gamma\n  7  \n  5 beta\n");
     EXPECT_FALSE(editor().beginEdit(beta->previousSibling()).has_value());
     EXPECT_EQ(ui.events().back().kind, HeadlessUi::Event::Sound);

@@ -74,7 +74,6 @@ EditingTest::Window::Window(Ui& ui, LocalInstances& instances, const std::string
     shell.useHome(home);
     clock.set({2026, 12, 11, 9, 30, 0});
     txp1.setView(&view);
-    txp1.editing().setSaveButton([this](bool on) { view.saveEnabled = on; });
 }
 
 void EditingTest::SetUp() {
@@ -98,8 +97,8 @@ void EditingTest::open(const std::vector<std::string>& lines, Ui* answers) {
 
 void EditingTest::loadAll(TreeNode* node) {
     if (!node) return;
-    core().loader().node_loadChildren(node);
-    if (node->childCount() > 0) core().tree().setExpanded(node, true);
+    core().session().loader().node_loadChildren(node);
+    if (node->childCount() > 0) core().session().tree().setExpanded(node, true);
     for (int i = 0; i < node->childCount(); ++i) loadAll(node->child(i));
 }
 

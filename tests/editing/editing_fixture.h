@@ -19,6 +19,7 @@ namespace quib::test {
 // Status panel 3 and the save button as the window would show them.
 struct StatusView : MainWindowView {
     void showStatus(const std::string& text) override { status = text; }
+    void saveButtonEnabled(bool enabled) override { saveEnabled = enabled; }
     std::string status;
     bool saveEnabled = false;
 };
@@ -50,9 +51,9 @@ protected:
     void open(const std::vector<std::string>& lines, Ui* answers = nullptr);
 
     Txp1& core() { return m_window->txp1; }
-    ItemEditor& editor() { return core().editing().editor(); }
-    TEditRecorder& recorder() { return core().editing().recorder(); }
-    Store& store() { return core().store(); }
+    ItemEditor& editor() { return core().session().editor(); }
+    TEditRecorder& recorder() { return core().session().recorder(); }
+    Store& store() { return core().session().store(); }
     SettableClock& clock() { return m_window->clock; }
     RecordingShell& shell() { return m_window->shell; }
     const std::string& status() const { return m_window->view.status; }
@@ -61,8 +62,8 @@ protected:
     // The first node showing `text` (depth first, every level loaded); fails the test when
     // there is none.
     TreeNode* node(const std::string& text);
-    TreeNode* root() { return core().tree().top(0); }
-    void select(TreeNode* node) { core().nodeSelected(node); }
+    TreeNode* root() { return core().session().tree().top(0); }
+    void select(TreeNode* node) { core().session().nodeSelected(node); }
     // Every level loaded, then the dump of the whole tree.
     std::string dump();
     void loadAll(TreeNode* node);

@@ -18,7 +18,7 @@ protected:
     bool paste(TreeNode* target, bool inside) {
         std::vector<std::string> lines;
         for (int i = 0; i < kLines; ++i) lines.push_back(". line " + std::to_string(i));
-        return core().editing().paster().wi_pasteInProc(PasteList{lines, false}, target, inside,
+        return core().session().paster().wi_pasteInProc(PasteList{lines, false}, target, inside,
                                                         true, false);
     }
     std::vector<std::string> childTexts(TreeNode* node) {

@@ -139,8 +139,8 @@ TEST_F(LinksAndLots, a_link_edited_alone_loses_its_origin_and_is_told) {
 
 TEST_F(LinksAndLots, a_pending_clone_named_at_once_becomes_an_item_of_its_own_in_one_step) {
     select(node("other"));
-    ASSERT_TRUE(core().cloneSelected(false));
-    TreeNode* clone = core().tree().selected();
+    ASSERT_TRUE(core().session().cloneSelected(false));
+    TreeNode* clone = core().session().tree().selected();
     ASSERT_EQ(clone->overlay(), 2);
     std::optional<EditBox> box = editor().beginEdit(clone);
     ASSERT_TRUE(box);

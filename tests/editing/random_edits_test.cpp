@@ -81,7 +81,8 @@ protected:
     void change() {
         TreeNode* item = anyItem(false);
         if (item->type() == txBlankLine) return;
-        std::string chars = core().types().tx_tx2TxChars(item->type(), item->isLink(), false);
+        std::string chars =
+            core().session().types().tx_tx2TxChars(item->type(), item->isLink(), false);
         std::string typed;
         switch (pick(4)) {
             case 0:
@@ -96,7 +97,7 @@ protected:
                     typed = chars.substr(1) + item->text();
                 } else if (!origin->isLink() && origin->type() != txBlankLine) {
                     typed = std::string(1, txLinkMark) +
-                            core().types().tx_tx2TxChars(origin->type(), false, false) +
+                            core().session().types().tx_tx2TxChars(origin->type(), false, false) +
                             origin->text();
                 }
                 break;
@@ -119,7 +120,7 @@ protected:
                 break;
             default: {
                 TreeNode* target = anyItem(true);
-                editor().node_move(core().tree().selected(), target,
+                editor().node_move(core().session().tree().selected(), target,
                                    target->parent() == nullptr || pick(2));
             }
         }
@@ -158,7 +159,7 @@ TEST_F(RandomEdits, undoing_everything_restores_the_start_and_redoing_restores_t
             editor().redo();
         else if (what == 19) {
             select(anyItem(false));
-            core().cloneSelected(pick(2) == 0);
+            core().session().cloneSelected(pick(2) == 0);
         }
         ASSERT_FALSE(editor().isEditing()) << "step " << step;
     }

@@ -14,7 +14,7 @@ protected:
         ui.clear();
     }
     TreeNode* topChild(const std::string& text) {
-        TreeNode* root = core().tree().top(0);
+        TreeNode* root = core().session().tree().top(0);
         for (int i = 0; i < root->childCount(); ++i)
             if (root->child(i)->text() == text) return root->child(i);
         return nullptr;

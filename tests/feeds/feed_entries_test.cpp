@@ -196,10 +196,10 @@ TEST_F(FeedEntriesTest, xml_feed_files_are_recognised_with_their_summary) {
     const std::string other = down.file("other.xml");
     writeFile(other, "<?xml version=\"1.0\"?><urlset><url>x</url></urlset>");
     open({". root"});
-    FileGuess feed = core().subsystems().recognition().file2itemText(path, false);
+    FileGuess feed = core().session().recognition().file2itemText(path, false);
     EXPECT_EQ(feed.type, 154);
     EXPECT_EQ(feed.text.substr(0, 28), "[2 item pub at unknown date]") << feed.text;
-    EXPECT_NE(core().subsystems().recognition().file2itemText(other, false).type, 154);
+    EXPECT_NE(core().session().recognition().file2itemText(other, false).type, 154);
     EXPECT_TRUE(ui.messages().empty());
 }
 

@@ -222,9 +222,9 @@ TEST_F(FeedUpdateTest, checks_stop_the_run_before_anything_is_fetched) {
         select(item);
         EXPECT_FALSE(feeds().update(item));
         EXPECT_EQ(ui.messages(), std::vector<std::string>{messages[i]});
-        EXPECT_EQ(core().tree().selected(), i == 2   ? item->child(0)
-                                            : i == 1 ? item->child(0)
-                                                     : item);
+        EXPECT_EQ(core().session().tree().selected(), i == 2   ? item->child(0)
+                                                      : i == 1 ? item->child(0)
+                                                               : item);
     }
     EXPECT_TRUE(feedFiles().empty());
 }

@@ -169,8 +169,8 @@ TEST_F(ExecutionTest, a_picture_goes_to_the_picture_panel_and_selects_its_item) 
     EXPECT_TRUE(execute(picture));
     EXPECT_EQ(shown().picture(), picture);
     EXPECT_EQ(panel().imagePanePath(), picture);
-    EXPECT_EQ(core().tree().selected(), node(picture));
-    EXPECT_EQ(core().history().entries().front().node, node(picture));
+    EXPECT_EQ(core().session().tree().selected(), node(picture));
+    EXPECT_EQ(core().session().history().entries().front().node, node(picture));
 }
 
 TEST_F(ExecutionTest, a_program_is_run_only_after_yes_with_no_preset) {
@@ -308,8 +308,8 @@ TEST_F(ExecutionTest, file_info_shows_size_and_times_or_the_search_hint) {
 TEST_F(ExecutionTest, entering_a_file_item_in_the_list_shows_its_facts) {
     const std::string doc = file("entered.txt", "12345");
     open({"Root", "\t. folder", "\t\t# " + doc});
-    ASSERT_TRUE(core().contentList().showListView(node("folder"), false));
-    core().listGoInto(0);
+    ASSERT_TRUE(core().session().contentList().showListView(node("folder"), false));
+    core().subsystems().exec().listGoInto(0);
     EXPECT_EQ(status().substr(0, 4), "   ~");
     EXPECT_NE(status().find("5 Byte"), std::string::npos) << status();
 }

@@ -14,13 +14,13 @@ protected:
     const TxCharList types;
     static std::string indent(int depth) { return std::string(static_cast<size_t>(depth), '\t'); }
     std::string fileFirst(const std::string& text) {
-        return the_fileFirstText(node(text), store(), core().loader());
+        return the_fileFirstText(node(text), store(), core().session().loader());
     }
     std::string cover(const std::string& text) {
-        return the_musicCover(node(text), store(), core().loader());
+        return the_musicCover(node(text), store(), core().session().loader());
     }
     std::string portrait(const std::string& text) {
-        return the_peopleIMG(node(text), store(), core().loader());
+        return the_peopleIMG(node(text), store(), core().session().loader());
     }
 };
 

@@ -21,7 +21,7 @@ TEST_F(RecognitionPasteTest, pasted_files_become_typed_titled_items) {
     ClipboardContent content;
     content.files = {home.file("song.mp3"), home.file("plan.pdf"), home.file("site.url"),
                      home.file("tool.exe")};
-    ASSERT_TRUE(core().editing().paster().pasteCommand(content, true));
+    ASSERT_TRUE(core().session().paster().pasteCommand(content, true));
 
     TreeNode* a = node("A");
     ASSERT_EQ(a->childCount(), 4);
@@ -56,7 +56,7 @@ TEST_F(RecognitionPasteTest, dropped_files_become_typed_titled_items) {
     writeFile(home.file("report.itf.txt"), "line\n");
     ClipboardContent content;
     content.files = {home.file("beep.wav"), home.file("report.itf.txt")};
-    ASSERT_TRUE(core().dropFromOutside(content, node("A"), true));
+    ASSERT_TRUE(core().session().dropFromOutside(content, node("A"), true));
     TreeNode* a = node("A");
     ASSERT_EQ(a->childCount(), 2);
     EXPECT_EQ(a->child(0)->type(), txMusicRed);

@@ -81,7 +81,7 @@ TEST_F(TextPanelTest, a_deleted_item_saves_through_the_dialog_at_the_old_address
     select(node(path));
     ui.answerNext(Answer::Ok);  // delete the item
     ui.answerNext(Answer::No);  // but not the file
-    core().editing().editor().node_delete(node(path));
+    core().session().editor().node_delete(node(path));
     dialogs.savePath = elsewhere;
     ui.answerNext(Answer::Yes);  // save changes
     panel().textPanelClose(true);

@@ -16,9 +16,16 @@ void PasteTest::TearDown() {
 
 void PasteTest::openTree(const std::vector<std::string>& lines) {
     open(lines);
-    EditingParts parts{store(),        core().tree(), core().loader(), core().registry(),
-                       core().types(), core().ui(),   shell(),         clock(),
-                       nullptr,        links};
+    EditingParts parts{store(),
+                       core().session().tree(),
+                       core().session().loader(),
+                       core().session().registry(),
+                       core().session().types(),
+                       core().ui(),
+                       shell(),
+                       clock(),
+                       nullptr,
+                       links};
     m_paster = std::make_unique<Paster>(parts, editor(), hooks, settings, clipboard);
 }
 

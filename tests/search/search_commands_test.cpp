@@ -66,16 +66,16 @@ TEST_F(SearchCommandsTest, the_option_buttons_come_back_at_the_next_start) {
     {
         Window w(instances, home.path());
         ASSERT_EQ(w.txp1.start(path), StartResult::Run);
-        EXPECT_FALSE(w.txp1.search().options().caseSensitive);
-        w.txp1.search().toggleCaseSensitive();
-        w.txp1.search().toggleLinks();
+        EXPECT_FALSE(w.txp1.session().search().options().caseSensitive);
+        w.txp1.session().search().toggleCaseSensitive();
+        w.txp1.session().search().toggleLinks();
         w.txp1.close();
     }
     Window again(instances, home.path());
     ASSERT_EQ(again.txp1.start(path), StartResult::Run);
-    EXPECT_TRUE(again.txp1.search().options().caseSensitive);
-    EXPECT_FALSE(again.txp1.search().options().showLinks);
-    EXPECT_TRUE(again.txp1.search().options().showReports);
+    EXPECT_TRUE(again.txp1.session().search().options().caseSensitive);
+    EXPECT_FALSE(again.txp1.session().search().options().showLinks);
+    EXPECT_TRUE(again.txp1.session().search().options().showReports);
 }
 
 TEST_F(SearchCommandsTest, the_help_search_needs_the_help_tree) {
@@ -92,9 +92,9 @@ TEST_F(SearchCommandsTest, the_help_search_lists_the_navigation_help) {
     Window w(instances, home.path());
     ASSERT_EQ(w.txp1.start(path), StartResult::Run);
     w.txp1.dispatchCommand(571);
-    EXPECT_TRUE(w.txp1.search().resultsShown());
-    ASSERT_EQ(w.txp1.search().hitCount(), 1);
-    EXPECT_EQ(w.txp1.search().hitRow(0).text, "help: keys .. navigation: arrows");
+    EXPECT_TRUE(w.txp1.session().search().resultsShown());
+    ASSERT_EQ(w.txp1.session().search().hitCount(), 1);
+    EXPECT_EQ(w.txp1.session().search().hitRow(0).text, "help: keys .. navigation: arrows");
 }
 
 // Counts how often the search box is painted stale: what every change of the store does.
@@ -111,10 +111,10 @@ TEST_F(SearchCommandsTest, replacing_in_hits_is_a_change_of_the_store) {
     ASSERT_EQ(w.txp1.start(path), StartResult::Run);
     StaleCounter view;
     w.txp1.setView(&view);
-    w.txp1.search().btn_clk_suche("plan");
-    EXPECT_EQ(w.txp1.search().lastSearchText(), "plan");
+    w.txp1.session().search().btn_clk_suche("plan");
+    EXPECT_EQ(w.txp1.session().search().lastSearchText(), "plan");
     w.ui.answerNext(Answer::Cancel);  // the undo warning
-    w.txp1.search().replaceInHits();
+    w.txp1.session().search().replaceInHits();
     EXPECT_EQ(view.stale, 0);
 
     struct Texts : SearchView {
@@ -124,13 +124,13 @@ TEST_F(SearchCommandsTest, replacing_in_hits_is_a_change_of_the_store) {
             return true;
         }
     } dialog;
-    w.txp1.search().setView(&dialog);
+    w.txp1.session().search().setView(&dialog);
     w.ui.answerNext(Answer::Ok);
-    EXPECT_EQ(w.txp1.search().replaceInHits(), 1);
+    EXPECT_EQ(w.txp1.session().search().replaceInHits(), 1);
     EXPECT_EQ(view.stale, 1);
-    EXPECT_EQ(w.txp1.search().lastSearchText(), "");
-    EXPECT_GT(w.txp1.store().sx_string2sx("new plan"), 0);
-    w.txp1.search().setView(nullptr);
+    EXPECT_EQ(w.txp1.session().search().lastSearchText(), "");
+    EXPECT_GT(w.txp1.session().store().sx_string2sx("new plan"), 0);
+    w.txp1.session().search().setView(nullptr);
     w.txp1.setView(nullptr);
 }
 

@@ -277,7 +277,7 @@ TEST_F(FileOperationsTest, a_repeated_move_goes_on_into_the_next_group_and_skips
     EXPECT_EQ(ui.messages(),
               std::vector<std::string>{"Not replaced, the name is taken in the target folder:\r" +
                                        target + "/b.txt"});
-    EXPECT_EQ(core().tree().selected()->text(), target + "/c.txt");
+    EXPECT_EQ(core().session().tree().selected()->text(), target + "/c.txt");
 }
 
 TEST_F(FileOperationsTest, an_item_dropped_on_the_box_moves_its_file_or_copies_with_ctrl) {

@@ -58,8 +58,8 @@ TEST_F(ReferencedFilesTest, the_tree_list_groups_files_of_one_date_between_separ
     }
     openWithTarget({"Root"}, folder);
     const FileListResult r =
-        unreferencedFiles(store(), folder, true, now, nullptr, &core().types());
-    const std::string chars = core().types().tx_tx2TxChars(28, false, false);
+        unreferencedFiles(store(), folder, true, now, nullptr, &core().session().types());
+    const std::string chars = core().session().types().tx_tx2TxChars(28, false, false);
     const std::string f = folder + "/";
     EXPECT_EQ(r.text, "?:.26.1211:0930:00 - List of  5  non-referenced Files in Directory = " + f +
                           "\r\n\t" + chars + ".26.1201 - e (dat)\r\n\t\t# " + f + "e.dat" +
@@ -81,7 +81,7 @@ TEST_F(ReferencedFilesTest, a_folder_without_a_list_says_why) {
     EXPECT_EQ(unreferencedFiles(store(), folder, false, now, nullptr, nullptr).message,
               "folder is empty => " + shown);
     const std::string only = file("lib/only.txt");
-    core().editing().editor().node_new("# " + only, true, false);
+    core().session().editor().node_new("# " + only, true, false);
     EXPECT_EQ(unreferencedFiles(store(), folder, false, now, nullptr, nullptr).message,
               "All files being referenced");
     std::filesystem::remove_all(folder);

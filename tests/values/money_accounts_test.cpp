@@ -18,7 +18,7 @@ class MoneyAccounts : public EditingTest {
 protected:
     void openWith(const std::vector<std::string>& lines, char separator = ',') {
         open(lines);
-        core().subsystems().values().setDecimalSeparator(separator);
+        core().session().values().setDecimalSeparator(separator);
         ui.clear();
     }
     // The stored text of the item that `node` shows now.
@@ -91,7 +91,7 @@ TEST_F(MoneyAccounts, deletes_moves_and_pastes_recount_the_accounts_they_touch) 
     EXPECT_EQ(stored(alpha), counted("Alpha", "00", "0,00", "0,00", "0,00"));
 
     ASSERT_TRUE(
-        core().editing().paster().readTreeLines({"* z .e= -2,50", "* w .e= 1"}, beta, true));
+        core().session().paster().readTreeLines({"* z .e= -2,50", "* w .e= 1"}, beta, true));
     EXPECT_EQ(stored(beta), counted("Beta", "03", "5,00", "-2,50", "2,50"));
 
     // Three steps back, and every account text is as it was.
@@ -142,10 +142,10 @@ TEST_F(MoneyAccounts, accounts_named_alike_at_open_get_an_auto_id_and_one_messag
     EXPECT_EQ(after.rows.at(3).text, "[autoID==3] Rental");
     EXPECT_EQ(after.rows.at(4).text, "[autoID==4] " + third);
     EXPECT_EQ(after.rows.at(6).text, "[autoID==4] " + third);  // the link follows its origin
-    EXPECT_EQ(core().subsystems().values().accounts().count(), 4);
-    EXPECT_EQ(core().subsystems().values().account_sxOf("[autoID==3] Rental \\\\ n= 07"),
-              core().subsystems().values().account_sxOf("[autoID==3] Rental"));
-    EXPECT_EQ(core().subsystems().values().account_sxOf("Unknown"), -1);
+    EXPECT_EQ(core().session().values().accounts().count(), 4);
+    EXPECT_EQ(core().session().values().account_sxOf("[autoID==3] Rental \\\\ n= 07"),
+              core().session().values().account_sxOf("[autoID==3] Rental"));
+    EXPECT_EQ(core().session().values().account_sxOf("Unknown"), -1);
 }
 
 TEST_F(MoneyAccounts, a_taken_account_name_is_refused_on_edit_and_prefixed_on_creation) {
@@ -170,12 +170,12 @@ TEST_F(MoneyAccounts, a_taken_account_name_is_refused_on_edit_and_prefixed_on_cr
     ASSERT_TRUE(editor().run(EditCommand::Delete));
     edit(node("other"), "**  Rental");
     EXPECT_TRUE(ui.messages().empty());
-    EXPECT_TRUE(core().subsystems().values().accountNameExists("Rental"));
+    EXPECT_TRUE(core().session().values().accountNameExists("Rental"));
 }
 
 TEST_F(MoneyAccounts, every_new_account_takes_its_name_pasted_or_brought_back_by_undo) {
     openWith({"Root", "\t** Savings", "\t. target"});
-    ValueTotals& values = core().subsystems().values();
+    ValueTotals& values = core().session().values();
     select(node("Savings"));
     ui.answerNext(Answer::Ok);
     ASSERT_TRUE(editor().run(EditCommand::Delete));
@@ -183,9 +183,9 @@ TEST_F(MoneyAccounts, every_new_account_takes_its_name_pasted_or_brought_back_by
     editor().undo();
     EXPECT_TRUE(values.accountNameExists("Savings"));
 
-    ASSERT_TRUE(core().editing().paster().readTreeLines({"** Holidays"}, node("target"), true));
+    ASSERT_TRUE(core().session().paster().readTreeLines({"** Holidays"}, node("target"), true));
     EXPECT_TRUE(values.accountNameExists("Holidays"));
-    ASSERT_TRUE(core().editing().paster().readTreeLines({"** Holidays"}, node("target"), true));
+    ASSERT_TRUE(core().session().paster().readTreeLines({"** Holidays"}, node("target"), true));
     const StoreImage pasted = image();
     const auto last = pasted.rows.rbegin();
     EXPECT_EQ(last->second.text, "[autoID==" + std::to_string(last->first) + "] Holidays");
@@ -196,8 +196,8 @@ TEST_F(MoneyAccounts, a_renamed_account_keeps_its_sums_and_a_retyped_item_joins_
               "\t\t. b .e= -4"});
     edit(node(counted("Konto", "01", "1,00", "0,00", "1,00")), "**  Girokonto");
     EXPECT_NE(node(counted("Girokonto", "01", "1,00", "0,00", "1,00")), nullptr);
-    EXPECT_TRUE(core().subsystems().values().accountNameExists("Girokonto"));
-    EXPECT_FALSE(core().subsystems().values().accountNameExists("Konto"));
+    EXPECT_TRUE(core().session().values().accountNameExists("Girokonto"));
+    EXPECT_FALSE(core().session().values().accountNameExists("Konto"));
     // A note that becomes a money item joins the sums (a note is no functional type: nothing
     // is asked).
     edit(node("b .e= -4"), "*  b .e= -4");
@@ -213,7 +213,7 @@ TEST_F(MoneyAccounts, the_menu_commands_total_the_selection_the_list_and_report_
     core().dispatchCommand(kTagValueTotalList);  // the list shows the selection's children
     select(node("odd"));
     core().dispatchCommand(kTagValueTotalChildren);
-    core().subsystems().values().value_totalPh({}, 2);
+    core().session().values().value_totalPh({}, 2);
     std::vector<std::pair<std::string, std::string>> shown;
     for (const HeadlessUi::Event& event : ui.events())
         if (event.kind == HeadlessUi::Event::Message) shown.emplace_back(event.text, event.caption);
@@ -236,7 +236,7 @@ TEST_F(MoneyAccounts, an_account_that_cannot_be_written_takes_the_whole_change_b
     EXPECT_EQ(image(), start);
     EXPECT_EQ(recorder().top(), 0);
     // A paste into the account is taken back whole as well.
-    EXPECT_FALSE(core().editing().paster().readTreeLines({"* b .e= 3"}, node(konto), true));
+    EXPECT_FALSE(core().session().paster().readTreeLines({"* b .e= 3"}, node(konto), true));
     EXPECT_EQ(image(), start);
     EXPECT_EQ(recorder().top(), 0);
     EXPECT_FALSE(ui.messages().empty());

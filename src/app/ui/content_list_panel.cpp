@@ -5,24 +5,26 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QStandardItemModel>
-#include <QMenu>
 #include <QTimer>
 #include <QTreeView>
 
+#include "app/exec_commands.h"
+#include "app/subsystems.h"
 #include "app/txp1.h"
 #include "app/ui/icon_set.h"
 #include "app/ui/list_rows_model.h"
-#include "app/ui/tree_drag_drop.h"
 #include "app/ui/qt_ui.h"
+#include "app/ui/tree_drag_drop.h"
 
 namespace quib::ui {
 
 ContentListPanel::ContentListPanel(Txp1& core, const IconSet& icons, QTreeView* pathBar,
                                    QTreeView* list, QObject* parent)
     : QObject(parent), m_core(core), m_icons(icons), m_pathBar(pathBar), m_list(list) {
-    ContentList& content = core.contentList();
+    ContentList& content = core.session().contentList();
     m_listModel = new ListRowsModel([&content]() -> const auto& { return content.rows(); },
                                     [&content] { return content.columnCaption(); }, icons, this);
     m_pathModel = new QStandardItemModel(this);
@@ -32,7 +34,8 @@ ContentListPanel::ContentListPanel(Txp1& core, const IconSet& icons, QTreeView* 
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->header()->setSectionsClickable(true);
     m_listModel->setEditor([this](int row, const QString& text) {
-        QTimer::singleShot(0, this, [this, row, text] { m_core.listEdited(row, toCore(text)); });
+        QTimer::singleShot(0, this,
+                           [this, row, text] { m_core.session().listEdited(row, toCore(text)); });
     });
     m_pathBar->setModel(m_pathModel);
     m_pathBar->setHeaderHidden(true);
@@ -42,21 +45,22 @@ ContentListPanel::ContentListPanel(Txp1& core, const IconSet& icons, QTreeView* 
     m_pathBar->setFixedHeight(2 * m_pathBar->fontMetrics().height() + 16);
 
     connect(m_list->header(), &QHeaderView::sectionClicked, this,
-            [this] { m_core.contentList().toggleSort(); });
+            [this] { m_core.session().contentList().toggleSort(); });
     connect(m_list, &QTreeView::clicked, this, [this](const QModelIndex& i) {
-        if (!(QApplication::keyboardModifiers() & Qt::ControlModifier)) m_core.listGoInto(i.row());
+        if (!(QApplication::keyboardModifiers() & Qt::ControlModifier))
+            m_core.subsystems().exec().listGoInto(i.row());
     });
     connect(m_list, &QTreeView::doubleClicked, this, [this](const QModelIndex& i) {
         listDoubleClicked(i.row(), QApplication::keyboardModifiers());
     });
     connect(m_pathBar, &QTreeView::clicked, this, [this](const QModelIndex& i) {
         if (!(QApplication::keyboardModifiers() & Qt::ControlModifier))
-            m_core.pathBarActivate(pathRow(i));
+            m_core.session().pathBarActivate(pathRow(i));
     });
     connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) {
                 if (m_reloading) return;
-                m_core.contentList().selectRow(current.row());
+                m_core.session().contentList().selectRow(current.row());
                 m_core.userActivity();
             });
     m_list->installEventFilter(this);
@@ -85,8 +89,9 @@ void ContentListPanel::buildMenu(QMenu* menu) {
     menu->addSeparator();
     add("hideUpLink case included", 2510)->setCheckable(true);
     QAction* mark = menu->addAction("Mark Item");
-    connect(mark, &QAction::triggered, this,
-            [this] { m_core.markNode(m_core.contentList().nodeAt(currentRow(m_list))); });
+    connect(mark, &QAction::triggered, this, [this] {
+        m_core.session().markNode(m_core.session().contentList().nodeAt(currentRow(m_list)));
+    });
     m_list->addAction(mark);
     m_list->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
@@ -94,7 +99,7 @@ void ContentListPanel::buildMenu(QMenu* menu) {
 void ContentListPanel::listChanged() {
     m_reloading = true;
     m_listModel->reload();
-    selectInView(m_list, m_core.contentList().selectedRow());
+    selectInView(m_list, m_core.session().contentList().selectedRow());
     m_reloading = false;
 }
 
@@ -102,7 +107,7 @@ void ContentListPanel::pathBarChanged() {
     // The listed item shows as the child of its parent.
     m_pathModel->clear();
     QStandardItem* holder = m_pathModel->invisibleRootItem();
-    for (const ListRow& row : m_core.contentList().pathBar()) {
+    for (const ListRow& row : m_core.session().contentList().pathBar()) {
         auto* item = new QStandardItem(m_icons.icon(row.image, row.overlay), fromCore(row.caption));
         item->setEditable(false);
         holder->appendRow(item);
@@ -121,7 +126,7 @@ void ContentListPanel::focusList() {
 }
 
 int ContentListPanel::listedPathRow() const {
-    return static_cast<int>(m_core.contentList().pathBar().size()) - 1;
+    return static_cast<int>(m_core.session().contentList().pathBar().size()) - 1;
 }
 
 int ContentListPanel::pathRow(const QModelIndex& index) const {
@@ -173,11 +178,13 @@ bool ContentListPanel::listKey(int key, Qt::KeyboardModifiers mods) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (ctrl && key != Qt::Key_Right) return false;
-        m_core.listGoInto(row);
+        m_core.subsystems().exec().listGoInto(row);
         return true;
     case Qt::Key_Left:
-        if (mods & Qt::ShiftModifier) m_core.listOriginJump(row);
-        else m_core.listTreeJump(row);
+        if (mods & Qt::ShiftModifier)
+            m_core.session().listOriginJump(row);
+        else
+            m_core.session().listTreeJump(row);
         return true;
     case Qt::Key_Up:
     case Qt::Key_PageUp:
@@ -204,15 +211,15 @@ bool ContentListPanel::pathBarKey(int key, Qt::KeyboardModifiers mods) {
         focusList();
         return true;
     case Qt::Key_Left:
-        m_core.pathBarActivate(listedRow);
+        m_core.session().pathBarActivate(listedRow);
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        m_core.pathBarActivate(row);
+        m_core.session().pathBarActivate(row);
         return true;
     case Qt::Key_X:
         if (!(mods & Qt::ControlModifier)) return false;
-        m_core.markNode(m_core.contentList().listedNode());
+        m_core.session().markNode(m_core.session().contentList().listedNode());
         return true;
     case Qt::Key_Delete:
         m_core.ui().beep();
@@ -242,7 +249,7 @@ bool ContentListPanel::listMouse(QEvent* event) {
 // A row is dragged as its item is; a context row that stands for a link is only copied, and
 // an item dropped somewhere counts as visited.
 void ContentListPanel::dragRow(int row) {
-    const ContentList& list = m_core.contentList();
+    const ContentList& list = m_core.session().contentList();
     if (row < 0 || row >= static_cast<int>(list.rows().size()) || !m_drags) return;
     const ListRow& listRow = list.rows()[static_cast<size_t>(row)];
     if (listRow.isSeparator()) {
@@ -251,13 +258,15 @@ void ContentListPanel::dragRow(int row) {
     }
     TreeNode* node = listRow.node;
     if (m_drags->startDrag(node, m_list, listRow.context && listRow.overlay == 1))
-        m_core.historyVisit(node);
+        m_core.session().historyVisit(node);
 }
 
 void ContentListPanel::listDoubleClicked(int row, Qt::KeyboardModifiers mods) {
     if (!(mods & Qt::ControlModifier)) return;
-    if (mods & Qt::ShiftModifier) m_core.listOriginJump(row);
-    else m_core.listTreeJump(row);
+    if (mods & Qt::ShiftModifier)
+        m_core.session().listOriginJump(row);
+    else
+        m_core.session().listTreeJump(row);
 }
 
 }  // namespace quib::ui

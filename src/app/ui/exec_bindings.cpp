@@ -50,8 +50,9 @@ ExecBindings::ExecBindings(Txp1& core, const ExecBindingParts& parts, QObject* p
     // The status shows a file item's facts when it becomes the list's current row.
     connect(m_parts.list->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) {
-                if (TreeNode* node = m_core.contentList().nodeAt(current.row()))
-                    if (node->type() == txFile) m_core.subsystems().exec().executor().ex_fileInfo(node);
+                if (TreeNode* node = m_core.session().contentList().nodeAt(current.row()))
+                    if (node->type() == txFile)
+                        m_core.subsystems().exec().executor().ex_fileInfo(node);
             });
     auto* executeItem = new QAction(tr("Execute Item  ( = Ctrl+Return/DClick)"), m_parts.list);
     connect(executeItem, &QAction::triggered, this,
@@ -90,7 +91,7 @@ void ExecBindings::buildTargetMenu() {
             [this](bool on) { m_core.subsystems().exec().executor().setTxtView(on); });
     // Entries follow the selected item when the menu opens.
     connect(m_targetMenu, &QMenu::aboutToShow, this, [this] {
-        const TreeNode* node = m_core.tree().selected();
+        const TreeNode* node = m_core.session().tree().selected();
         const int type = node && node->data() > 0 ? node->type() : -1;
         std::string ext;
         if (type == txFile) {
@@ -154,18 +155,18 @@ void ExecBindings::bindViewer() {
         if (text.startsWith("[http") && text.endsWith("]")) text = text.mid(1, text.size() - 2);
         if (text.isEmpty() || m_core.busy().active()) return;
         BusyState::Scope busy(m_core.busy());
-        m_core.search().searchFor(toCore(text));
+        m_core.session().search().searchFor(toCore(text));
     };
     actions.searchElements = [this](const QString& selected) {
         if (selected.isEmpty() || m_core.busy().active()) return;
         BusyState::Scope busy(m_core.busy());
         // The search-elements dialog as for the selected item, with the selection as its text.
-        const TreeNode* node = m_core.tree().selected();
+        const TreeNode* node = m_core.session().tree().selected();
         const int type = node && node->data() > 0 ? node->type() : txNote;
-        const std::string text =
-            askElementSearch(m_parts.window, type, m_core.types().tx_tx2TxChars(type, false, true),
-                             toCore(selected));
-        if (!text.empty()) m_core.search().searchFor(text);
+        const std::string text = askElementSearch(
+            m_parts.window, type, m_core.session().types().tx_tx2TxChars(type, false, true),
+            toCore(selected));
+        if (!text.empty()) m_core.session().search().searchFor(text);
     };
     actions.typedWhileReadOnly = [this](const QString& typed) {
         QComboBox* box = m_parts.search->searchBox();
@@ -186,20 +187,20 @@ bool ExecBindings::execute(QObject* watched, bool alternate, bool doubleClick, c
         const QModelIndex index = at ? m_parts.tree->indexAt(*at) : m_parts.tree->currentIndex();
         TreeNode* node = m_parts.model->nodeAt(index);
         if (!node) return false;
-        if (node != m_core.tree().selected()) m_core.nodeSelected(node);
+        if (node != m_core.session().tree().selected()) m_core.session().nodeSelected(node);
         exec.executeChain(ExecSource::Tree, node, index.row(), alternate, doubleClick);
         return true;
     }
     if (watched == m_parts.list || watched == m_parts.list->viewport()) {
         const int row = rowAt(m_parts.list, at);
-        TreeNode* node = m_core.contentList().nodeAt(row);
+        TreeNode* node = m_core.session().contentList().nodeAt(row);
         if (!node) return false;
         exec.executeChain(ExecSource::List, node, row, alternate, doubleClick);
         return true;
     }
     if (watched == m_parts.pathBar || watched == m_parts.pathBar->viewport()) {
         const int row = rowAt(m_parts.pathBar, at);
-        const auto& bar = m_core.contentList().pathBar();
+        const auto& bar = m_core.session().contentList().pathBar();
         if (row < 0 || row >= static_cast<int>(bar.size())) return false;
         exec.executeChain(ExecSource::PathBar, bar[static_cast<size_t>(row)].node, row, alternate,
                           doubleClick);

@@ -28,29 +28,31 @@ void bindHistoryButtons(Txp1& core, const HistoryButtonParts& parts) {
     QToolBar* tools = parts.tools;
     tools->addSeparator();
     QObject::connect(addButton(tools, QStyle::SP_ArrowBack, "Back", "Ctrl+TAB  or  ALT+Left"),
-                     &QAction::triggered, tools, [&core] { core.historyBack(); });
+                     &QAction::triggered, tools, [&core] { core.session().historyBack(); });
     QObject::connect(
         addButton(tools, QStyle::SP_ArrowForward, "Forward", "Shift+Ctrl+TAB  or  ALT+Right"),
-        &QAction::triggered, tools, [&core] { core.historyForward(); });
+        &QAction::triggered, tools, [&core] { core.session().historyForward(); });
     QTreeView* tree = parts.tree;
     TreeModel* model = parts.model;
     QObject::connect(addButton(tools, QStyle::SP_ArrowUp, "go parent", "go parent"),
                      &QAction::triggered, tools, [&core, tree, model] {
-                         TreeNode* node = core.tree().selected();
+                         TreeNode* node = core.session().tree().selected();
                          TreeNode* parent = node ? node->parent() : nullptr;
-                         if (!parent || parent->data() <= 0 || core.editing().editor().isEditing())
+                         if (!parent || parent->data() <= 0 || core.session().editor().isEditing())
                              return core.ui().beep();
                          tree->setCurrentIndex(model->indexOf(parent));
                          tree->setFocus();
                      });
     new QShortcut(
-        QKeySequence("Ctrl+X"), tree, [&core] { core.markSelected(); }, Qt::WidgetShortcut);
+        QKeySequence("Ctrl+X"), tree, [&core] { core.session().markSelected(); },
+        Qt::WidgetShortcut);
     QTreeView* list = parts.list;
     new QShortcut(
         QKeySequence("Ctrl+X"), list,
         [&core, list] {
             const QModelIndex current = list->currentIndex();
-            core.markNode(current.isValid() ? core.contentList().nodeAt(current.row()) : nullptr);
+            core.session().markNode(
+                current.isValid() ? core.session().contentList().nodeAt(current.row()) : nullptr);
         },
         Qt::WidgetShortcut);
 }

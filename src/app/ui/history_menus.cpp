@@ -29,32 +29,35 @@ HistoryMenus::HistoryMenus(QMenuBar* bar, Txp1& core, const IconSet& icons, QObj
     m_history = bar->addMenu("History (&x)");
     addAction(m_history, "&Forward   ( = Shift+Ctrl+TAB  or => )",
               {QKeySequence("Ctrl+Shift+Tab"), QKeySequence("Alt+Right")},
-              [this] { m_core.historyForward(); });
+              [this] { m_core.session().historyForward(); });
     addAction(m_history, "&Backward   ( = Ctrl+TAB  or => )",
               {QKeySequence("Ctrl+Tab"), QKeySequence("Alt+Left")},
-              [this] { m_core.historyBack(); });
+              [this] { m_core.session().historyBack(); });
     m_history->addSeparator();
     connect(m_history, &QMenu::aboutToShow, this, &HistoryMenus::rebuildHistory);
 
     m_mark = bar->addMenu("&mark: no active mark");
-    using C = Txp1::MarkCommand;
+    using C = StoreSession::MarkCommand;
     auto mark = [this](const QString& caption, const QList<QKeySequence>& keys, C command,
                        std::function<void()> run) {
         m_markActions.push_back({addAction(m_mark, caption, keys, std::move(run)), command});
     };
     mark("Mark Item", {}, C::Mark, [this] { m_core.dispatchCommand(1510); });
-    mark("Goto Marked", {QKeySequence("Ctrl+G")}, C::Goto, [this] { m_core.gotoMarked(); });
-    mark("Move Marked", {QKeySequence("Ctrl+M")}, C::Move, [this] { m_core.moveMarked(false); });
+    mark("Goto Marked", {QKeySequence("Ctrl+G")}, C::Goto,
+         [this] { m_core.session().gotoMarked(); });
+    mark("Move Marked", {QKeySequence("Ctrl+M")}, C::Move,
+         [this] { m_core.session().moveMarked(false); });
     mark("Move-In Marked", {QKeySequence("Ctrl+Shift+M")}, C::MoveIn,
-         [this] { m_core.moveMarked(true); });
-    mark("Clone Marked", {QKeySequence("Ctrl+V")}, C::Clone, [this] { m_core.cloneMarked(false); });
+         [this] { m_core.session().moveMarked(true); });
+    mark("Clone Marked", {QKeySequence("Ctrl+V")}, C::Clone,
+         [this] { m_core.session().cloneMarked(false); });
     mark("Clone-In Marked", {QKeySequence("Ctrl+Shift+V")}, C::CloneIn,
-         [this] { m_core.cloneMarked(true); });
+         [this] { m_core.session().cloneMarked(true); });
     // Disabled only while the menu is open: a refused shortcut still reaches the core, which
     // says why.
     connect(m_mark, &QMenu::aboutToShow, this, [this] {
         for (auto [action, command] : m_markActions)
-            action->setEnabled(m_core.markCommandAvailable(command));
+            action->setEnabled(m_core.session().markCommandAvailable(command));
     });
     connect(m_mark, &QMenu::aboutToHide, this, [this] {
         for (auto [action, command] : m_markActions) action->setEnabled(true);
@@ -80,7 +83,8 @@ void HistoryMenus::rebuildHistory() {
         a->setCheckable(true);
         a->setChecked(static_cast<int>(i) == m_position);
         int entry = static_cast<int>(i);
-        connect(a, &QAction::triggered, this, [this, entry] { m_core.historyGoto(entry); });
+        connect(a, &QAction::triggered, this,
+                [this, entry] { m_core.session().historyGoto(entry); });
         m_entries.push_back(a);
     }
 }

@@ -44,7 +44,7 @@ private:
     std::vector<Entry> m_shown;  // what the menu shows when it opens next
     int m_position = -1;
     bool m_historyChanged = false;
-    std::vector<std::pair<QAction*, Txp1::MarkCommand>> m_markActions;
+    std::vector<std::pair<QAction*, StoreSession::MarkCommand>> m_markActions;
 };
 
 }  // namespace quib::ui

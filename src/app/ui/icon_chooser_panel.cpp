@@ -97,7 +97,11 @@ private:
 
 IconChooserPanel::IconChooserPanel(Txp1& core, const IconSet& icons, const IconChooserParts& parts,
                                    QWidget* window)
-    : QWidget(window), m_core(core), m_icons(icons), m_parts(parts), m_chooser(core.types()) {
+    : QWidget(window),
+      m_core(core),
+      m_icons(icons),
+      m_parts(parts),
+      m_chooser(core.session().types()) {
     setObjectName("iconTree");
     setToolTip(QStringLiteral("iconTree  ( Strg+I )"));
     setAutoFillBackground(true);
@@ -132,7 +136,7 @@ void IconChooserPanel::build() {
     layout->addWidget(m_list);
     QTreeWidgetItem* head = nullptr;
     QList<QTreeWidgetItem*> heads;
-    for (const IconChooserEntry& e : iconChooserEntries(m_core.types())) {
+    for (const IconChooserEntry& e : iconChooserEntries(m_core.session().types())) {
         QTreeWidgetItem* item =
             e.level == 0 ? new QTreeWidgetItem(m_list) : new QTreeWidgetItem(head);
         item->setText(0, fromCore(e.caption));
@@ -234,7 +238,7 @@ void IconChooserPanel::runCommand(int tag) {
             return;
         case kTagIconInfo:
             if (type <= 0) return m_core.ui().beep();
-            m_core.search().searchFor(m_chooser.iconInfoSearchText(type));
+            m_core.session().search().searchFor(m_chooser.iconInfoSearchText(type));
             return;
         default:
             return;
@@ -242,7 +246,7 @@ void IconChooserPanel::runCommand(int tag) {
 }
 
 bool IconChooserPanel::applyIcon(int typeId) {
-    TreeNode* node = m_core.tree().selected();
+    TreeNode* node = m_core.session().tree().selected();
     ChangeIconUi ui(m_core.ui(), m_core.settings().iconChangeDlg, window());
     const bool changed = applyChosenIcon(m_core, m_chooser, node, typeId, ui);
     if (changed && m_parts.tree) m_parts.tree->viewport()->update();
@@ -250,14 +254,14 @@ bool IconChooserPanel::applyIcon(int typeId) {
 }
 
 void IconChooserPanel::againNextItem() {
-    TreeNode* node = m_core.tree().selected();
+    TreeNode* node = m_core.session().tree().selected();
     TreeNode* parent = node ? node->parent() : nullptr;
     const bool hasNext = parent && node->row() + 1 < parent->childCount();
     const int type = m_chooser.againNextItem(hasNext, m_core.ui());
     if (type == 0) return;
     TreeNode* next = parent->child(node->row() + 1);
     if (m_parts.tree && m_parts.model) m_parts.tree->setCurrentIndex(m_parts.model->indexOf(next));
-    if (m_core.tree().selected() == next) applyIcon(type);
+    if (m_core.session().tree().selected() == next) applyIcon(type);
 }
 
 void IconChooserPanel::open() {
@@ -268,7 +272,7 @@ void IconChooserPanel::open() {
     setWidth(kOpenWidth);
     m_list->show();
     // Start at the selected item's own type, so a neighbour is one key away.
-    if (TreeNode* node = m_core.tree().selected()) {
+    if (TreeNode* node = m_core.session().tree().selected()) {
         for (QTreeWidgetItemIterator it(m_list); *it; ++it)
             if ((*it)->data(0, kTypeRole).toInt() == node->type()) {
                 m_list->setCurrentItem(*it);

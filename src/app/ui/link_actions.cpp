@@ -25,7 +25,7 @@ protected:
         if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Right && key->modifiers() == Qt::NoModifier &&
-            isJumpSource(m_core.tree().selected())) {
+            isJumpSource(m_core.session().tree().selected())) {
             m_core.dispatchCommand(541);
             return true;
         }
@@ -43,16 +43,17 @@ void bindLinkActions(QTreeView* view, TreeModel* model, Txp1& core) {
     auto* clone = new QAction("Cl&one", view);
     QObject::connect(clone, &QAction::triggered, view, [&core, view] {
         // While an item text is edited the command copies the editor's selected text.
-        if (core.editing().editor().isEditing()) {
+        if (core.session().editor().isEditing()) {
             auto* editor = view->findChild<QLineEdit*>();
             if (!editor || !editor->hasSelectedText()) return core.ui().beep();
             core.clipboard().setText(toCore(editor->selectedText()));
             return core.ui().sound(Sound::CopyOrSave);
         }
-        core.cloneSelected(false);
+        core.session().cloneSelected(false);
     });
     auto* cloneIn = new QAction("Clone-&In", view);
-    QObject::connect(cloneIn, &QAction::triggered, view, [&core] { core.cloneSelected(true); });
+    QObject::connect(cloneIn, &QAction::triggered, view,
+                     [&core] { core.session().cloneSelected(true); });
     auto* jump = new QAction("goto origin  ( inside treeView )  ==> DClick  OR  right arrow", view);
     QObject::connect(jump, &QAction::triggered, view, [&core] { core.dispatchCommand(541); });
     view->addActions({clone, cloneIn, jump});

@@ -62,7 +62,7 @@ double steadySeconds() {
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent), m_ui(this), m_icons(iconFolder()),
       m_core(std::make_unique<Txp1>(Platform{m_ui, m_shell, m_clock, m_instances, nullptr, &m_clipboard})) {
-    m_model = std::make_unique<TreeModel>(m_core->tree(), m_icons);
+    m_model = std::make_unique<TreeModel>(m_core->session().tree(), m_icons);
     m_core->setView(this);
     buildLayout();
     buildMenus();
@@ -86,7 +86,7 @@ MainWindow::MainWindow(QWidget* parent)
     new ListGestures({m_contentList, m_leftResults, m_rightResults, m_resultSplitter});
     m_ui.setCancelHandler([this] {
         m_core->busy().requestCancel();
-        if (m_core->search().searchRunning()) m_core->search().stop();
+        if (m_core->session().search().searchRunning()) m_core->session().search().stop();
     });
     m_clock.startTimer(1000, true, [this] {
         m_core->clockTick(steadySeconds());
@@ -120,8 +120,8 @@ bool MainWindow::start(const std::string& startPath) {
     if (m_core->prepareStart(startPath) == StartResult::Close) return false;
     applyOptions();
     m_core->openStartStore();
-    if (m_core->tree().selected())
-        m_treeView->scrollTo(m_model->indexOf(m_core->tree().selected()));
+    if (m_core->session().tree().selected())
+        m_treeView->scrollTo(m_model->indexOf(m_core->session().tree().selected()));
     return true;
 }
 
@@ -152,8 +152,8 @@ bool MainWindow::startShown(const std::string& startPath) {
         QApplication::processEvents(kNoInput, 10);
     QApplication::processEvents(kNoInput);
     m_core->openStartStore();
-    if (m_core->tree().selected())
-        m_treeView->scrollTo(m_model->indexOf(m_core->tree().selected()));
+    if (m_core->session().tree().selected())
+        m_treeView->scrollTo(m_model->indexOf(m_core->session().tree().selected()));
     return true;
 }
 
@@ -239,16 +239,16 @@ void MainWindow::bindTreeView() {
             [this](const QModelIndex& i) { m_treeView->scrollTo(i); });
     connect(m_model.get(), &TreeModel::expandRequested, this,
             [this](const QModelIndex& i, bool on) { m_treeView->setExpanded(i, on); });
-    connect(m_treeView, &QTreeView::expanded, this, [this](const QModelIndex& i) {
-        m_core->nodeExpanding(m_model->nodeAt(i));
-    });
+    connect(m_treeView, &QTreeView::expanded, this,
+            [this](const QModelIndex& i) { m_core->session().nodeExpanding(m_model->nodeAt(i)); });
     // Enter opens the item's content: it is listed, and remembered in the history.
     for (int key : {Qt::Key_Return, Qt::Key_Enter})
-        new QShortcut(QKeySequence(key), m_treeView, [this] { m_core->ex_auswahl(false); },
-                      Qt::WidgetShortcut);
+        new QShortcut(
+            QKeySequence(key), m_treeView, [this] { m_core->session().listSelection(false); },
+            Qt::WidgetShortcut);
     connect(m_treeView->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) {
-                if (TreeNode* node = m_model->nodeAt(current)) m_core->nodeSelected(node);
+                if (TreeNode* node = m_model->nodeAt(current)) m_core->session().nodeSelected(node);
             });
 }
 
@@ -278,7 +278,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::setTitle(const std::string& title) {
-    const std::string& path = m_core->store().currentTreeFileName();
+    const std::string& path = m_core->session().store().currentTreeFileName();
     QString name = path.empty() ? QStringLiteral("[empty]")
                                 : fromCore(path.substr(path.find_last_of('/') + 1));
     // The desktop's title is composed from both when the window title is set: the store's
@@ -313,6 +313,10 @@ void MainWindow::focusPathBar() {
 void MainWindow::focusTree() { m_treeView->setFocus(); }
 
 void MainWindow::minimizeWindow() { showMinimized(); }
+
+void MainWindow::saveButtonEnabled(bool enabled) {
+    if (m_editing) m_editing->updateSaveAction(enabled);
+}
 
 void MainWindow::searchResultsCurrent(bool current) {
     if (m_searchBoxColour == static_cast<int>(current)) return;

@@ -93,6 +93,7 @@ private:
     void focusPathBar() override;
     void focusTree() override;
     void minimizeWindow() override;
+    void saveButtonEnabled(bool enabled) override;
 
     void buildLayout();
     void buildMenus();

@@ -84,7 +84,8 @@ void MainWindow::buildMenus() {
         QMenu* menu = m_historyMenus->historyMenu();
         menu->popup(mapToGlobal(menuBar()->actionGeometry(menu->menuAction()).bottomLeft()));
     });
-    new QShortcut(QKeySequence("Ctrl+S"), this, [this] { m_core->contentList().toggleSort(); });
+    new QShortcut(QKeySequence("Ctrl+S"), this,
+                  [this] { m_core->session().contentList().toggleSort(); });
     m_listPanel->buildMenu(new QMenu(this));
     new FeedMenu(menuBar(), m_treeView, m_viewer, *m_core, [this](int tag) { runCommand(tag); },
                  this);
@@ -226,7 +227,7 @@ void MainWindow::workshopMenuChanged(const std::vector<WorkshopEntry>& entries) 
         connect(a, &QAction::triggered, this, [this, node] {
             // File, e-mail and web entries are executed; the others are shown in the tree.
             if (!m_core->subsystems().exec().workshopChosen(node))
-                m_core->loader().node_setSelectedPos(node, true, false);
+                m_core->session().loader().node_setSelectedPos(node, true, false);
         });
         if (e.level < 2 && node->childCount() > 0) {
             auto* sub = new QMenu(fromCore(e.caption), into);
@@ -256,7 +257,7 @@ std::string MainWindow::askRescuePath(const std::string& lostPath) {
 }
 
 void MainWindow::saveAsDialog() {
-    const std::string& current = m_core->store().currentTreeFileName();
+    const std::string& current = m_core->session().store().currentTreeFileName();
     QFileDialog dialog(this, "save database", startFolder(m_lastSaveAsFolder, m_core->folders()),
                        "quib DB (*.quib)");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -283,7 +284,7 @@ void MainWindow::saveAsTextDialog() {
                        "Plain-Text (*.txt)");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("txt");
-    const std::string& current = m_core->store().currentTreeFileName();
+    const std::string& current = m_core->session().store().currentTreeFileName();
     dialog.selectFile(QFileInfo(fromCore(current)).completeBaseName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     m_core->saveAsText(toCore(dialog.selectedFiles().first()));

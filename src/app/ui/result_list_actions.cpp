@@ -35,22 +35,22 @@ TreeNode* rowItem(Txp1& core, QListView* view, bool hits) {
         core.ui().message("no selection");
         return nullptr;
     }
-    const SearchHitRow hit = core.search().hitRow(current.row());
+    const SearchHitRow hit = core.session().search().hitRow(current.row());
     const int ix = hits ? hit.ix : hit.px;
-    if (ix > 0) core.loader().node_buildUpTree(ix, false);
-    TreeNode* node = ix > 0 ? core.loader().nodeOf(ix) : nullptr;
+    if (ix > 0) core.session().loader().node_buildUpTree(ix, false);
+    TreeNode* node = ix > 0 ? core.session().loader().nodeOf(ix) : nullptr;
     if (!node) core.ui().message("m04_mark: no selected");
     return node;
 }
 
 std::string listText(Txp1& core, bool hits) {
-    const bool typed = !core.editing().paster().options().untyped;
+    const bool typed = !core.session().paster().options().untyped;
     std::string text;
-    const int count = core.search().hitCount();
+    const int count = core.session().search().hitCount();
     for (int row = 0; row < count; ++row) {
-        const SearchHitRow hit = core.search().hitRow(row);
+        const SearchHitRow hit = core.session().search().hitRow(row);
         const int tx = hits ? hit.tx : hit.parentTx;
-        if (typed) text += core.types().tx_tx2TxChars(std::abs(tx), tx < 0, true);
+        if (typed) text += core.session().types().tx_tx2TxChars(std::abs(tx), tx < 0, true);
         text += hits ? hit.text : hit.parentText;
         text += "\r\n";
     }
@@ -59,23 +59,25 @@ std::string listText(Txp1& core, bool hits) {
 
 void searchListItem(Txp1& core, QTreeView* list) {
     const QModelIndex current = list->currentIndex();
-    TreeNode* node = current.isValid() ? core.contentList().nodeAt(current.row()) : nullptr;
+    TreeNode* node =
+        current.isValid() ? core.session().contentList().nodeAt(current.row()) : nullptr;
     if (!node || node->data() <= 0) return;
     std::string text = node->text();
     while (!text.empty() && (text[0] == '^' || text[0] == txLinkMark)) text.erase(0, 1);
     if (text.size() <= 2) return;
-    core.search().searchFor(text);
+    core.session().search().searchFor(text);
 }
 
 // The element search of the content list's row: the chosen elements go to the search.
 void searchListElements(Txp1& core, QTreeView* list, QWidget* window) {
     const QModelIndex current = list->currentIndex();
-    TreeNode* node = current.isValid() ? core.contentList().nodeAt(current.row()) : nullptr;
+    TreeNode* node =
+        current.isValid() ? core.session().contentList().nodeAt(current.row()) : nullptr;
     if (!node || node->data() <= 0) return core.ui().beep();
     const int type = node->type();
-    const std::string chars = core.types().tx_tx2TxChars(type, false, true);
+    const std::string chars = core.session().types().tx_tx2TxChars(type, false, true);
     const std::string text = askElementSearch(window, type, chars, node->text());
-    if (!text.empty()) core.search().searchFor(text);
+    if (!text.empty()) core.session().search().searchFor(text);
 }
 
 }  // namespace
@@ -84,17 +86,16 @@ void bindResultListActions(Txp1& core, const ResultListParts& parts) {
     for (QListView* view : {parts.parents, parts.hits}) {
         const bool hits = view == parts.hits;
         addCommand(view, "Mark Item", {QKeySequence("Ctrl+X")}, [&core, view, hits] {
-            if (TreeNode* node = rowItem(core, view, hits)) core.markNode(node);
+            if (TreeNode* node = rowItem(core, view, hits)) core.session().markNode(node);
         });
         addCommand(view, "Item Copy",
                    {QKeySequence("Ctrl+U"), QKeySequence("Ctrl+C"), QKeySequence("Ctrl+Ins")},
                    [&core, view, hits] {
-                       if (TreeNode* node = rowItem(core, view, hits))
-                           core.editing().paster().copyItem(node);
+            if (TreeNode* node = rowItem(core, view, hits)) core.session().paster().copyItem(node);
                    });
         addCommand(view, "List Copy", {QKeySequence("Ctrl+Shift+U"), QKeySequence("Ctrl+Shift+C")},
                    [&core, hits] {
-                       if (core.search().hitCount() == 0) return core.ui().beep();
+                       if (core.session().search().hitCount() == 0) return core.ui().beep();
                        core.clipboard().setText(listText(core, hits));
                        core.ui().sound(Sound::CopyOrSave);
                    });
@@ -111,7 +112,7 @@ void bindResultListActions(Txp1& core, const ResultListParts& parts) {
         QWidget* focused = QApplication::focusWidget();
         if (focused != parents && focused != hits) return;
         if (TreeNode* node = rowItem(core, static_cast<QListView*>(focused), focused == hits))
-            core.markNode(node);
+            core.session().markNode(node);
     });
 }
 

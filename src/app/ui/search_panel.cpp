@@ -44,7 +44,7 @@ bool EscapeClaim::eventFilter(QObject* watched, QEvent* event) {
 }
 
 SearchPanel::SearchPanel(const SearchPanelParts& parts, Txp1& core, const IconSet& icons)
-    : m_parts(parts), m_core(core), m_search(core.search()) {
+    : m_parts(parts), m_core(core), m_search(core.session().search()) {
     m_hitModel = new SearchResultModel(m_search, icons, SearchResultModel::Side::Hits, this);
     m_parentModel = new SearchResultModel(m_search, icons, SearchResultModel::Side::Parents, this);
     buildBar();

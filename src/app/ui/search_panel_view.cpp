@@ -140,7 +140,7 @@ void SearchPanel::rowChanged(bool fromHits, const QModelIndex& current) {
     QListView* other = fromHits ? m_parts.parents : m_parts.hits;
     other->setCurrentIndex(other->model()->index(current.row(), 0));
     m_syncing = false;
-    if (int ix = m_hitModel->ixAt(current.row())) m_core.loader().ix_show(ix);
+    if (int ix = m_hitModel->ixAt(current.row())) m_core.session().loader().ix_show(ix);
 }
 
 void SearchPanel::openRow(bool fromHits, const QModelIndex& index) {
@@ -152,7 +152,7 @@ void SearchPanel::openRow(bool fromHits, const QModelIndex& index) {
 }
 
 void SearchPanel::searchSelectedItem() {
-    TreeNode* node = m_core.tree().selected();
+    TreeNode* node = m_core.session().tree().selected();
     if (!node || node->data() <= 0) return;
     std::string text = node->text();
     while (!text.empty() && (text[0] == '^' || text[0] == txLinkMark)) text.erase(0, 1);
@@ -161,10 +161,10 @@ void SearchPanel::searchSelectedItem() {
 }
 
 void SearchPanel::elementSearch() {
-    TreeNode* node = m_core.tree().selected();
+    TreeNode* node = m_core.session().tree().selected();
     if (!node || node->data() <= 0) return;
     const int type = node->type();
-    const std::string chars = m_core.types().tx_tx2TxChars(type, false, true);
+    const std::string chars = m_core.session().types().tx_tx2TxChars(type, false, true);
     const std::string text = askElementSearch(m_parts.window, type, chars, node->text());
     if (!text.empty()) m_search.searchFor(text);
 }

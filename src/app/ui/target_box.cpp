@@ -238,7 +238,7 @@ bool TargetBox::dropEvent(QEvent* event) {
         drop->acceptProposedAction();
         // Questions come after the drag has ended: a modal box inside a drop would block it.
         QTimer::singleShot(0, this, [this, ix, mods, fromList] {
-            TreeNode* node = m_core.registry().find(ix);
+            TreeNode* node = m_core.session().registry().find(ix);
             m_core.subsystems().targets().itemDropped(node, mods & Qt::ControlModifier, mods & Qt::ShiftModifier,
                                          fromList);
         });
@@ -257,8 +257,10 @@ bool TargetBox::dropEvent(QEvent* event) {
         if (m_core.busy().active() || (paths.empty() && !web)) {
             m_core.ui().beep();
         } else if (web) {
-            TreeNode* at = m_core.tree().selected();
-            if (at) m_core.dropFromOutside(ClipboardContent{toCore(address), {}, {}}, at, false);
+            TreeNode* at = m_core.session().tree().selected();
+            if (at)
+                m_core.session().dropFromOutside(ClipboardContent{toCore(address), {}, {}}, at,
+                                                 false);
         } else {
             m_core.subsystems().targets().addDropped(paths);
         }

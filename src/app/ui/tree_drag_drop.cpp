@@ -37,7 +37,7 @@ TreeNode* TreeDragDrop::nodeAt(const QPoint& pos) const {
 
 QMimeData* TreeDragDrop::dragData(const TreeNode* node) const {
     auto* data = new QMimeData;
-    data->setText(fromCore(m_core.dragText(node)));
+    data->setText(fromCore(m_core.session().dragText(node)));
     if (node->type() == txFile) data->setUrls({QUrl::fromLocalFile(fromCore(node->text()))});
     // A browser takes a web item as its address.
     if (node->type() == txInternet) data->setUrls({QUrl(fromCore("http://" + node->text()))});
@@ -46,7 +46,7 @@ QMimeData* TreeDragDrop::dragData(const TreeNode* node) const {
 }
 
 bool TreeDragDrop::startDrag(TreeNode* node, QWidget* source, bool copyOnly) {
-    if (!node || m_core.editing().editor().isEditing()) return false;
+    if (!node || m_core.session().editor().isEditing()) return false;
     auto* drag = new QDrag(source);
     drag->setMimeData(dragData(node));
     Qt::DropActions actions = copyOnly ? Qt::CopyAction : Qt::CopyAction | Qt::MoveAction;
@@ -60,12 +60,12 @@ bool TreeDragDrop::startDrag(TreeNode* node, QWidget* source, bool copyOnly) {
 bool TreeDragDrop::drop(const QMimeData* data, TreeNode* target, TreeNode* own,
                         Qt::KeyboardModifiers mods) {
     const bool inside = mods & Qt::ShiftModifier;
-    if (own) return m_core.dropTreeNode(own, target, inside, mods & Qt::ControlModifier);
+    if (own) return m_core.session().dropTreeNode(own, target, inside, mods & Qt::ControlModifier);
     ClipboardContent content;
     for (const QUrl& url : data->urls())
         if (url.isLocalFile()) content.files.push_back(toCore(url.toLocalFile()));
     if (content.files.empty()) content.text = toCore(data->text());
-    return m_core.dropFromOutside(content, target, inside);
+    return m_core.session().dropFromOutside(content, target, inside);
 }
 
 bool TreeDragDrop::eventFilter(QObject*, QEvent* event) {

@@ -51,19 +51,17 @@ TreeEditing::TreeEditing(QMainWindow* window, QTreeView* view, TreeModel* model,
     view->installEventFilter(this);
     view->viewport()->installEventFilter(this);  // a mouse's context menu arrives there
     window->statusBar()->installEventFilter(this);
-    core.editing().setSaveButton([this](bool enabled) { updateSaveAction(enabled); });
+    updateSaveAction(core.session().recorder().saveEnabled());
     // Moves go by the rows the user sees: the core follows the view's open branches.
     connect(view, &QTreeView::expanded, this, [this](const QModelIndex& i) {
-        if (TreeNode* node = m_model->nodeAt(i)) m_core.tree().setExpanded(node, true);
+        if (TreeNode* node = m_model->nodeAt(i)) m_core.session().tree().setExpanded(node, true);
     });
     connect(view, &QTreeView::collapsed, this, [this](const QModelIndex& i) {
-        if (TreeNode* node = m_model->nodeAt(i)) m_core.tree().setExpanded(node, false);
+        if (TreeNode* node = m_model->nodeAt(i)) m_core.session().tree().setExpanded(node, false);
     });
 }
 
-TreeEditing::~TreeEditing() {
-    m_core.editing().setSaveButton(nullptr);
-}
+TreeEditing::~TreeEditing() = default;
 
 QAction* TreeEditing::addAction(const QString& caption, const QList<QKeySequence>& keys,
                                 std::function<void()> command) {
@@ -76,7 +74,7 @@ QAction* TreeEditing::addAction(const QString& caption, const QList<QKeySequence
 }
 
 void TreeEditing::buildMenu(QMenuBar* bar) {
-    ItemEditor& editor = m_core.editing().editor();
+    ItemEditor& editor = m_core.session().editor();
     m_menu = new QMenu("&Edit", bar);
     QList<QAction*> top = bar->actions();
     bar->insertMenu(top.size() > 1 ? top[1] : nullptr, m_menu);
@@ -166,7 +164,7 @@ void TreeEditing::run(const std::function<void()>& command) {
         return;
     }
     command();
-    ItemEditor& editor = m_core.editing().editor();
+    ItemEditor& editor = m_core.session().editor();
     if (editor.isEditing() && !m_lineEdit) openEditor(editor.editBox());
     updateMarker();
 }
@@ -176,11 +174,11 @@ void TreeEditing::editCommand() {
         commitEdit();
         return;
     }
-    run([this] { m_core.editing().editor().run(EditCommand::Edit); });
+    run([this] { m_core.session().editor().run(EditCommand::Edit); });
 }
 
 void TreeEditing::openEditor(const EditBox& box) {
-    ItemEditor& editor = m_core.editing().editor();
+    ItemEditor& editor = m_core.session().editor();
     QModelIndex index = m_model->indexOf(editor.editNode());
     if (!index.isValid()) {
         editor.cancelEdit();
@@ -208,14 +206,14 @@ void TreeEditing::commitEdit() {
     if (!m_lineEdit || m_closing) return;
     std::string text = toCore(m_lineEdit->text());
     closeEditor();
-    m_core.editing().editor().endEdit(text);
+    m_core.session().editor().endEdit(text);
     updateMarker();
 }
 
 void TreeEditing::cancelEdit() {
     if (!m_lineEdit || m_closing) return;
     closeEditor();
-    m_core.editing().editor().cancelEdit();
+    m_core.session().editor().cancelEdit();
 }
 
 void TreeEditing::closeEditor() {
@@ -282,7 +280,7 @@ bool TreeEditing::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     if (watched == m_view) {
-        ItemEditor& editor = m_core.editing().editor();
+        ItemEditor& editor = m_core.session().editor();
         if (event->type() == QEvent::KeyRelease &&
             static_cast<QKeyEvent*>(event)->key() == Qt::Key_Control && editor.moveModeActive()) {
             run([&editor] { editor.finishMoveMode(); });
@@ -303,7 +301,7 @@ bool TreeEditing::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TreeEditing::moveCommand(bool backward) {
-    ItemEditor& editor = m_core.editing().editor();
+    ItemEditor& editor = m_core.session().editor();
     const bool ctrlHeld = QGuiApplication::keyboardModifiers() & Qt::ControlModifier;
     if (ctrlHeld && m_view->hasFocus() && !m_lineEdit) {
         editor.moveMarkerStep(backward);
@@ -316,7 +314,7 @@ void TreeEditing::moveCommand(bool backward) {
 }
 
 void TreeEditing::updateMarker() {
-    TreeNode* marked = m_core.editing().editor().moveMarker();
+    TreeNode* marked = m_core.session().editor().moveMarker();
     QModelIndex index = m_model->indexOf(marked);
     if (!marked || !index.isValid()) {
         m_marker->hide();
@@ -333,11 +331,11 @@ void TreeEditing::updateSaveAction(bool enabled) {
         for (QAction* action : m_window->findChildren<QAction*>())
             if (action->data().toInt() == kTagSave) m_saveActions << action;
     for (const QPointer<QAction>& action : m_saveActions)
-        if (action) action->setEnabled(enabled && m_core.store().isOpen());
+        if (action) action->setEnabled(enabled && m_core.session().store().isOpen());
 }
 
 void TreeEditing::openRecorderView() {
-    TEditRecorder& recorder = m_core.editing().recorder();
+    TEditRecorder& recorder = m_core.session().recorder();
     if (recorder.top() <= 0 && recorder.redoCount() <= 0) {
         m_core.ui().beep();
         return;

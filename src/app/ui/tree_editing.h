@@ -38,6 +38,8 @@ public:
     // Starts (or, when one runs, ends) the edit of the selected item.
     void editCommand();
     void openRecorderView();
+    // The save action follows the edit recorder.
+    void updateSaveAction(bool enabled);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -54,7 +56,6 @@ private:
     bool editorKey(QEvent* event);
     void moveCommand(bool backward);
     void updateMarker();
-    void updateSaveAction(bool enabled);
     void enableForSelection(bool all);
 
     QMainWindow* m_window;

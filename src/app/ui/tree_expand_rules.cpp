@@ -34,7 +34,7 @@ TreeExpandRules::TreeExpandRules(Txp1& core, QTreeView* tree, TreeModel* model)
     tree->viewport()->installEventFilter(this);
     connect(tree, &QTreeView::expanded, this, [this](const QModelIndex& index) {
         TreeNode* node = m_model->nodeAt(index);
-        if (node && node == m_core.tree().selected()) m_core.historyVisit(node);
+        if (node && node == m_core.session().tree().selected()) m_core.session().historyVisit(node);
     });
 }
 

@@ -36,7 +36,7 @@ char localeSeparator() {
 }  // namespace
 
 void bindValueTotalActions(Txp1& core, QTreeView* tree, QTreeView* contentList, QListView* hits) {
-    core.subsystems().values().setDecimalSeparator(localeSeparator());
+    core.session().values().setDecimalSeparator(localeSeparator());
     auto* separator = new QAction(tree);
     separator->setSeparator(true);
     tree->addAction(separator);

@@ -1,20 +1,10 @@
 // History back and forward, the mark, and the commands on the marked item.
-#include "app/txp1.h"
 #include "model/type_ids.h"
+#include "session/store_session.h"
 
 namespace quib {
 
-void Txp1::historyAdd(TreeNode* node) {
-    m_history.add(node);
-    showHistory();
-}
-
-void Txp1::showHistory() {
-    m_view->historyChanged(m_history.entries(), m_history.position());
-    m_view->markChanged(m_mark.caption());
-}
-
-void Txp1::historyBack() {
+void StoreSession::historyBack() {
     TreeNode* target = m_history.back(m_tree.selected());
     if (!target) return m_platform.ui.beep();
     m_loader.node_setSelectedPos(target, true, false);
@@ -22,7 +12,7 @@ void Txp1::historyBack() {
     m_view->focusTree();  // the walk goes on from the keys
 }
 
-void Txp1::historyForward() {
+void StoreSession::historyForward() {
     TreeNode* target = m_history.forward(m_tree.selected());
     if (!target) return m_platform.ui.beep();
     m_loader.node_setSelectedPos(target, true, false);
@@ -30,7 +20,7 @@ void Txp1::historyForward() {
     m_view->focusTree();  // the walk goes on from the keys
 }
 
-void Txp1::historyGoto(int entry) {
+void StoreSession::historyGoto(int entry) {
     const auto& entries = m_history.entries();
     if (m_history.position() < 0 || entry < 0 || entry >= static_cast<int>(entries.size()))
         return m_platform.ui.beep();
@@ -43,22 +33,24 @@ void Txp1::historyGoto(int entry) {
     m_view->focusTree();
 }
 
-void Txp1::markSelected() { markNode(m_tree.selected()); }
+void StoreSession::markSelected() {
+    markNode(m_tree.selected());
+}
 
-void Txp1::markNode(TreeNode* node) {
+void StoreSession::markNode(TreeNode* node) {
     if (!node || node->type() == txBlankLine || !m_mark.set(node)) return m_platform.ui.beep();
     m_platform.ui.sound(Sound::MarkOrFlag);
     showHistory();
 }
 
-void Txp1::gotoMarked() {
+void StoreSession::gotoMarked() {
     TreeNode* marked = m_mark.node();
     if (!marked) return m_platform.ui.beep();
     m_loader.node_setSelectedPos(marked, true, false);
     historyAdd(marked);
 }
 
-bool Txp1::cloneMarked(bool inside) {
+bool StoreSession::cloneMarked(bool inside) {
     TreeNode* marked = m_mark.node();
     TreeNode* selected = m_tree.selected();
     if (!marked) {
@@ -72,19 +64,19 @@ bool Txp1::cloneMarked(bool inside) {
     finishPendingClone();
     TreeNode* clone = node_clone(m_store, m_loader, m_types, *this, marked, selected, inside);
     if (!clone) return false;
-    if (clone->overlay() == 2) m_pendingClone = clone->data();
+    notePendingClone(clone);
     m_platform.ui.sound(Sound::NewItem);
     return true;
 }
 
-bool Txp1::cloneMarkedAllowed(bool inside) const {
+bool StoreSession::cloneMarkedAllowed(bool inside) const {
     const TreeNode* selected = m_tree.selected();
-    if (!m_mark.node() || !selected || m_edit->editor().moveModeActive()) return false;
+    if (!m_mark.node() || !selected || m_editor.moveModeActive()) return false;
     if (!inside) return selected->parent() != nullptr;
     return !selected->isLink() && selected->type() != txBlankLine && !isJumpSource(selected);
 }
 
-bool Txp1::moveMarkedAllowed(bool inside) const {
+bool StoreSession::moveMarkedAllowed(bool inside) const {
     TreeNode* marked = m_mark.node();
     const TreeNode* selected = m_tree.selected();
     if (!marked || !selected || marked == selected || Tree::isInside(selected, marked))
@@ -94,22 +86,27 @@ bool Txp1::moveMarkedAllowed(bool inside) const {
            !(moneyIntoReport(marked, selected, false) && !marked->isLink());
 }
 
-bool Txp1::markCommandAvailable(MarkCommand command) const {
+bool StoreSession::markCommandAvailable(MarkCommand command) const {
     const TreeNode* selected = m_tree.selected();
     const TreeNode* marked = m_mark.node();
     switch (command) {
-    case MarkCommand::Mark:
-        return selected && selected != marked && selected->type() != txBlankLine;
-    case MarkCommand::Goto: return marked && selected != marked;
-    case MarkCommand::Clone: return cloneMarkedAllowed(false);
-    case MarkCommand::CloneIn: return cloneMarkedAllowed(true);
-    case MarkCommand::Move: return moveMarkedAllowed(false);
-    case MarkCommand::MoveIn: return moveMarkedAllowed(true);
+        case MarkCommand::Mark:
+            return selected && selected != marked && selected->type() != txBlankLine;
+        case MarkCommand::Goto:
+            return marked && selected != marked;
+        case MarkCommand::Clone:
+            return cloneMarkedAllowed(false);
+        case MarkCommand::CloneIn:
+            return cloneMarkedAllowed(true);
+        case MarkCommand::Move:
+            return moveMarkedAllowed(false);
+        case MarkCommand::MoveIn:
+            return moveMarkedAllowed(true);
     }
     return false;
 }
 
-bool Txp1::moveMarked(bool inside) {
+bool StoreSession::moveMarked(bool inside) {
     if (isEditing()) return false;
     if (!m_mark.node()) {
         m_platform.ui.message(inside ? "No maker exists" : "No marker exists");
@@ -122,7 +119,7 @@ bool Txp1::moveMarked(bool inside) {
         m_platform.ui.message("illegal traget");
         return false;
     }
-    return m_edit->editor().node_move(marked, selected, inside);
+    return m_editor.node_move(marked, selected, inside);
 }
 
 }  // namespace quib
