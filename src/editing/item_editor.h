@@ -74,11 +74,26 @@ struct EditingParts {
 
 class ItemEditor {
 public:
+    // --- construction, commands, recording and lifecycle (item_editor.cpp)
     ItemEditor(const EditingParts& parts, TEditRecorder& recorder, EditingHooks& hooks);
     ItemEditor(const ItemEditor&) = delete;
     ItemEditor& operator=(const ItemEditor&) = delete;
+    bool available(EditCommand command) const;
+    // Runs a command of the item menu on the selection; a command that is not available
+    // gives the warning beep.
+    bool run(EditCommand command);
+    // Recording, reached through the store's and the loader's hooks.
+    void itemCreated(const NewItem& item);
+    void itemDeleted(const DeletedItem& item);
+    int editRecordCount() const { return m_recorder.top(); }
+    // The tree was cleared or reloaded: no node held here is valid any more.
+    void treeReset();
+    // An edit is open or a step runs (autosave must wait).
+    bool busy() const { return isEditing() || m_stepDepth > 0; }
+    EditState& state() { return m_state; }
+    TEditRecorder& recorder() { return m_recorder; }
 
-    // --- creating
+    // --- creating items, note lines and blank lines (node_new.cpp)
     // A new item before the selected one (or as its first child when `inside`); an empty
     // text makes a blank line. With `startEdit` its edit starts at once (see beginEdit).
     bool node_new(const std::string& text, bool inside, bool startEdit);
@@ -88,7 +103,7 @@ public:
     // A blank line; the selection stays where it was.
     bool newBlankLine(bool inside);
 
-    // --- editing in place
+    // --- the in-place edit: starting and ending it (edit_session.cpp)
     // Starts the edit of `node`: the node shows the edit text. None when the node cannot be
     // edited (a blank line, a money link, a refused money question).
     std::optional<EditBox> beginEdit(TreeNode* node);
@@ -98,11 +113,13 @@ public:
     bool isEditing() const { return m_edit.node != nullptr; }
     TreeNode* editNode() const { return m_edit.node; }
     const EditBox& editBox() const { return m_edit.box; }
+
+    // --- committing an edit (node_edited.cpp)
     // Commits `text` (the typed edit text) to the node's item. On return `text` holds what
     // the node shows.
     EditOutcome node_Edited(TreeNode* node, std::string& text);
 
-    // --- moving and deleting
+    // --- moving (node_move.cpp)
     // Moves the item with its sub-tree directly before `target`, or to its first child.
     bool node_move(TreeNode* node, TreeNode* target, bool inside);
     // One visible row up / down (a refused move beeps).
@@ -115,32 +132,15 @@ public:
     TreeNode* moveMarker() const { return m_moveMarker; }
     bool finishMoveMode();
     void cancelMoveMode() { m_moveMarker = nullptr; }
+
+    // --- deleting (node_delete.cpp)
     // The delete command with its questions.
     bool node_delete(TreeNode* node);
 
-    // --- undo and redo
+    // --- undo and redo (undo_redo.cpp)
     void undo();
     void redo();
     void ex_unDoReDo(const EdRecPtr& rec);
-
-    // --- commands
-    bool available(EditCommand command) const;
-    // Runs a command of the item menu on the selection; a command that is not available
-    // gives the warning beep.
-    bool run(EditCommand command);
-
-    // --- recording, reached through the store's and the loader's hooks
-    void itemCreated(const NewItem& item);
-    void itemDeleted(const DeletedItem& item);
-    int editRecordCount() const { return m_recorder.top(); }
-
-    // --- lifecycle
-    // The tree was cleared or reloaded: no node held here is valid any more.
-    void treeReset();
-    // An edit is open or a step runs (autosave must wait).
-    bool busy() const { return isEditing() || m_stepDepth > 0; }
-    EditState& state() { return m_state; }
-    TEditRecorder& recorder() { return m_recorder; }
 
 private:
     friend class EditStep;
@@ -152,44 +152,6 @@ private:
         std::string oldFileText;
     };
 
-    // edit_session.cpp
-    EditBox editBoxFor(TreeNode* node, const std::string& editText, bool shared) const;
-    bool moneyEditAllowed(TreeNode* node);
-    void pastEdit(EditOutcome outcome);
-    void pastEditChanged(TreeNode* node, const Session& session);
-    void pastEditUnchanged(TreeNode* node, EditOutcome outcome);
-    void updateFileParent(TreeNode* node, const Session& session);
-    // Commits a typed text to a node that is not being edited, as if its edit had started.
-    EditOutcome commitText(TreeNode* node, const std::string& typed);
-    // node_edited.cpp / edit_rules.cpp / edit_commit.cpp
-    EditOutcome refuse(EditPlan& plan, bool beep);
-    bool linkRefusals(EditPlan& plan);
-    bool textRefusals(EditPlan& plan);
-    bool uniqueTypeRefusal(EditPlan& plan);
-    bool moneyRefusal(EditPlan& plan);
-    bool decideStrings(EditPlan& plan);
-    bool decideRename(EditPlan& plan);
-    bool commitSingle(EditPlan& plan);
-    bool commitLot(EditPlan& plan);
-    void recordChange(EditPlan& plan);
-    bool writeRow(EditPlan& plan);
-    bool renameFile(EditPlan& plan);
-    void dropUnusedString(int sx);
-    void turnIntoLink(TreeNode* node);
-    // undo_redo.cpp / undo_groups.cpp
-    void replayMove(const EdRecPtr& rec);
-    void replayChange(const EdRecPtr& rec);
-    void replayNewGroup(const EdRecPtr& rec);
-    void replayDelGroup(const EdRecPtr& rec);
-    // `show`: the item is selected first (a member of a large group is not, one by one).
-    bool deleteRecorded(const TEdRec& rec, bool show);
-    // `show`: the new node is selected (the members of a group are not, one by one).
-    TreeNode* recreateRecorded(const TEdRec& rec, bool show);
-    EdRecPtr groupMember(const EdRecPtr& first, int i);
-    // node_move.cpp
-    TreeNode* rowAbove(TreeNode* node) const;
-    TreeNode* rowBelow(TreeNode* node) const;
-    bool moveItem(TreeNode* node, TreeNode* target, bool inside);
     // item_editor.cpp
     TreeNode* loadedNode(int ix);
     std::string typedText(const TreeNode* node) const;
@@ -211,6 +173,47 @@ private:
     bool jumpToOrigin(TreeNode* node);
     TreeNode* pendingClone() { return m_hooks.pendingClone(); }
     void finishPendingClone() { m_hooks.finishPendingClone(); }
+    // edit_session.cpp
+    EditBox editBoxFor(TreeNode* node, const std::string& editText, bool shared) const;
+    bool moneyEditAllowed(TreeNode* node);
+    void pastEdit(EditOutcome outcome);
+    void pastEditChanged(TreeNode* node, const Session& session);
+    void pastEditUnchanged(TreeNode* node, EditOutcome outcome);
+    void updateFileParent(TreeNode* node, const Session& session);
+    // Commits a typed text to a node that is not being edited, as if its edit had started.
+    EditOutcome commitText(TreeNode* node, const std::string& typed);
+    // node_edited.cpp
+    EditOutcome refuse(EditPlan& plan, bool beep);
+    bool linkRefusals(EditPlan& plan);
+    bool textRefusals(EditPlan& plan);
+    // edit_rules.cpp
+    bool uniqueTypeRefusal(EditPlan& plan);
+    bool moneyRefusal(EditPlan& plan);
+    bool decideStrings(EditPlan& plan);
+    bool decideRename(EditPlan& plan);
+    void turnIntoLink(TreeNode* node);
+    // edit_commit.cpp
+    bool commitSingle(EditPlan& plan);
+    bool commitLot(EditPlan& plan);
+    void recordChange(EditPlan& plan);
+    bool writeRow(EditPlan& plan);
+    bool renameFile(EditPlan& plan);
+    void dropUnusedString(int sx);
+    // node_move.cpp
+    TreeNode* rowAbove(TreeNode* node) const;
+    TreeNode* rowBelow(TreeNode* node) const;
+    bool moveItem(TreeNode* node, TreeNode* target, bool inside);
+    // undo_redo.cpp
+    void replayMove(const EdRecPtr& rec);
+    void replayChange(const EdRecPtr& rec);
+    // undo_groups.cpp
+    void replayNewGroup(const EdRecPtr& rec);
+    void replayDelGroup(const EdRecPtr& rec);
+    // `show`: the item is selected first (a member of a large group is not, one by one).
+    bool deleteRecorded(const TEdRec& rec, bool show);
+    // `show`: the new node is selected (the members of a group are not, one by one).
+    TreeNode* recreateRecorded(const TEdRec& rec, bool show);
+    EdRecPtr groupMember(const EdRecPtr& first, int i);
 
     Store& m_store;
     Tree& m_tree;

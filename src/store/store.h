@@ -70,6 +70,7 @@ inline std::string statusStringsText(int count) {
 
 class Store {
 public:
+    // --- creating, opening and closing the store (store_open.cpp)
     // `ui` must outlive the store.
     explicit Store(Ui& ui);
     // Closes a store left open without writing its settings rows: owners call DB_close.
@@ -82,7 +83,6 @@ public:
     void setHooks(StoreHooks* hooks);
     void setRecentStores(RecentStores* recent) { m_recent = recent; }
 
-    // --- store file (store_open.cpp)
     // Opens an existing store (upgrading an older one) or creates a new, empty one where no
     // file is; settingsRows() then holds what was restored and the hooks hear of it. An
     // existing file that is not a store is refused with a message and left untouched. False
@@ -116,9 +116,14 @@ public:
     const std::string& currentTreeFileName() const { return m_currentTreeFileName; }
     void setCurrentTreeFileName(const std::string& path) { m_currentTreeFileName = path; }
     StoreSettingsRows& settingsRows() { return m_rows; }
-    // The file the store was opened from was deleted, moved or replaced since (store_rescue.cpp).
-    // The connection still reads the file it opened, but no write can reach it: every batch
-    // is refused then, once with vanishedText().
+    // Updates the recent and open lists through the RecentStores given (if any) and hands
+    // the menus to the hooks.
+    void DB_reLoadMan(const std::string& closing, const std::string& opening);
+
+    // --- a store whose file vanished while open (store_rescue.cpp)
+    // The file the store was opened from was deleted, moved or replaced since. The connection
+    // still reads the file it opened, but no write can reach it: every batch is refused then,
+    // once with vanishedText().
     bool fileVanished() const;
     static std::string vanishedText(const std::string& path);
     // Copies the open store, page by page from the connection, to `target` (through a
@@ -129,11 +134,8 @@ public:
     // made): looked at read-only, before the open store is closed for it. False after the
     // same message DB_open would give.
     static bool canOpenAsStore(const std::string& path, Ui& ui);
-    // Updates the recent and open lists through the RecentStores given (if any) and hands
-    // the menus to the hooks.
-    void DB_reLoadMan(const std::string& closing, const std::string& opening);
 
-    // --- settings rows (settings_rows.cpp)
+    // --- settings rows and the upgrade of older stores (settings_rows.cpp)
     bool quIbTab_read(int lfx, int& value, std::string& name);
     bool quIbTab_write(int lfx, int value, const std::string& name);
     void DB_upgrade(int storedVersion);
@@ -160,11 +162,13 @@ public:
     int pix_Count() const { return m_pixCount; }
     int psx_Count() const { return m_psxCount; }
     int tx_tx2ixe(int tx);
-    // The row of ix, or none when there is no such row; shows no message (item_rows.cpp).
+    const TIntegerList& ixeList() const { return m_ixeList; }
+
+    // --- quiet reads of whole item rows (item_rows.cpp)
+    // The row of ix, or none when there is no such row; shows no message.
     std::optional<ItemRow> readItemRow(int ix);
     // The child ix of ix in list order (empty for none), or none when there is no such row.
     std::optional<std::vector<int32_t>> childrenOf(int ix);
-    const TIntegerList& ixeList() const { return m_ixeList; }
     // One item of a level, read with its string.
     struct LevelItem {
         int32_t ix = 0;
@@ -202,8 +206,7 @@ public:
     bool ix_Space_Read(int ix);
     bool ixSpace_Read2List(int ix, TIntegerList& list);
     bool ix_Space_Write(int ix);
-
-    // --- child list edits (child_lists.cpp), for edits of one entry at a time.
+    // Edits of one entry at a time:
     enum class ChildPlace { Front, Before, After };
     enum class ChildEdit { Done, NoRow, Empty, NotListed, Failed };
     // Puts ix into the child list of px: first, or just before or after `anchor`. NoRow (after
@@ -276,21 +279,31 @@ private:
     friend class store::CheckQueries;  // whole-table reads of the store checks
     enum class OpenMode { CreateOrOpen, ExistingOnly, ReadOnly };
 
+    // store_open.cpp
     bool openStore(const std::string& path, OpenMode mode);
     bool takeHold(const std::string& path);
-    void rememberFileIdentity(const std::string& path);
-    // True, after the message (once), when the file vanished and writes must not begin.
-    bool refuseVanished();
     bool openConnection(const std::string& path, OpenMode mode, bool existed);
     void finishOpen(const std::string& path, bool existed);
     void closeConnection();
+    void setCounts(int items, int strings);
+    // store_rescue.cpp
+    void rememberFileIdentity(const std::string& path);
+    // True, after the message (once), when the file vanished and writes must not begin.
+    bool refuseVanished();
+    // settings_rows.cpp
     void restoreSettingsRows();
     void writeSettingsRows();
     void restoreRow(int lfx, int& field, bool (*accept)(int));
+    // store_commands.cpp
+    bool vacuum(const std::string& path);
+    // item_records.cpp
     int maxRowId(store::Stmt which);
     int newRowId(const char* table, const char* key);
     int collectIx(store::Stmt which, int number, int value);
+    int countRows(const char* sql, const char* errorPrefix);
+    // string_records.cpp
     int findString(const std::string& bytes);
+    // child_lists.cpp
     bool readChildren(int ix, TIntegerList& list, bool& found);
     struct HeldList;
     struct HeldLists;
@@ -302,6 +315,7 @@ private:
     // Whether the held list of ix has entries; none when it is not held or not edited.
     std::optional<bool> heldListHasChildren(int ix) const;
     void dropHeldLists();
+    // item_delete.cpp
     struct DeleteFrame;
     bool deleteItem(int ix, bool updateParent, bool& changed);
     bool enterDelete(int ix, std::vector<DeleteFrame>& stack, bool& changed);
@@ -309,9 +323,7 @@ private:
     bool removeFromParent(int ix, int px);
     void noteReportPartner(int ix, int sx);
     int nonLinkUsers(int sx);
-    bool vacuum(const std::string& path);
-    void setCounts(int items, int strings);
-    int countRows(const char* sql, const char* errorPrefix);
+    // batch.cpp: transactions, driven by store::Batch.
     // A write statement inside a batch whose transaction could not begin is refused (an
     // unprepared statement whose step fails): it would otherwise write in autocommit, outside
     // the all-or-nothing the batch promised.
@@ -320,8 +332,6 @@ private:
         return m_statements[which];
     }
     static bool isWrite(store::Stmt which);
-
-    // Transactions, driven by store::Batch.
     bool batchBegin();
     bool batchEnd(bool commit);
     void afterRollback();
