@@ -3,9 +3,8 @@
 
 #include "app/busy_state.h"
 #include "app/exec_commands.h"
-#include "app/target_commands.h"
 #include "app/subsystems.h"
-#include "app/txp1.h"
+#include "app/target_commands.h"
 #include "backup/backup_run.h"
 #include "files/file_paths.h"
 #include "platform/posix_files.h"
@@ -13,7 +12,9 @@
 
 namespace quib {
 
-BackupCommands::BackupCommands(Txp1& owner) : m_owner(owner) {}
+BackupCommands::BackupCommands(const AppContext& app, TargetCommands& targets, ExecCommands& exec,
+                               std::function<void()> saveIfEdited)
+    : m_app(app), m_targets(targets), m_exec(exec), m_saveIfEdited(std::move(saveIfEdited)) {}
 
 void BackupCommands::registerCommands(std::map<int, std::function<void()>>& commands) {
     commands[kTagBackupRun] = [this] { run(false); };
@@ -23,19 +24,19 @@ void BackupCommands::registerCommands(std::map<int, std::function<void()>>& comm
 }
 
 std::string BackupCommands::backupRoot() const {
-    const std::string& root = m_owner.settings().bkUpDrive;
+    const std::string& root = m_app.settings.bkUpDrive;
     return !root.empty() && root[0] == '/' ? root : std::string();
 }
 
 void BackupCommands::setBackupRoot(const std::string& root) {
-    m_owner.settings().bkUpDrive = root;
-    m_owner.settingsFile().writeString("StartUp", "bkUpDrive", root);
-    if (!m_owner.folders().userSettings.empty()) {
+    m_app.settings.bkUpDrive = root;
+    m_app.settingsFile.writeString("StartUp", "bkUpDrive", root);
+    if (!m_app.folders.userSettings.empty()) {
         // Only this key changes on disk: another window's target list must stay.
         IniFile disk;
-        if (disk.load(m_owner.folders().settingsFile())) {
+        if (disk.load(m_app.folders.settingsFile())) {
             disk.writeString("StartUp", "bkUpDrive", root);
-            disk.save(m_owner.folders().settingsFile());
+            disk.save(m_app.folders.settingsFile());
         }
     }
     m_dialogs->rootChanged();
@@ -63,30 +64,30 @@ bool BackupCommands::onOneVolume(const std::string& a, const std::string& b) {
 }
 
 bool BackupCommands::openBackupFolder() {
-    const std::string folder = m_owner.subsystems().targets().selectedFolder();
+    const std::string folder = m_targets.selectedFolder();
     if (folder.empty()) {
-        m_owner.ui().message("no selection in targetBox");
+        m_app.ui.message("no selection in targetBox");
         return false;
     }
     const std::string root = backupRoot();
     if (root.empty()) {
-        m_owner.ui().beep();
-        m_owner.ui().message("Target drive not available");
+        m_app.ui.beep();
+        m_app.ui.message("Target drive not available");
         return false;
     }
     const std::string path = (root == "/" ? std::string() : root) + folder;
     if (pathKind(path) != PathKind::Folder) {
-        m_owner.ui().message(path + "\r\r" + "not found");
+        m_app.ui.message(path + "\r\r" + "not found");
         return false;
     }
-    m_owner.subsystems().exec().executor().ex_openFolder(path);
+    m_exec.executor().ex_openFolder(path);
     return true;
 }
 
 bool BackupCommands::run(bool cleanUp) {
-    BusyState::Scope busy(m_owner.busy());
-    Ui& ui = m_owner.ui();
-    if (m_owner.isEdited()) m_owner.saveStore();
+    BusyState::Scope busy(m_app.busy);
+    Ui& ui = m_app.ui;
+    if (m_saveIfEdited) m_saveIfEdited();
     const std::string root = backupRoot();
     if (root.empty() || pathKind(root) != PathKind::Folder) {
         ui.beep();
@@ -94,7 +95,7 @@ bool BackupCommands::run(bool cleanUp) {
         selectBackupRoot();
         return false;
     }
-    const std::string folder = m_owner.subsystems().targets().selectedFolder();
+    const std::string folder = m_targets.selectedFolder();
     if (folder.empty() || pathKind(folder) != PathKind::Folder) {
         ui.beep();
         ui.message("Source directory not available");
@@ -106,14 +107,14 @@ bool BackupCommands::run(bool cleanUp) {
         selectBackupRoot();
         return false;
     }
-    TBackupCopy engine(ui, *m_volumes, m_owner.clock().now());
-    BusyState& state = m_owner.busy();
+    TBackupCopy engine(ui, *m_volumes, m_app.clock.now());
+    BusyState& state = m_app.busy;
     engine.setStopCheck([&state] { return state.cancelRequested(); });
     const BackupOutcome outcome = runBackupPhases(
         engine, ui, root, folder, cleanUp,
         [this](bool starting) { starting ? m_dialogs->copyStarts() : m_dialogs->copyEnded(); });
     if (outcome != BackupOutcome::Done) return false;
-    if (showBackupMessage(ui, engine)) engine.reportToClipboard(m_owner.clipboard());
+    if (showBackupMessage(ui, engine)) engine.reportToClipboard(m_app.clipboard);
     return true;
 }
 

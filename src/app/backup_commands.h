@@ -8,11 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "app/app_context.h"
 #include "platform/volumes.h"
 
 namespace quib {
-
-class Txp1;
 
 enum BackupCommandTag : int {
     kTagBackupRun = 50310,
@@ -23,6 +22,9 @@ enum BackupCommandTag : int {
 
 // The window's part. The defaults stand in for a window that has none: the dialog is
 // cancelled, the rest does nothing.
+class TargetCommands;
+class ExecCommands;
+
 class BackupDialogs {
 public:
     virtual ~BackupDialogs() = default;
@@ -42,7 +44,9 @@ public:
 
 class BackupCommands {
 public:
-    explicit BackupCommands(Txp1& owner);
+    // `saveIfEdited` saves the store when it changed, before a backup run.
+    BackupCommands(const AppContext& app, TargetCommands& targets, ExecCommands& exec,
+                   std::function<void()> saveIfEdited);
     BackupCommands(const BackupCommands&) = delete;
     BackupCommands& operator=(const BackupCommands&) = delete;
 
@@ -67,7 +71,10 @@ public:
 private:
     bool onOneVolume(const std::string& a, const std::string& b);
 
-    Txp1& m_owner;
+    AppContext m_app;
+    TargetCommands& m_targets;
+    ExecCommands& m_exec;
+    std::function<void()> m_saveIfEdited;
     BackupDialogs m_noDialogs;
     BackupDialogs* m_dialogs = &m_noDialogs;
     PosixVolumes m_systemVolumes;

@@ -4,7 +4,6 @@
 #include "app/feed_commands.h"
 #include "app/net_commands.h"
 #include "app/subsystems.h"
-#include "app/txp1.h"
 #include "files/file_paths.h"
 #include "files/program_check.h"
 #include "model/type_ids.h"
@@ -13,8 +12,8 @@
 
 namespace quib {
 
-ExecCommands::ExecCommands(Txp1& owner)
-    : m_owner(owner), m_executor(owner.ui(), owner.shell(), *this) {}
+ExecCommands::ExecCommands(const AppContext& app, NetCommands& net)
+    : m_app(app), m_net(net), m_executor(app.ui, app.shell, *this) {}
 
 void ExecCommands::registerCommands(std::map<int, std::function<void()>>& commands) {
     commands[kTagViewFile] = [this] { m_executor.ex_execute(nullptr, false, true); };
@@ -23,7 +22,7 @@ void ExecCommands::registerCommands(std::map<int, std::function<void()>>& comman
     commands[kTagSearchItemFile] = [this] { m_executor.searchItemFile(nullptr); };
     // Not handled, the list item would be dialled; there is no dialling yet.
     commands[kTagExecuteListItem] = [this] {
-        ContentList& list = m_owner.session().contentList();
+        ContentList& list = m_app.session.contentList();
         if (TreeNode* node = list.nodeAt(list.selectedRow()))
             m_executor.ex_execute(node, false, true);
     };
@@ -31,13 +30,13 @@ void ExecCommands::registerCommands(std::map<int, std::function<void()>>& comman
 
 void ExecCommands::executeChain(ExecSource source, TreeNode* node, int row, bool alternate,
                                 bool doubleClick) {
-    if (m_owner.busy().active()) {
-        m_owner.ui().beep();
+    if (m_app.busy.active()) {
+        m_app.ui.beep();
         return;
     }
     bool handled = false;
     {
-        BusyState::Scope busy(m_owner.busy());
+        BusyState::Scope busy(m_app.busy);
         // The phone call and the image map come after this once they exist; both report
         // "not handled" until then.
         handled = m_executor.ex_execute(node, alternate, true);
@@ -46,19 +45,19 @@ void ExecCommands::executeChain(ExecSource source, TreeNode* node, int row, bool
     switch (source) {
         case ExecSource::List:
             if (alternate)
-                m_owner.session().listOriginJump(row);
+                m_app.session.listOriginJump(row);
             else
-                m_owner.session().listTreeJump(row);
+                m_app.session.listTreeJump(row);
             break;
         case ExecSource::PathBar:
             if (doubleClick) {
-                if (node) m_owner.session().loader().node_setSelectedPos(node, true, false);
+                if (node) m_app.session.loader().node_setSelectedPos(node, true, false);
             } else {
-                m_owner.session().pathBarActivate(row);
+                m_app.session.pathBarActivate(row);
             }
             break;
         case ExecSource::Tree:
-            if (!doubleClick) m_owner.session().listSelection(false);
+            if (!doubleClick) m_app.session.listSelection(false);
             break;
     }
 }
@@ -66,11 +65,11 @@ void ExecCommands::executeChain(ExecSource source, TreeNode* node, int row, bool
 bool ExecCommands::workshopChosen(TreeNode* node) {
     if (!node || (node->type() != txFile && node->type() != txMailto && node->type() != txInternet))
         return false;
-    if (m_owner.busy().active()) {
-        m_owner.ui().beep();
+    if (m_app.busy.active()) {
+        m_app.ui.beep();
         return true;
     }
-    BusyState::Scope busy(m_owner.busy());
+    BusyState::Scope busy(m_app.busy);
     m_executor.ex_execute(node, false, true);
     return true;
 }
@@ -82,17 +81,17 @@ void ExecCommands::openInStandardEditor() {
     panel.textPanelClose(true);
     repaint();
     if (isProgramFile(withoutAnchor(path)) &&
-        m_owner.ui().ask(runProgramQuestion(withoutAnchor(path)), "Execute File?", Buttons::YesNo,
-                         Answer::No) != Answer::Yes)
+        m_app.ui.ask(runProgramQuestion(withoutAnchor(path)), "Execute File?", Buttons::YesNo,
+                     Answer::No) != Answer::Yes)
         return;
     if (!openAddress(path))
-        m_owner.ui().message("File execution failed");
+        m_app.ui.message("File execution failed");
     else
         m_executor.ex_followNewWindow(false);
 }
 
 void ExecCommands::listGoInto(int row) {
-    ContentList& list = m_owner.session().contentList();
+    ContentList& list = m_app.session.contentList();
     TreeNode* entered = list.nodeAt(row);
     list.goInto(row);
     if (entered) m_executor.ex_fileInfo(entered);
@@ -103,58 +102,57 @@ void ExecCommands::storeClosing() {
 }
 
 TreeNode* ExecCommands::selectedNode() {
-    return m_owner.session().tree().selected();
+    return m_app.session.tree().selected();
 }
 
 void ExecCommands::selectAndNote(TreeNode* node) {
-    m_owner.session().loader().node_setSelectedPos(node, true, false);
-    m_owner.session().historyVisit(node);
+    m_app.session.loader().node_setSelectedPos(node, true, false);
+    m_app.session.historyVisit(node);
 }
 
 void ExecCommands::noteHistory(TreeNode* node) {
-    m_owner.session().historyVisit(node);
+    m_app.session.historyVisit(node);
 }
 
 bool ExecCommands::openAddress(const std::string& address) {
-    const InternetOptions& options = m_owner.subsystems().net().options();
-    return openWebAddress(address, true, options.tlsFirst, options.tlsQuestion, m_owner.ui(),
-                          m_owner.shell());
+    const InternetOptions& options = m_net.options();
+    return openWebAddress(address, true, options.tlsFirst, options.tlsQuestion, m_app.ui,
+                          m_app.shell);
 }
 
 void ExecCommands::downloadPage(TreeNode* node) {
-    m_owner.subsystems().net().downloadInternetFile(node);
+    m_net.downloadInternetFile(node);
 }
 
 void ExecCommands::feedAction(TreeNode* node) {
-    m_owner.subsystems().feeds().execute(node);
+    if (m_feeds) m_feeds->execute(node);
 }
 
 TreeNode* ExecCommands::originOf(TreeNode* link) {
-    return stringNonLink2nodeOrigin(m_owner.session().store(), m_owner.session().loader(),
-                                    link->text());
+    return stringNonLink2nodeOrigin(m_app.session.store(), m_app.session.loader(), link->text());
 }
 
 void ExecCommands::loadChildren(TreeNode* node) {
-    if (node->hasChildHolder()) m_owner.session().loader().node_loadChildren(node);
+    if (node->hasChildHolder()) m_app.session.loader().node_loadChildren(node);
 }
 
 bool ExecCommands::retypeItem(TreeNode* node, const std::string& typed) {
     std::string text = typed;
-    return m_owner.session().editor().node_Edited(node, text) == EditOutcome::Committed;
+    return m_app.session.editor().node_Edited(node, text) == EditOutcome::Committed;
 }
 
 void ExecCommands::refreshList() {
-    m_owner.session().contentList().test8reListOld(nullptr);
+    m_app.session.contentList().test8reListOld(nullptr);
 }
 
 std::optional<std::string> ExecCommands::itemText(int32_t ix) {
-    const TreeNode* node = m_owner.session().registry().find(ix);
+    const TreeNode* node = m_app.session.registry().find(ix);
     if (!node) return std::nullopt;
     return node->text();
 }
 
 void ExecCommands::showStatus(const std::string& text) {
-    m_owner.view().showStatus(text);
+    m_app.view().showStatus(text);
 }
 
 void ExecCommands::repaint() {

@@ -7,11 +7,13 @@
 #include <map>
 #include <memory>
 
+#include "app/app_context.h"
 #include "files/item_executor.h"
 
 namespace quib {
 
-class Txp1;
+class FeedCommands;
+class NetCommands;
 class TreeNode;
 
 enum ExecCommandTag : int {
@@ -27,7 +29,9 @@ enum class ExecSource { Tree, List, PathBar };
 
 class ExecCommands : private ExecHost {
 public:
-    explicit ExecCommands(Txp1& owner);
+    ExecCommands(const AppContext& app, NetCommands& net);
+    // The feed channels, which execute feed items; made after this object.
+    void setFeeds(FeedCommands* feeds) { m_feeds = feeds; }
     ExecCommands(const ExecCommands&) = delete;
     ExecCommands& operator=(const ExecCommands&) = delete;
 
@@ -77,7 +81,9 @@ private:
     void raiseMainWindow() override;
     void panelShown() override;
 
-    Txp1& m_owner;
+    AppContext m_app;
+    NetCommands& m_net;
+    FeedCommands* m_feeds = nullptr;
     ItemExecutor m_executor;
     WindowHooks m_hooks;
 };

@@ -5,7 +5,6 @@
 #include "app/exec_commands.h"
 #include "app/net_commands.h"
 #include "app/subsystems.h"
-#include "app/txp1.h"
 #include "files/recognition/file_recognition.h"
 #include "model/type_ids.h"
 #include "util/cp1252.h"
@@ -16,33 +15,34 @@ namespace quib {
 
 namespace {
 
-FeedParts partsOf(Txp1& owner, NetCommands& net, FileRecognition& recognition,
+FeedParts partsOf(const AppContext& app, NetCommands& net, FileRecognition& recognition,
                   TxmlObjectMaster& xml) {
-    Ui& ui = owner.ui();
-    BusyState& busy = owner.busy();
-    Clock& clock = owner.clock();
-    return FeedParts{owner.session().tree(),
-                     owner.session().loader(),
-                     owner.session().paster(),
-                     owner.session().editor(),
-                     owner.session().types(),
+    Ui& ui = app.ui;
+    BusyState& busy = app.busy;
+    Clock& clock = app.clock;
+    return FeedParts{app.session.tree(),
+                     app.session.loader(),
+                     app.session.paster(),
+                     app.session.editor(),
+                     app.session.types(),
                      ui,
                      net.fetcher(),
-                     owner.settings(),
+                     app.settings,
                      xml,
                      recognition,
                      [&clock] { return clock.now(); },
                      [&ui, &busy] { return busy.cancelRequested() || ui.progressCancelled(); },
-                     [&owner](const std::string& text) { owner.view().showStatus(text); }};
+                     [app](const std::string& text) { app.view().showStatus(text); }};
 }
 
 }  // namespace
 
-FeedCommands::FeedCommands(Txp1& owner, NetCommands& net, FileRecognition& recognition,
-                           TxmlObjectMaster& xml)
-    : m_owner(owner),
+FeedCommands::FeedCommands(const AppContext& app, NetCommands& net, ExecCommands& exec,
+                           FileRecognition& recognition, TxmlObjectMaster& xml)
+    : m_app(app),
+      m_exec(exec),
       m_recognition(recognition),
-      m_channels(partsOf(owner, net, recognition, xml)) {
+      m_channels(partsOf(app, net, recognition, xml)) {
     recognition.options().feedTitle = [this](const std::string& path) {
         return feedFileSummary(m_summaryXml, path);
     };
@@ -53,14 +53,14 @@ FeedCommands::~FeedCommands() {
 }
 
 void FeedCommands::registerCommands(std::map<int, std::function<void()>>& commands) {
-    commands[kTagFeedUpdate] = [this] { update(m_owner.session().tree().selected()); };
-    commands[kTagFeedUnpack] = [this] { unpack(m_owner.session().tree().selected()); };
-    commands[kTagFeedView] = [this] { view(m_owner.session().tree().selected()); };
-    commands[kTagFeedFindLink] = [this] { findLink(m_owner.session().tree().selected()); };
+    commands[kTagFeedUpdate] = [this] { update(m_app.session.tree().selected()); };
+    commands[kTagFeedUnpack] = [this] { unpack(m_app.session.tree().selected()); };
+    commands[kTagFeedView] = [this] { view(m_app.session.tree().selected()); };
+    commands[kTagFeedFindLink] = [this] { findLink(m_app.session.tree().selected()); };
 }
 
 bool FeedCommands::enabled(int tag) const {
-    const TreeNode* node = m_owner.session().tree().selected();
+    const TreeNode* node = m_app.session.tree().selected();
     const FeedChannels::Action action = FeedChannels::actionFor(node);
     switch (tag) {
         case kTagFeedUpdate:
@@ -95,37 +95,37 @@ void FeedCommands::execute(TreeNode* node) {
 }
 
 bool FeedCommands::update(TreeNode* node, FeedRunReport* report) {
-    BusyState::Scope busy(m_owner.busy());
+    BusyState::Scope busy(m_app.busy);
     if (FeedChannels::actionFor(node) != FeedChannels::Action::Update) {
-        m_owner.ui().beep();
+        m_app.ui.beep();
         return false;
     }
     return m_channels.updateChannels(node, report);
 }
 
 bool FeedCommands::unpack(TreeNode* node) {
-    BusyState::Scope busy(m_owner.busy());
+    BusyState::Scope busy(m_app.busy);
     if (FeedChannels::actionFor(node) != FeedChannels::Action::Unpack) {
-        m_owner.ui().beep();
+        m_app.ui.beep();
         return false;
     }
     return m_channels.unpackFeedFile(node);
 }
 
 bool FeedCommands::view(TreeNode* node) {
-    BusyState::Scope busy(m_owner.busy());
+    BusyState::Scope busy(m_app.busy);
     if (!node || node->data() <= 0 || node->isLink()) {
-        m_owner.ui().beep();
+        m_app.ui.beep();
         return false;
     }
     std::vector<std::string> shown;
-    ItemExecutor& executor = m_owner.subsystems().exec().executor();
+    ItemExecutor& executor = m_exec.executor();
     const bool rendered = m_channels.viewFeedItem(
         node, shown, [&executor](TreeNode* file) { executor.ex_execute(file, false, true); });
     if (!rendered) return false;
     std::string text;
     for (const std::string& line : shown) text += line + "\n";
-    TextPanel& panel = m_owner.subsystems().exec().textPanel();
+    TextPanel& panel = m_exec.textPanel();
     panel.textPanelClose(true);
     panel.reset();
     // The panel shows plain characters only: a feed's markup is never rendered.
@@ -136,20 +136,20 @@ bool FeedCommands::view(TreeNode* node) {
 }
 
 bool FeedCommands::findLink(TreeNode* node) {
-    BusyState::Scope busy(m_owner.busy());
+    BusyState::Scope busy(m_app.busy);
     return m_channels.findFeedLink(node);
 }
 
 bool FeedCommands::itemShown() {
     // A file loaded since then took the panel over.
-    if (m_owner.subsystems().exec().textPanel().fileLoaded()) m_shown = false;
+    if (m_exec.textPanel().fileLoaded()) m_shown = false;
     return m_shown;
 }
 
 bool FeedCommands::saveShownItem(const std::string& path, const std::string& text) {
     if (path.empty()) return false;
     if (!writeFileAtomically(path, text)) {
-        m_owner.ui().message("cant write file:\r\r" + path);
+        m_app.ui.message("cant write file:\r\r" + path);
         return false;
     }
     return true;

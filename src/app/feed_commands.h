@@ -9,14 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "app/app_context.h"
 #include "feeds/feed_channels.h"
 #include "net/xml/xml_object.h"
 
 namespace quib {
 
-class Txp1;
 class TreeNode;
 class NetCommands;
+class ExecCommands;
 class FileRecognition;
 
 enum FeedCommandTag : int {
@@ -29,8 +30,8 @@ enum FeedCommandTag : int {
 class FeedCommands {
 public:
     // Made while the Subsystems are made, so the parts it uses come in directly.
-    FeedCommands(Txp1& owner, NetCommands& net, FileRecognition& recognition,
-                 TxmlObjectMaster& xml);
+    FeedCommands(const AppContext& app, NetCommands& net, ExecCommands& exec,
+                 FileRecognition& recognition, TxmlObjectMaster& xml);
     ~FeedCommands();
     FeedCommands(const FeedCommands&) = delete;
     FeedCommands& operator=(const FeedCommands&) = delete;
@@ -56,7 +57,8 @@ public:
     bool saveShownItem(const std::string& path, const std::string& text);
 
 private:
-    Txp1& m_owner;
+    AppContext m_app;
+    ExecCommands& m_exec;
     FileRecognition& m_recognition;
     FeedChannels m_channels;
     QuietUi m_quiet;

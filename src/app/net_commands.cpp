@@ -3,7 +3,6 @@
 #include "app/net_commands.h"
 
 #include "app/subsystems.h"
-#include "app/txp1.h"
 #include "files/recognition/file_recognition.h"
 #include "model/type_ids.h"
 #include "util/date_stamp.h"
@@ -16,14 +15,14 @@ void NetCommands::registerCommands(std::map<int, std::function<void()>>& command
         commands[tag] = [this, tag] { toggle(tag); };
     commands[kTagChangeDownloadFolder] = [this] { chooseDownloadFolder(); };
     commands[kTagDownloadInternetFile] = [this] {
-        downloadInternetFile(m_owner.session().tree().selected());
+        downloadInternetFile(m_app.session.tree().selected());
     };
 }
 
-NetCommands::NetCommands(Txp1& owner, std::function<void()> pasteCommand)
-    : m_owner(owner), m_pasteCommand(std::move(pasteCommand)), m_fetcher(owner.ui(), m_options) {
-    Ui& ui = owner.ui();
-    BusyState& busy = owner.busy();
+NetCommands::NetCommands(const AppContext& app, std::function<void()> pasteCommand)
+    : m_app(app), m_pasteCommand(std::move(pasteCommand)), m_fetcher(app.ui, m_options) {
+    Ui& ui = app.ui;
+    BusyState& busy = app.busy;
     m_fetcher.setHooks(
         FetchHooks{[&ui, &busy] { return ui.progressCancelled() || busy.cancelRequested(); },
                    [&ui](std::int64_t received, std::int64_t total) {
@@ -33,11 +32,11 @@ NetCommands::NetCommands(Txp1& owner, std::function<void()> pasteCommand)
 }
 
 std::string NetCommands::trafficLogPath() const {
-    return m_owner.folders().userData + "/quib-http.log";
+    return m_app.folders.userData + "/quib-http.log";
 }
 
 bool NetCommands::checked(int tag) const {
-    const Settings& s = m_owner.settings();
+    const Settings& s = m_app.settings;
     switch (tag) {
         case kTagTls:
             return m_options.tlsFirst;
@@ -58,16 +57,16 @@ bool NetCommands::checked(int tag) const {
 
 bool NetCommands::enabled(int tag) const {
     if (tag == kTagTlsConfirmation) return m_options.tlsFirst;
-    if (tag == kTagTrafficLog) return !m_owner.folders().userData.empty();
+    if (tag == kTagTrafficLog) return !m_app.folders.userData.empty();
     return true;
 }
 
 void NetCommands::toggle(int tag) {
-    Settings& s = m_owner.settings();
+    Settings& s = m_app.settings;
     switch (tag) {
         case kTagTls:
             m_options.tlsFirst = !m_options.tlsFirst;
-            m_owner.ui().message(m_options.tlsFirst ? "TLS = ON" : "TLS = OFF");
+            m_app.ui.message(m_options.tlsFirst ? "TLS = ON" : "TLS = OFF");
             break;
         case kTagTlsConfirmation:
             if (!m_options.tlsFirst) return;
@@ -96,14 +95,14 @@ void NetCommands::toggle(int tag) {
 
 bool NetCommands::chooseDownloadFolder() {
     const std::string folder =
-        m_dialogs->chooseFolder("Download-Verzeichnis ausw\xE4hlen:", m_owner.settings().down);
+        m_dialogs->chooseFolder("Download-Verzeichnis ausw\xE4hlen:", m_app.settings.down);
     if (folder.empty()) return false;
-    m_owner.settings().down = folder;
+    m_app.settings.down = folder;
     return true;
 }
 
 bool NetCommands::downloadInternetFile(TreeNode* node) {
-    Ui& ui = m_owner.ui();
+    Ui& ui = m_app.ui;
     if (!node || node->data() <= 0 || node->type() != txInternet) {
         ui.beep();
         return false;
@@ -112,7 +111,7 @@ bool NetCommands::downloadInternetFile(TreeNode* node) {
     const std::string address = node->text();
     ui.progressStart("   download => " + address, 100);
     const std::string path =
-        downloadPage(address, m_owner.settings(), m_fetcher, *m_dialogs, ui, localNow());
+        downloadPage(address, m_app.settings, m_fetcher, *m_dialogs, ui, localNow());
     ui.progressEnd();
     if (path.empty()) return false;
     return fileDownload(node, path);
@@ -120,7 +119,7 @@ bool NetCommands::downloadInternetFile(TreeNode* node) {
 
 bool NetCommands::fileDownload(TreeNode* node, const std::string& path) {
     if (isItemTreeFile(path)) {
-        m_owner.clipboard().setFileList({path});
+        m_app.clipboard.setFileList({path});
         m_pasteCommand();
         return true;
     }
@@ -128,17 +127,17 @@ bool NetCommands::fileDownload(TreeNode* node, const std::string& path) {
     const std::string& address = node->text();
     const size_t scheme = address.find("://");
     const size_t from = scheme == std::string::npos ? 0 : scheme + 3;
-    m_owner.session().recognition().setDownloadHost(
+    m_app.session.recognition().setDownloadHost(
         address.substr(from, address.find('/', from) - from));
     FileGuess guess = m_recognizer->file2itemText(path, false);
-    if (guess.type == txFile || m_owner.session().types().rowOfId(guess.type) < 0) {
+    if (guess.type == txFile || m_app.session.types().rowOfId(guess.type) < 0) {
         guess.type = txContend;
         guess.text = defaultFileText(path);
     }
-    const std::string title = m_owner.session().types().tx_tx2TxChars(guess.type, false, false) +
+    const std::string title = m_app.session.types().tx_tx2TxChars(guess.type, false, false) +
                               fileStampOrMissing(path, localNow()) + " - " + guess.text;
-    const bool filed = m_owner.session().paster().readTreeLines({title, "\t# " + path}, node, true);
-    m_owner.session().tree().select(node);
+    const bool filed = m_app.session.paster().readTreeLines({title, "\t# " + path}, node, true);
+    m_app.session.tree().select(node);
     return filed;
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "app/app_context.h"
 #include "editing/paste/file_recognizer.h"
 #include "net/http/http_fetcher.h"
 #include "net/http/internet_options.h"
@@ -16,7 +17,6 @@
 
 namespace quib {
 
-class Txp1;
 class TreeNode;
 
 enum NetCommandTag : int {
@@ -33,7 +33,7 @@ enum NetCommandTag : int {
 class NetCommands {
 public:
     // `pasteCommand` runs the window's Paste command (it pastes what is on the clipboard).
-    NetCommands(Txp1& owner, std::function<void()> pasteCommand);
+    NetCommands(const AppContext& app, std::function<void()> pasteCommand);
     NetCommands(const NetCommands&) = delete;
     NetCommands& operator=(const NetCommands&) = delete;
 
@@ -65,7 +65,7 @@ public:
 private:
     bool fileDownload(TreeNode* node, const std::string& path);
 
-    Txp1& m_owner;
+    AppContext m_app;
     std::function<void()> m_pasteCommand;
     InternetOptions m_options;
     HttpFetcher m_fetcher;

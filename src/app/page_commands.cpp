@@ -1,6 +1,5 @@
 // The tree page commands of the main window: the options board with its options files.
 #include "app/page_option_commands.h"
-#include "app/txp1.h"
 #include "page/option_board.h"
 #include "settings/settings.h"
 #include "util/date_stamp.h"
@@ -8,16 +7,16 @@
 
 namespace quib {
 
-PageOptionCommands::PageOptionCommands(Txp1& owner) : m_owner(owner) {}
+PageOptionCommands::PageOptionCommands(const AppContext& app) : m_app(app) {}
 
 void PageOptionCommands::registerCommands(std::map<int, std::function<void()>>& commands) {
     commands[kTagTreePageOptions] = [this] { optionsBoard(); };
 }
 
 bool PageOptionCommands::optionsBoard() {
-    Ui& ui = m_owner.ui();
-    TreeNode* selected = m_owner.session().tree().selected();
-    std::string file = boardOptionsFile(m_owner.session().loader(), selected);
+    Ui& ui = m_app.ui;
+    TreeNode* selected = m_app.session.tree().selected();
+    std::string file = boardOptionsFile(m_app.session.loader(), selected);
     OptionBoardRequest request;
     request.options = m_options;
     if (!file.empty()) {
@@ -28,8 +27,7 @@ bool PageOptionCommands::optionsBoard() {
             file.clear();
         }
     }
-    if (m_descriptions.empty())
-        loadOptionDescriptions(m_owner.folders().programData, m_descriptions);
+    if (m_descriptions.empty()) loadOptionDescriptions(m_app.folders.programData, m_descriptions);
     request.descriptions = &m_descriptions;
     if (!m_board) return false;
     const OptionBoardAnswer answer = m_board->showBoard(request);
@@ -40,12 +38,12 @@ bool PageOptionCommands::optionsBoard() {
 bool PageOptionCommands::applyAnswer(const OptionBoardAnswer& answer,
                                      const std::string& optionsFile, TreeNode* selected) {
     m_options = answer.options;
-    Ui& ui = m_owner.ui();
+    Ui& ui = m_app.ui;
     switch (answer.choice) {
         case BoardChoice::Use:
             return true;
         case BoardChoice::Copy:
-            m_owner.clipboard().setText(optionsFileText(m_options));
+            m_app.clipboard.setText(optionsFileText(m_options));
             return true;
         case BoardChoice::Save:
             break;
@@ -60,8 +58,8 @@ bool PageOptionCommands::applyAnswer(const OptionBoardAnswer& answer,
 }
 
 bool PageOptionCommands::saveNewFile(TreeNode* selected) {
-    Ui& ui = m_owner.ui();
-    const std::string& folder = m_owner.settings().down;
+    Ui& ui = m_app.ui;
+    const std::string& folder = m_app.settings.down;
     if (folder.empty() || !folderExists(folder)) {
         ui.beep();
         ui.message("Download Directory not found:\r" + folder + "\r\r" +
@@ -86,7 +84,7 @@ bool PageOptionCommands::saveNewFile(TreeNode* selected) {
     }
     // As a pasted tree line it is one file item, first child of the selection, and one undo
     // step takes it back.
-    if (!m_owner.session().paster().readTreeLines({"# " + path}, selected, true)) return false;
+    if (!m_app.session.paster().readTreeLines({"# " + path}, selected, true)) return false;
     ui.message("New option file created and inserted\r(check right position as first child)");
     return true;
 }

@@ -5,9 +5,8 @@
 #include <ctime>
 
 #include "app/page_option_commands.h"
-#include "app/target_commands.h"
 #include "app/subsystems.h"
-#include "app/txp1.h"
+#include "app/target_commands.h"
 #include "page/export/page_export.h"
 #include "page/export/page_items.h"
 #include "store/store.h"
@@ -43,37 +42,39 @@ std::string desktopFolder() {
 
 }  // namespace
 
-PageExportCommands::PageExportCommands(Txp1& owner) : m_owner(owner) {}
+PageExportCommands::PageExportCommands(const AppContext& app, PageOptionCommands& pageOptions,
+                                       TargetCommands& targets)
+    : m_app(app), m_pageOptions(pageOptions), m_targets(targets) {}
 
 void PageExportCommands::registerCommands(std::map<int, std::function<void()>>& commands) {
     commands[kTagTreePage] = [this] { treePage(); };
 }
 
 bool PageExportCommands::treePage() {
-    TreeNode* selected = m_owner.session().tree().selected();
+    TreeNode* selected = m_app.session.tree().selected();
     if (!selected || selected->data() <= 0) {
-        m_owner.ui().beep();
+        m_app.ui.beep();
         return false;
     }
     int ix = selected->data();
-    PageItems items(m_owner.session().store());
+    PageItems items(m_app.session.store());
     PageItem item;
     if (items.item(ix, item) && item.type() == kTxSum &&
         containsText(lowerAscii(item.text), "t2hlist=\""))
         return batch(ix) > 0;
     if (m_lastIx > 0 && m_lastIx != ix && !m_batchRunning &&
-        m_owner.ui().ask("Selected source item changed.\r\rReuse previous item?",
-                         "Reuse previous item?", Buttons::YesNo, Answer::No) == Answer::Yes) {
+        m_app.ui.ask("Selected source item changed.\r\rReuse previous item?",
+                     "Reuse previous item?", Buttons::YesNo, Answer::No) == Answer::Yes) {
         ix = m_lastIx;
-        m_owner.session().loader().ix_show(ix);
+        m_app.session.loader().ix_show(ix);
     }
     return exportItem(ix);
 }
 
 bool PageExportCommands::exportItem(int ix, const std::string& batchTarget) {
-    BusyState::Scope busy(m_owner.busy());
-    Ui& ui = m_owner.ui();
-    Store& store = m_owner.session().store();
+    BusyState::Scope busy(m_app.busy);
+    Ui& ui = m_app.ui;
+    Store& store = m_app.session.store();
     PageItems items(store);
     PageItem item;
     if (!items.item(ix, item) || items.children(item).empty()) {
@@ -82,7 +83,7 @@ bool PageExportCommands::exportItem(int ix, const std::string& batchTarget) {
         return false;
     }
     m_lastIx = ix;
-    t2hOptions& programOptions = m_owner.subsystems().pageOptions().options();
+    t2hOptions& programOptions = m_pageOptions.options();
     t2hOptions options = programOptions;
     const std::string optionsFile = optionsFileChild(store, ix);
     if (!optionsFile.empty()) {
@@ -90,7 +91,7 @@ bool PageExportCommands::exportItem(int ix, const std::string& batchTarget) {
             ui.beep();
             ui.message("optionen file not exists:\r\r" + optionsFile);
             const std::vector<PageItem> kids = items.children(item);
-            if (!kids.empty()) m_owner.session().loader().ix_show(kids[0].ix);
+            if (!kids.empty()) m_app.session.loader().ix_show(kids[0].ix);
             return false;
         }
         programOptions.set(kOptComplete, options.on(kOptComplete));
@@ -105,21 +106,21 @@ bool PageExportCommands::exportItem(int ix, const std::string& batchTarget) {
     job.ix = ix;
     job.options = programOptions;
     job.target = target;
-    const std::string& data = m_owner.folders().programData;
+    const std::string& data = m_app.folders.programData;
     if (!readPageTemplate(data, job.templateLines, ui)) return false;
     job.now = localNow();
     job.utcOffsetHours = utcOffsetHours();
     job.programName = std::string("quIb ") + kVersion;
     const PageBuild build = buildTreePage(store, ui, job);
     if (!build.ok) {
-        if (build.stopAtIx > 0) m_owner.session().loader().ix_show(build.stopAtIx);
+        if (build.stopAtIx > 0) m_app.session.loader().ix_show(build.stopAtIx);
         return false;
     }
     if (!target.empty()) {
         if (!writeTreePage(build, target, data + kPagePictureFolder, ui)) return false;
-        if (build.options.on(kOptOpenFile)) m_owner.shell().openDocument(target);
+        if (build.options.on(kOptOpenFile)) m_app.shell.openDocument(target);
     } else {
-        m_owner.clipboard().setText(pageText(build.page));
+        m_app.clipboard.setText(pageText(build.page));
         ui.message("Result copied to clipboard");
     }
     ui.sound(Sound::CopyOrSave);
@@ -128,9 +129,9 @@ bool PageExportCommands::exportItem(int ix, const std::string& batchTarget) {
 
 bool PageExportCommands::chooseTarget(int ix, const std::string& itemText, bool complete,
                                       const std::string& batchTarget, std::string& target) {
-    Ui& ui = m_owner.ui();
+    Ui& ui = m_app.ui;
     const std::string child =
-        batchTarget.empty() ? targetFileChild(m_owner.session().store(), ix) : batchTarget;
+        batchTarget.empty() ? targetFileChild(m_app.session.store(), ix) : batchTarget;
     std::string folder = m_lastFolder;
     std::string name = m_lastName;
     if (!child.empty() && fileExists(child)) {
@@ -140,7 +141,7 @@ bool PageExportCommands::chooseTarget(int ix, const std::string& itemText, bool 
         if (!child.empty()) ui.message("file not exist = " + child);
         if (itemText != m_lastSuggestion) {
             if (folder.empty()) {
-                const std::string box = m_owner.subsystems().targets().selectedFolder();
+                const std::string box = m_targets.selectedFolder();
                 if (!box.empty() && folderExists(box)) folder = box;
             }
             name = suggestedPageName(itemText);
@@ -177,7 +178,7 @@ bool PageExportCommands::chooseTarget(int ix, const std::string& itemText, bool 
 
 bool PageExportCommands::confirmTarget(const std::string& target, bool complete) {
     if (m_confirmed.count(target)) return true;
-    Ui& ui = m_owner.ui();
+    Ui& ui = m_app.ui;
     if (fileExists(target)) {
         if (complete) {
             if (ui.ask("Overwrite file?", "File exists already!", Buttons::YesNo, Answer::No) !=
@@ -196,7 +197,7 @@ bool PageExportCommands::confirmTarget(const std::string& target, bool complete)
 }
 
 int PageExportCommands::batch(int ix) {
-    PageItems items(m_owner.session().store());
+    PageItems items(m_app.session.store());
     PageItem list;
     if (!items.item(ix, list)) return 0;
     m_batchRunning = true;

@@ -10,15 +10,18 @@
 #include <set>
 #include <string>
 
-namespace quib {
+#include "app/app_context.h"
 
-class Txp1;
+namespace quib {
 
 enum PageExportCommandTag : int {
     kTagTreePage = 5800,
 };
 
 // The window's save dialog. Without a window every dialog is cancelled.
+class PageOptionCommands;
+class TargetCommands;
+
 class PageExportDialogs {
 public:
     virtual ~PageExportDialogs() = default;
@@ -32,7 +35,8 @@ public:
 
 class PageExportCommands {
 public:
-    explicit PageExportCommands(Txp1& owner);
+    PageExportCommands(const AppContext& app, PageOptionCommands& pageOptions,
+                       TargetCommands& targets);
     PageExportCommands(const PageExportCommands&) = delete;
     PageExportCommands& operator=(const PageExportCommands&) = delete;
 
@@ -54,7 +58,9 @@ private:
                       const std::string& batchTarget, std::string& target);
     bool confirmTarget(const std::string& target, bool complete);
 
-    Txp1& m_owner;
+    AppContext m_app;
+    PageOptionCommands& m_pageOptions;
+    TargetCommands& m_targets;
     PageExportDialogs m_noDialogs;
     PageExportDialogs* m_dialogs = &m_noDialogs;
     int m_lastIx = 0;

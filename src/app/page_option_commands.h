@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "app/app_context.h"
 #include "page/t2h_options.h"
 
 namespace quib {
 
-class Txp1;
 class TreeNode;
 
 enum PageOptionCommandTag : int {
@@ -46,7 +46,7 @@ public:
 
 class PageOptionCommands {
 public:
-    explicit PageOptionCommands(Txp1& owner);
+    explicit PageOptionCommands(const AppContext& app);
     PageOptionCommands(const PageOptionCommands&) = delete;
     PageOptionCommands& operator=(const PageOptionCommands&) = delete;
 
@@ -68,7 +68,7 @@ public:
 private:
     bool saveNewFile(TreeNode* selected);
 
-    Txp1& m_owner;
+    AppContext m_app;
     t2hOptions m_options = t2hOptions::startValues();
     std::vector<std::string> m_descriptions;  // read when the board first opens
     OptionBoardDialog* m_board = nullptr;

@@ -7,7 +7,6 @@
 #include "app/page_export_commands.h"
 #include "app/page_option_commands.h"
 #include "app/target_commands.h"
-#include "app/txp1.h"
 #include "app/value_commands.h"
 #include "net/http/download_names.h"
 
@@ -19,44 +18,49 @@ constexpr int kPaste = 1710;
 
 }  // namespace
 
-Subsystems::Subsystems(Txp1& owner, CommandTable& commands)
-    : m_owner(owner), m_xml(owner.ui()) {
-    StoreSession& session = owner.session();
+Subsystems::Subsystems(const AppContext& app, CommandTable& commands,
+                       std::function<void()> saveIfEdited)
+    : m_session(app.session), m_xml(app.ui) {
+    StoreSession& session = app.session;
     session.recognition().options().encyclopediaDomain = kEncyclopediaDomain;
 
     // Its commands reach the execution and the editing only once the window runs.
-    m_targets = std::make_unique<TargetCommands>(owner);
+    m_targets = std::make_unique<TargetCommands>(app);
     m_targets->registerCommands(commands);
     session.setDeletedFileKeeper(m_targets.get());
 
     // A downloaded item tree file goes in as the Paste command pastes the clipboard.
-    m_net = std::make_unique<NetCommands>(owner, [&commands] { commands.at(kPaste)(); });
+    m_net = std::make_unique<NetCommands>(app, [&commands] { commands.at(kPaste)(); });
     m_net->setFileRecognizer(&session.recognition());
     m_net->registerCommands(commands);
 
-    m_pageOptions = std::make_unique<PageOptionCommands>(owner);
+    m_pageOptions = std::make_unique<PageOptionCommands>(app);
     m_pageOptions->registerCommands(commands);
-    m_pageExport = std::make_unique<PageExportCommands>(owner);
+    m_pageExport = std::make_unique<PageExportCommands>(app, *m_pageOptions, *m_targets);
     m_pageExport->registerCommands(commands);
 
-    m_exec = std::make_unique<ExecCommands>(owner);
+    m_exec = std::make_unique<ExecCommands>(app, *m_net);
     m_exec->registerCommands(commands);
+    m_targets->setExec(m_exec.get());
 
     registerValueCommands(session, commands);
 
-    m_feeds = std::make_unique<FeedCommands>(owner, *m_net, session.recognition(), m_xml);
+    m_feeds = std::make_unique<FeedCommands>(app, *m_net, *m_exec, session.recognition(), m_xml);
     m_feeds->registerCommands(commands);
+    m_exec->setFeeds(m_feeds.get());
 
-    m_backup = std::make_unique<BackupCommands>(owner);
+    m_backup = std::make_unique<BackupCommands>(app, *m_targets, *m_exec, std::move(saveIfEdited));
     m_backup->registerCommands(commands);
 }
 
 Subsystems::~Subsystems() {
     m_backup.reset();  // it reads the target folder
-    m_feeds.reset();   // it pastes, fetches and shows through the others
+    m_exec->setFeeds(nullptr);
+    m_feeds.reset();  // it pastes, fetches and shows through the others
+    m_targets->setExec(nullptr);
     m_exec.reset();  // it uses the Internet commands
     m_net.reset();
-    m_owner.session().setDeletedFileKeeper(nullptr);
+    m_session.setDeletedFileKeeper(nullptr);
     m_targets.reset();  // before the editing it edits through
 }
 

@@ -8,11 +8,11 @@
 #include <map>
 #include <memory>
 
+#include "app/app_context.h"
 #include "net/xml/xml_object.h"
 
 namespace quib {
 
-class Txp1;
 class PageOptionCommands;
 class PageExportCommands;
 class NetCommands;
@@ -25,7 +25,8 @@ class Subsystems {
 public:
     using CommandTable = std::map<int, std::function<void()>>;
     // Registers the subsystems' commands in `commands`, which must outlive this object.
-    Subsystems(Txp1& owner, CommandTable& commands);
+    // `saveIfEdited` saves a changed store before a backup run.
+    Subsystems(const AppContext& app, CommandTable& commands, std::function<void()> saveIfEdited);
     ~Subsystems();
     Subsystems(const Subsystems&) = delete;
     Subsystems& operator=(const Subsystems&) = delete;
@@ -40,7 +41,7 @@ public:
     BackupCommands& backup() { return *m_backup; }
 
 private:
-    Txp1& m_owner;
+    StoreSession& m_session;
     std::unique_ptr<TargetCommands> m_targets;  // target folders and file operations
     std::unique_ptr<NetCommands> m_net;
     std::unique_ptr<ExecCommands> m_exec;

@@ -7,7 +7,6 @@
 
 #include "app/exec_commands.h"
 #include "app/subsystems.h"
-#include "app/txp1.h"
 #include "files/file_paths.h"
 #include "model/type_ids.h"
 #include "platform/posix_files.h"
@@ -27,13 +26,12 @@ std::string lower(std::string s) {
 
 }  // namespace
 
-TargetCommands::TargetCommands(Txp1& owner) : m_owner(owner), m_list(owner.settingsFile(), {}) {
-    m_deleted =
-        std::make_unique<DeletedFiles>(owner.ui(), owner.shell(), owner.clock(), std::string());
+TargetCommands::TargetCommands(const AppContext& app) : m_app(app), m_list(app.settingsFile, {}) {
+    m_deleted = std::make_unique<DeletedFiles>(app.ui, app.shell, app.clock, std::string());
     m_ops = std::make_unique<FileOperations>(
-        FileOpParts{owner.ui(), owner.shell(), owner.session().store(), owner.session().tree(),
-                    owner.session().registry(), owner.session().loader(), owner.session().types(),
-                    owner.session().editor(), owner.session().paster(), *m_deleted, *this});
+        FileOpParts{app.ui, app.shell, app.session.store(), app.session.tree(),
+                    app.session.registry(), app.session.loader(), app.session.types(),
+                    app.session.editor(), app.session.paster(), *m_deleted, *this});
 }
 
 TargetCommands::~TargetCommands() = default;
@@ -42,12 +40,12 @@ void TargetCommands::registerCommands(std::map<int, std::function<void()>>& comm
     commands[kTagFileMove] = [this] { m_ops->menuOperation(FileMode::Move); };
     commands[kTagFileCopy] = [this] { m_ops->menuOperation(FileMode::Copy); };
     commands[kTagFileLink] = [this] {
-        m_ops->test8doFileMove(m_owner.session().tree().selected(), FileMode::Link, {});
+        m_ops->test8doFileMove(m_app.session.tree().selected(), FileMode::Link, {});
     };
     commands[kTagFileMoveDialog] = [this] { m_ops->dialogOperation(FileMode::Move); };
     commands[kTagFileCopyDialog] = [this] { m_ops->dialogOperation(FileMode::Copy); };
     commands[kTagNewTextFile] = [this] {
-        m_ops->newTextFile(m_owner.session().tree().selected(), false);
+        m_ops->newTextFile(m_app.session.tree().selected(), false);
     };
     commands[kTagOpenTargetFolder] = [this] { openTargetFolder(); };
     commands[kTagCreateTargetFolder] = [this] { createTargetFolder(); };
@@ -64,37 +62,36 @@ void TargetCommands::registerCommands(std::map<int, std::function<void()>>& comm
 }
 
 void TargetCommands::started() {
-    m_list.setSettingsPath(
-        m_owner.folders().userSettings.empty() ? std::string() : m_owner.folders().settingsFile());
-    m_deleted->setHome(m_owner.folders().userData);
-    m_ops->repeatOption = m_owner.settingsFile().readBool("Options", "fileOpRepeat", false);
-    m_ops->samePathOption = m_owner.settingsFile().readBool("Options", "fileOpSamePath", false);
+    m_list.setSettingsPath(m_app.folders.userSettings.empty() ? std::string()
+                                                              : m_app.folders.settingsFile());
+    m_deleted->setHome(m_app.folders.userData);
+    m_ops->repeatOption = m_app.settingsFile.readBool("Options", "fileOpRepeat", false);
+    m_ops->samePathOption = m_app.settingsFile.readBool("Options", "fileOpSamePath", false);
     m_list.ini_readTargets();
-    const int wanted = m_list.indexOf(m_owner.settings().defTarget);
+    const int wanted = m_list.indexOf(m_app.settings.defTarget);
     select(wanted >= 0 ? wanted : (m_list.entries().empty() ? -1 : 0));
-    std::string& lastCheck = m_owner.settings().delCheck;
-    if (m_deleted->delCheck(m_owner.clock().now(), lastCheck))
-        saveStartUpKey("delCheck", lastCheck);
+    std::string& lastCheck = m_app.settings.delCheck;
+    if (m_deleted->delCheck(m_app.clock.now(), lastCheck)) saveStartUpKey("delCheck", lastCheck);
 }
 
 void TargetCommands::setRepeatOption(bool on) {
     m_ops->repeatOption = on;
-    m_owner.settingsFile().writeBool("Options", "fileOpRepeat", on);
+    m_app.settingsFile.writeBool("Options", "fileOpRepeat", on);
 }
 
 void TargetCommands::setSamePathOption(bool on) {
     m_ops->samePathOption = on;
-    m_owner.settingsFile().writeBool("Options", "fileOpSamePath", on);
+    m_app.settingsFile.writeBool("Options", "fileOpSamePath", on);
 }
 
 void TargetCommands::saveStartUpKey(const std::string& key, const std::string& value) {
-    m_owner.settingsFile().writeString("StartUp", key, value);
-    if (m_owner.folders().userSettings.empty()) return;
+    m_app.settingsFile.writeString("StartUp", key, value);
+    if (m_app.folders.userSettings.empty()) return;
     // Only this key changes on disk: another window's list must not be overwritten.
     IniFile disk;
-    if (!disk.load(m_owner.folders().settingsFile())) return;
+    if (!disk.load(m_app.folders.settingsFile())) return;
     disk.writeString("StartUp", key, value);
-    disk.save(m_owner.folders().settingsFile());
+    disk.save(m_app.folders.settingsFile());
 }
 
 std::string TargetCommands::selectedFolder() const {
@@ -108,15 +105,15 @@ void TargetCommands::select(int index) {
     const int count = static_cast<int>(m_list.entries().size());
     m_selected = index >= 0 && index < count ? index : -1;
     const std::string folder = selectedFolder();
-    m_owner.subsystems().exec().executor().setTargetFolder(folder);
-    if (!folder.empty()) m_owner.settings().defTarget = folder;
+    m_exec->executor().setTargetFolder(folder);
+    if (!folder.empty()) m_app.settings.defTarget = folder;
     m_dialogs->targetsChanged();
     if (folder.empty()) return;
     if (pathKind(folder) == PathKind::Folder) {
         m_dialogs->showWarningStatus({});
-        m_owner.view().showStatus(m_owner.session().recorder().statusText());
+        m_app.view().showStatus(m_app.session.recorder().statusText());
     } else {
-        m_owner.ui().beep();
+        m_app.ui.beep();
         m_dialogs->showWarningStatus("NOT EXISTS =>  " + folder);
     }
 }
@@ -130,13 +127,13 @@ bool TargetCommands::addTargetFolder(const std::string& path) {
         case TargetList::AddResult::AlreadyListed:
             select(index);
             m_dialogs->raiseWindow();
-            m_owner.ui().beep();
-            m_owner.ui().message("Directory already noted");
+            m_app.ui.beep();
+            m_app.ui.message("Directory already noted");
             return false;
         case TargetList::AddResult::Failed:
             break;
     }
-    m_owner.ui().beep();
+    m_app.ui.beep();
     return false;
 }
 
@@ -151,7 +148,7 @@ bool TargetCommands::addDropped(const std::vector<std::string>& paths) {
     }
     if (pathKind(path) != PathKind::Folder) path = folderPart(path);
     if (path.empty()) {
-        m_owner.ui().beep();
+        m_app.ui.beep();
         return false;
     }
     return addTargetFolder(path);
@@ -160,11 +157,11 @@ bool TargetCommands::addDropped(const std::vector<std::string>& paths) {
 bool TargetCommands::removeSelected() {
     const std::string folder = selectedFolder();
     if (folder.empty()) {
-        m_owner.ui().beep();
+        m_app.ui.beep();
         return false;
     }
-    if (m_owner.ui().ask(folder + "\r\rDelete this targetBox item?", "Delete item",
-                         Buttons::OkCancel, Answer::Ok) != Answer::Ok)
+    if (m_app.ui.ask(folder + "\r\rDelete this targetBox item?", "Delete item", Buttons::OkCancel,
+                     Answer::Ok) != Answer::Ok)
         return false;
     const int at = m_list.remove(folder);
     const int count = static_cast<int>(m_list.entries().size());
@@ -175,11 +172,11 @@ bool TargetCommands::removeSelected() {
 bool TargetCommands::openTargetFolder() {
     const std::string folder = selectedFolder();
     if (!folder.empty() && pathKind(folder) == PathKind::Folder) {
-        m_owner.subsystems().exec().executor().ex_openFolder(folder);
+        m_exec->executor().ex_openFolder(folder);
         return true;
     }
-    m_owner.ui().beep();
-    m_owner.ui().message("DIR not exists: \"" + folder + "\"");
+    m_app.ui.beep();
+    m_app.ui.message("DIR not exists: \"" + folder + "\"");
     return false;
 }
 
@@ -188,7 +185,7 @@ bool TargetCommands::createTargetFolder() {
     if (folder.empty() || pathKind(folder) == PathKind::Folder) return false;
     const std::string drive = pathDrive(folder, systemMountPoints());
     if (drive.empty() || pathKind(drive) != PathKind::Folder) {
-        m_owner.ui().message("DRIVE not exists");
+        m_app.ui.message("DRIVE not exists");
         return false;
     }
     std::error_code ec;
@@ -206,9 +203,9 @@ std::string TargetCommands::itemFolder(const TreeNode* node) {
 }
 
 bool TargetCommands::addItemFolder() {
-    const std::string folder = itemFolder(m_owner.session().tree().selected());
+    const std::string folder = itemFolder(m_app.session.tree().selected());
     if (folder.empty()) {
-        m_owner.ui().beep();
+        m_app.ui.beep();
         return false;
     }
     select(m_list.append(folder));
@@ -216,9 +213,9 @@ bool TargetCommands::addItemFolder() {
 }
 
 bool TargetCommands::selectItemFolder() {
-    const int index = m_list.indexOf(itemFolder(m_owner.session().tree().selected()));
+    const int index = m_list.indexOf(itemFolder(m_app.session.tree().selected()));
     if (index < 0) {
-        m_owner.ui().beep();
+        m_app.ui.beep();
         return false;
     }
     select(index);
@@ -226,37 +223,37 @@ bool TargetCommands::selectItemFolder() {
 }
 
 bool TargetCommands::itemDropped(TreeNode* node, bool ctrl, bool shift, bool fromList) {
-    if (m_owner.busy().active()) {
-        m_owner.ui().beep();
+    if (m_app.busy.active()) {
+        m_app.ui.beep();
         return false;
     }
-    BusyState::Scope busy(m_owner.busy());
+    BusyState::Scope busy(m_app.busy);
     return m_ops->dropOnBox(node, ctrl, shift, fromList);
 }
 
 bool TargetCommands::mayRenameFile(const std::string& path) {
-    return file_mayChange(path, "rename", m_owner.ui());
+    return file_mayChange(path, "rename", m_app.ui);
 }
 
 bool TargetCommands::keepsDeletedFiles() {
-    m_deleted->setHome(m_owner.folders().userData);
+    m_deleted->setHome(m_app.folders.userData);
     return m_deleted->canKeep();
 }
 
 bool TargetCommands::moveToDeletedFiles(const std::string& path) {
-    m_deleted->setHome(m_owner.folders().userData);
+    m_deleted->setHome(m_app.folders.userData);
     return m_deleted->virtualDelete(path);
 }
 
 bool TargetCommands::restoreFromDeletedFiles(const std::string& path) {
-    m_deleted->setHome(m_owner.folders().userData);
+    m_deleted->setHome(m_app.folders.userData);
     return m_deleted->undelete(path);
 }
 
 TargetCommands::MenuState TargetCommands::menuState(bool textPanelFocused) {
     MenuState s;
-    const bool editing = m_owner.session().editor().isEditing();
-    const TreeNode* node = editing ? nullptr : m_owner.session().tree().selected();
+    const bool editing = m_app.session.editor().isEditing();
+    const TreeNode* node = editing ? nullptr : m_app.session.tree().selected();
     const int type = node && node->data() > 0 ? node->type() : -1;
     const std::string folder = selectedFolder();
     s.move = m_ops->moveAvailable(node);
@@ -274,13 +271,13 @@ TargetCommands::MenuState TargetCommands::menuState(bool textPanelFocused) {
     }
     s.targetLists = !folder.empty();
     s.treeList = node && !node->isLink() && node->childCount() > 0;
-    m_deleted->setHome(m_owner.folders().userData);
+    m_deleted->setHome(m_app.folders.userData);
     s.deletedFiles = m_deleted->exists();
     return s;
 }
 
 Answer TargetCommands::askCopy(const std::string& text, bool& addCopyItem) {
-    return m_dialogs->askCopy(m_owner.ui(), text, addCopyItem);
+    return m_dialogs->askCopy(m_app.ui, text, addCopyItem);
 }
 
 std::string TargetCommands::chooseSavePath(const std::string& title, const std::string& startPath,
@@ -289,21 +286,21 @@ std::string TargetCommands::chooseSavePath(const std::string& title, const std::
 }
 
 void TargetCommands::fileLeaving(const std::string& path) {
-    TextPanel& panel = m_owner.subsystems().exec().textPanel();
+    TextPanel& panel = m_exec->textPanel();
     if (!panel.fileLoaded() && lower(panel.imagePanePath()) == lower(path))
         panel.textPanelClose(true);
 }
 
 void TargetCommands::itemChanged(TreeNode* /*node*/, bool /*fromListDrag*/) {
-    m_owner.session().contentList().test8reListOld(nullptr);
+    m_app.session.contentList().test8reListOld(nullptr);
 }
 
 void TargetCommands::itemsInserted() {
-    m_owner.session().contentList().test8reListOld(nullptr);
+    m_app.session.contentList().test8reListOld(nullptr);
 }
 
 void TargetCommands::showNewTextFile(const std::string& path, int ix) {
-    m_owner.subsystems().exec().textPanel().showFile(path, path, ix);
+    m_exec->textPanel().showFile(path, path, ix);
 }
 
 }  // namespace quib

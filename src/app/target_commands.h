@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/app_context.h"
 #include "session/session_events.h"
 #include "targets/deleted_files.h"
 #include "targets/file_operations.h"
@@ -16,7 +17,7 @@
 
 namespace quib {
 
-class Txp1;
+class ExecCommands;
 class TreeNode;
 
 enum TargetCommandTag : int {
@@ -66,7 +67,7 @@ public:
 
 class TargetCommands : public DeletedFileKeeper, private FileOpsHost {
 public:
-    explicit TargetCommands(Txp1& owner);
+    explicit TargetCommands(const AppContext& app);
     ~TargetCommands() override;
     TargetCommands(const TargetCommands&) = delete;
     TargetCommands& operator=(const TargetCommands&) = delete;
@@ -74,6 +75,8 @@ public:
     // Null for none; must outlive this object or be unset.
     void setDialogs(TargetDialogs* dialogs) { m_dialogs = dialogs ? dialogs : &m_noDialogs; }
     void registerCommands(std::map<int, std::function<void()>>& commands);
+    // The execution that opens folders and shows new text files; made after this object.
+    void setExec(ExecCommands* exec) { m_exec = exec; }
 
     // After the start-up: the list is read, `defTarget` (or the first entry) selected, and
     // the deleted-files reminder runs once a day.
@@ -138,7 +141,8 @@ private:
     void saveStartUpKey(const std::string& key, const std::string& value);
     void registerListCommands(std::map<int, std::function<void()>>& commands);
 
-    Txp1& m_owner;
+    AppContext m_app;
+    ExecCommands* m_exec = nullptr;
     TargetDialogs m_noDialogs;
     TargetDialogs* m_dialogs = &m_noDialogs;
     TargetList m_list;

@@ -3,8 +3,6 @@
 #include <set>
 
 #include "app/target_commands.h"
-#include "app/subsystems.h"
-#include "app/txp1.h"
 #include "files/file_paths.h"
 #include "files/recognition/file_recognition.h"
 #include "model/type_ids.h"
@@ -14,14 +12,14 @@ namespace quib {
 
 namespace {
 
-void announce(Txp1& owner, const FileListResult& result) {
-    if (result.ok) owner.clipboard().setText(result.text);
-    owner.ui().message(result.message);
+void announce(const AppContext& app, const FileListResult& result) {
+    if (result.ok) app.clipboard.setText(result.text);
+    app.ui.message(result.message);
 }
 
 // The paths of the file items in `top` and its sub-tree, children loaded on the way. The walk
 // keeps its own stack and passes an item only once.
-std::vector<std::string> filePathsBelow(Txp1& owner, TreeNode* top) {
+std::vector<std::string> filePathsBelow(const AppContext& app, TreeNode* top) {
     std::vector<std::string> paths;
     std::vector<TreeNode*> stack{top};
     std::set<int> seen;
@@ -30,7 +28,7 @@ std::vector<std::string> filePathsBelow(Txp1& owner, TreeNode* top) {
         stack.pop_back();
         if (node->data() <= 0 || !seen.insert(node->data()).second) continue;
         if (node->type() == txFile) paths.push_back(node->text());
-        owner.session().loader().node_loadChildren(node);
+        app.session.loader().node_loadChildren(node);
         for (int i = node->childCount() - 1; i >= 0; --i) stack.push_back(node->child(i));
     }
     return paths;
@@ -40,29 +38,29 @@ std::vector<std::string> filePathsBelow(Txp1& owner, TreeNode* top) {
 
 void TargetCommands::registerListCommands(std::map<int, std::function<void()>>& commands) {
     auto unreferenced = [this](bool tree) {
-        announce(m_owner, unreferencedFiles(m_owner.session().store(), selectedFolder(), tree,
-                                            m_owner.clock().now(), &m_owner.session().recognition(),
-                                            &m_owner.session().types()));
+        announce(m_app,
+                 unreferencedFiles(m_app.session.store(), selectedFolder(), tree, m_app.clock.now(),
+                                   &m_app.session.recognition(), &m_app.session.types()));
     };
     commands[kTagListUnreferencedFlat] = [unreferenced] { unreferenced(false); };
     commands[kTagListUnreferencedTree] = [unreferenced] { unreferenced(true); };
     commands[kTagListReferencedInTarget] = [this] {
-        announce(m_owner, referencedInFolder(m_owner.session().store(), selectedFolder()));
+        announce(m_app, referencedInFolder(m_app.session.store(), selectedFolder()));
     };
     commands[kTagListMissingAtDrive] = [this] {
         const std::string drive = m_dialogs->chooseDrive(systemMountPoints());
-        if (!drive.empty()) announce(m_owner, missingAtDrive(m_owner.session().store(), drive));
+        if (!drive.empty()) announce(m_app, missingAtDrive(m_app.session.store(), drive));
     };
     commands[kTagListReferencedInTree] = [this] {
-        TreeNode* top = m_owner.session().tree().selected();
+        TreeNode* top = m_app.session.tree().selected();
         const std::vector<std::string> paths =
-            top && !top->isLink() ? filePathsBelow(m_owner, top) : std::vector<std::string>{};
+            top && !top->isLink() ? filePathsBelow(m_app, top) : std::vector<std::string>{};
         if (paths.empty()) {
-            m_owner.ui().beep();
-            m_owner.ui().message("no file item found");
+            m_app.ui.beep();
+            m_app.ui.message("no file item found");
             return;
         }
-        announce(m_owner, referencedFilesReport(paths));
+        announce(m_app, referencedFilesReport(paths));
     };
 }
 

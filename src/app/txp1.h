@@ -8,11 +8,14 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/app_context.h"
 #include "app/autosave.h"
 #include "app/busy_state.h"
+#include "app/core_access.h"
 #include "app/main_window_view.h"
 #include "platform/headless_platform.h"
 #include "platform/instances.h"
@@ -41,7 +44,7 @@ struct Platform {
     Clipboard* clipboard = nullptr;  // none: one of its own, in memory
 };
 
-class Txp1 : private SessionEvents {
+class Txp1 : public CommandDispatch, private SessionEvents {
 public:
     explicit Txp1(Platform platform);
     ~Txp1() override;
@@ -62,7 +65,7 @@ public:
     void close();
 
     // Runs the command with this tag; a tag without an action shows "unkown tag = " + tag.
-    void dispatchCommand(int tag);
+    void dispatchCommand(int tag) override;
     // Set while a command or another long operation runs; see BusyState.
     BusyState& busy() { return m_busy; }
     bool hasCommand(int tag) const { return m_commands.count(tag) > 0; }
@@ -93,6 +96,8 @@ public:
     const std::vector<WorkshopEntry>& workshopMenu() const { return m_workshop; }
 
     StoreSession& session() { return m_session; }
+    // What a window binder may reach of the core.
+    CoreAccess access() { return CoreAccess(m_session, m_busy, *this); }
     // The subsystems it owns but does not implement (subsystems.h).
     Subsystems& subsystems() { return *m_subsystems; }
     EditCommands& editing() { return *m_edit; }
@@ -152,6 +157,7 @@ private:
     bool m_db2txtUntabbed = false;
     bool m_started = false;
     std::string m_startPath;  // between the two start-up steps
+    std::optional<AppContext> m_context;  // what the subsystems are given
     std::unique_ptr<EditCommands> m_edit;
     std::unique_ptr<Subsystems> m_subsystems;  // last: they use the editing
 };

@@ -107,6 +107,8 @@ public:
     // The node was expanded by the user: load its children when they are still a holder.
     void nodeExpanding(TreeNode* node);
     void nodeSelected(TreeNode* node);
+    // The user works with the tree or the list: autosave waits.
+    void userActivity() override;
     // An edit of a tree or list label runs.
     bool isEditing() override { return m_editor.isEditing(); }
 
@@ -189,7 +191,6 @@ private:
     void accountNameAdded(const std::string& text, int sx) override;
     void setBusy(bool busy) override { m_platform.ui.setBusy(busy); }
     bool editSoundsOn() override;
-    void userActivity() override;
     void contentListRefresh() override;
     void contentListLeaving(TreeNode* node) override;
     void historyEdited(TreeNode* node) override;

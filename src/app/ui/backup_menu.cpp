@@ -7,8 +7,9 @@
 #include <QUrl>
 #include <QWidget>
 
+#include "app/backup_commands.h"
+#include "app/core_access.h"
 #include "app/subsystems.h"
-#include "app/txp1.h"
 #include "app/ui/qt_ui.h"
 
 namespace quib::ui {
@@ -27,8 +28,9 @@ bool offeredVolume(const QString& mount) {
 
 }  // namespace
 
-BackupMenu::BackupMenu(Txp1& core, QMenu* menu, QWidget* window, QObject* parent)
-    : QObject(parent), m_core(core), m_window(window) {
+BackupMenu::BackupMenu(CoreAccess core, BackupCommands& backup, QMenu* menu, QWidget* window,
+                       QObject* parent)
+    : QObject(parent), m_core(core), m_backup(backup), m_window(window) {
     auto add = [this, menu](const QString& caption, int tag) {
         QAction* a = menu->addAction(caption);
         a->setData(tag);
@@ -42,7 +44,7 @@ BackupMenu::BackupMenu(Txp1& core, QMenu* menu, QWidget* window, QObject* parent
     menu->addAction(tr("Run backup &conditional"))->setEnabled(false);
     add(tr("Open backup dir"), kTagBackupOpenFolder);
     add(tr("Select backup drive ..."), kTagBackupSelectRoot);
-    m_core.subsystems().backup().setDialogs(this);
+    m_backup.setDialogs(this);
     connect(menu, &QMenu::aboutToShow, this, &BackupMenu::showCaptions);
     showCaptions();
 }
@@ -51,8 +53,8 @@ BackupMenu::BackupMenu(Txp1& core, QMenu* menu, QWidget* window, QObject* parent
 BackupMenu::~BackupMenu() = default;
 
 void BackupMenu::showCaptions() {
-    m_run->setText(fromCore(m_core.subsystems().backup().runCaption(false)));
-    m_runCleanUp->setText(fromCore(m_core.subsystems().backup().runCaption(true)));
+    m_run->setText(fromCore(m_backup.runCaption(false)));
+    m_runCleanUp->setText(fromCore(m_backup.runCaption(true)));
 }
 
 std::string BackupMenu::chooseBackupRoot(const std::string& current,

@@ -5,13 +5,16 @@
 #include <QObject>
 
 #include "app/backup_commands.h"
+#include "app/core_access.h"
 
 class QAction;
 class QMenu;
 class QWidget;
 
+namespace quib {}
+
 namespace quib {
-class Txp1;
+class BackupCommands;
 }
 
 namespace quib::ui {
@@ -20,7 +23,8 @@ class BackupMenu : public QObject, private BackupDialogs {
     Q_OBJECT
 public:
     // Appends the entries to `menu`; everything given must outlive this object.
-    BackupMenu(Txp1& core, QMenu* menu, QWidget* window, QObject* parent);
+    BackupMenu(CoreAccess core, BackupCommands& backup, QMenu* menu, QWidget* window,
+               QObject* parent);
     ~BackupMenu() override;
 
 private:
@@ -33,7 +37,8 @@ private:
 
     void showCaptions();
 
-    Txp1& m_core;
+    CoreAccess m_core;
+    BackupCommands& m_backup;
     QWidget* m_window;
     QAction* m_run = nullptr;
     QAction* m_runCleanUp = nullptr;

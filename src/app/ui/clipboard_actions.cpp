@@ -4,11 +4,12 @@
 #include <QMenu>
 #include <QTreeView>
 
-#include "app/txp1.h"
+#include "app/core_access.h"
 
 namespace quib::ui {
 
-ClipboardActions::ClipboardActions(Txp1& core, QTreeView* tree, QTreeView* list, QObject* parent)
+ClipboardActions::ClipboardActions(CoreAccess core, QTreeView* tree, QTreeView* list,
+                                   QObject* parent)
     : QObject(parent), m_core(core), m_tree(tree), m_list(list) {}
 
 QAction* ClipboardActions::add(QMenu* menu, QTreeView* view, const QString& caption, int tag,

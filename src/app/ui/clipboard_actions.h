@@ -1,14 +1,14 @@
 #pragma once
 #include <QObject>
 
+#include "app/core_access.h"
+
 class QMenu;
 class QTreeView;
 class QAction;
 class QKeySequence;
 
-namespace quib {
-class Txp1;
-}
+namespace quib {}
 
 namespace quib::ui {
 
@@ -17,7 +17,7 @@ namespace quib::ui {
 class ClipboardActions : public QObject {
     Q_OBJECT
 public:
-    ClipboardActions(Txp1& core, QTreeView* tree, QTreeView* list, QObject* parent);
+    ClipboardActions(CoreAccess core, QTreeView* tree, QTreeView* list, QObject* parent);
     // Adds the tree's commands to `menu` (the Edit menu) and the list's to its own menu.
     void build(QMenu* menu);
 
@@ -25,7 +25,7 @@ private:
     QAction* add(QMenu* menu, QTreeView* view, const QString& caption, int tag,
                  const QList<QKeySequence>& keys);
 
-    Txp1& m_core;
+    CoreAccess m_core;
     QTreeView* m_tree;
     QTreeView* m_list;
 };

@@ -11,9 +11,8 @@
 #include <QTimer>
 #include <QTreeView>
 
+#include "app/core_access.h"
 #include "app/exec_commands.h"
-#include "app/subsystems.h"
-#include "app/txp1.h"
 #include "app/ui/icon_set.h"
 #include "app/ui/list_rows_model.h"
 #include "app/ui/qt_ui.h"
@@ -21,9 +20,14 @@
 
 namespace quib::ui {
 
-ContentListPanel::ContentListPanel(Txp1& core, const IconSet& icons, QTreeView* pathBar,
-                                   QTreeView* list, QObject* parent)
-    : QObject(parent), m_core(core), m_icons(icons), m_pathBar(pathBar), m_list(list) {
+ContentListPanel::ContentListPanel(CoreAccess core, ExecCommands& exec, const IconSet& icons,
+                                   QTreeView* pathBar, QTreeView* list, QObject* parent)
+    : QObject(parent),
+      m_core(core),
+      m_exec(exec),
+      m_icons(icons),
+      m_pathBar(pathBar),
+      m_list(list) {
     ContentList& content = core.session().contentList();
     m_listModel = new ListRowsModel([&content]() -> const auto& { return content.rows(); },
                                     [&content] { return content.columnCaption(); }, icons, this);
@@ -47,8 +51,7 @@ ContentListPanel::ContentListPanel(Txp1& core, const IconSet& icons, QTreeView* 
     connect(m_list->header(), &QHeaderView::sectionClicked, this,
             [this] { m_core.session().contentList().toggleSort(); });
     connect(m_list, &QTreeView::clicked, this, [this](const QModelIndex& i) {
-        if (!(QApplication::keyboardModifiers() & Qt::ControlModifier))
-            m_core.subsystems().exec().listGoInto(i.row());
+        if (!(QApplication::keyboardModifiers() & Qt::ControlModifier)) m_exec.listGoInto(i.row());
     });
     connect(m_list, &QTreeView::doubleClicked, this, [this](const QModelIndex& i) {
         listDoubleClicked(i.row(), QApplication::keyboardModifiers());
@@ -178,7 +181,7 @@ bool ContentListPanel::listKey(int key, Qt::KeyboardModifiers mods) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (ctrl && key != Qt::Key_Right) return false;
-        m_core.subsystems().exec().listGoInto(row);
+        m_exec.listGoInto(row);
         return true;
     case Qt::Key_Left:
         if (mods & Qt::ShiftModifier)

@@ -2,13 +2,17 @@
 #include <QObject>
 #include <QPoint>
 
+#include "app/core_access.h"
+
 class QTreeView;
 class QMenu;
 class QModelIndex;
 class QStandardItemModel;
 
+namespace quib {}
+
 namespace quib {
-class Txp1;
+class ExecCommands;
 }
 
 namespace quib::ui {
@@ -22,8 +26,8 @@ class TreeDragDrop;
 class ContentListPanel : public QObject {
     Q_OBJECT
 public:
-    ContentListPanel(Txp1& core, const IconSet& icons, QTreeView* pathBar, QTreeView* list,
-                     QObject* parent);
+    ContentListPanel(CoreAccess core, ExecCommands& exec, const IconSet& icons, QTreeView* pathBar,
+                     QTreeView* list, QObject* parent);
 
     // The core listed anew / changed the path bar.
     void listChanged();
@@ -51,7 +55,8 @@ private:
     QModelIndex pathIndex(int row) const;
     void selectInView(QTreeView* view, int row);
 
-    Txp1& m_core;
+    CoreAccess m_core;
+    ExecCommands& m_exec;
     const IconSet& m_icons;
     QTreeView* m_pathBar;
     QTreeView* m_list;

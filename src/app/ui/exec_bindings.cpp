@@ -11,10 +11,10 @@
 #include <QTreeView>
 #include <algorithm>
 
+#include "app/core_access.h"
 #include "app/exec_commands.h"
 #include "app/net_commands.h"
 #include "app/subsystems.h"
-#include "app/txp1.h"
 #include "app/ui/file_search_dialog.h"
 #include "app/ui/file_viewer.h"
 #include "app/ui/qt_ui.h"
@@ -26,9 +26,9 @@
 
 namespace quib::ui {
 
-ExecBindings::ExecBindings(Txp1& core, const ExecBindingParts& parts, QObject* parent)
-    : QObject(parent), m_core(core), m_parts(parts) {
-    ExecCommands& exec = m_core.subsystems().exec();
+ExecBindings::ExecBindings(CoreAccess core, ExecCommands& exec, const ExecBindingParts& parts,
+                           QObject* parent)
+    : QObject(parent), m_core(core), m_exec(exec), m_parts(parts) {
     exec.executor().setDialogs(this);
     exec.textPanel().setView(m_parts.viewer);
     exec.setWindowHooks({[this] {
@@ -51,15 +51,14 @@ ExecBindings::ExecBindings(Txp1& core, const ExecBindingParts& parts, QObject* p
     connect(m_parts.list->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) {
                 if (TreeNode* node = m_core.session().contentList().nodeAt(current.row()))
-                    if (node->type() == txFile)
-                        m_core.subsystems().exec().executor().ex_fileInfo(node);
+                    if (node->type() == txFile) m_exec.executor().ex_fileInfo(node);
             });
     auto* executeItem = new QAction(tr("Execute Item  ( = Ctrl+Return/DClick)"), m_parts.list);
     connect(executeItem, &QAction::triggered, this,
             [this] { m_core.dispatchCommand(kTagExecuteListItem); });
     m_parts.list->addAction(executeItem);
     connect(m_parts.targetBox, &QComboBox::currentTextChanged, this, [this](const QString& text) {
-        m_core.subsystems().exec().executor().setTargetFolder(toCore(text.trimmed()));
+        m_exec.executor().setTargetFolder(toCore(text.trimmed()));
     });
     buildTargetMenu();
     bindViewer();
@@ -88,7 +87,7 @@ void ExecBindings::buildTargetMenu() {
     QAction* txtView = m_targetMenu->addAction(tr("txtView first: .m3u / .xml / .htm"));
     txtView->setCheckable(true);
     connect(txtView, &QAction::toggled, this,
-            [this](bool on) { m_core.subsystems().exec().executor().setTxtView(on); });
+            [this](bool on) { m_exec.executor().setTxtView(on); });
     // Entries follow the selected item when the menu opens.
     connect(m_targetMenu, &QMenu::aboutToShow, this, [this] {
         const TreeNode* node = m_core.session().tree().selected();
@@ -135,7 +134,7 @@ void ExecBindings::buildTargetMenu() {
 
 void ExecBindings::bindViewer() {
     FileViewerActions& actions = m_parts.viewer->actions();
-    TextPanel& panel = m_core.subsystems().exec().textPanel();
+    TextPanel& panel = m_exec.textPanel();
     actions.fileLoaded = [&panel] { return panel.fileLoaded(); };
     actions.toggleEdit = [&panel] { panel.toggleEditMode(); };
     actions.close = [this, &panel] {
@@ -143,12 +142,10 @@ void ExecBindings::bindViewer() {
         m_parts.tree->setFocus();
     };
     actions.standardEditor = [this] {
-        m_core.subsystems().exec().openInStandardEditor();
+        m_exec.openInStandardEditor();
         m_parts.tree->setFocus();
     };
-    actions.openAddress = [this](const std::string& address) {
-        m_core.subsystems().exec().openAddress(address);
-    };
+    actions.openAddress = [this](const std::string& address) { m_exec.openAddress(address); };
     actions.searchDatabase = [this](const QString& selected) {
         QString text = selected;
         // An address in brackets is searched without them.
@@ -182,7 +179,7 @@ int ExecBindings::rowAt(QTreeView* view, const QPoint* at) const {
 }
 
 bool ExecBindings::execute(QObject* watched, bool alternate, bool doubleClick, const QPoint* at) {
-    ExecCommands& exec = m_core.subsystems().exec();
+    ExecCommands& exec = m_exec;
     if (watched == m_parts.tree || watched == m_parts.tree->viewport()) {
         const QModelIndex index = at ? m_parts.tree->indexAt(*at) : m_parts.tree->currentIndex();
         TreeNode* node = m_parts.model->nodeAt(index);
@@ -212,7 +209,7 @@ bool ExecBindings::execute(QObject* watched, bool alternate, bool doubleClick, c
 bool ExecBindings::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_parts.window) {
         if (event->type() == QEvent::Close && !m_core.busy().active())
-            m_core.subsystems().exec().textPanel().textPanelClose(true);
+            m_exec.textPanel().textPanelClose(true);
         return false;
     }
     // Ctrl+Return with or without Shift belongs to execution here, before any shortcut of

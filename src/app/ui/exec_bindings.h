@@ -4,6 +4,7 @@
 // "Execute Item", the text and picture panel's actions and the file search and save dialogs.
 #include <QObject>
 
+#include "app/core_access.h"
 #include "files/item_executor.h"
 
 class QComboBox;
@@ -11,8 +12,10 @@ class QMenu;
 class QTreeView;
 class QWidget;
 
+namespace quib {}
+
 namespace quib {
-class Txp1;
+class ExecCommands;
 }
 
 namespace quib::ui {
@@ -38,7 +41,8 @@ class ExecBindings : public QObject, private ExecDialogs {
 public:
     // Everything given must outlive the bindings, except the core: the window's core goes
     // before the window's children, and takes the panel view and dialogs set here with it.
-    ExecBindings(Txp1& core, const ExecBindingParts& parts, QObject* parent);
+    ExecBindings(CoreAccess core, ExecCommands& exec, const ExecBindingParts& parts,
+                 QObject* parent);
     // The target box's entries (its context menu).
     QMenu* targetMenu() const { return m_targetMenu; }
 
@@ -56,7 +60,8 @@ private:
     bool execute(QObject* watched, bool alternate, bool doubleClick, const QPoint* at);
     int rowAt(QTreeView* view, const QPoint* at) const;
 
-    Txp1& m_core;
+    CoreAccess m_core;
+    ExecCommands& m_exec;
     ExecBindingParts m_parts;
     QMenu* m_targetMenu = nullptr;
 };

@@ -14,9 +14,9 @@
 
 namespace quib::ui {
 
-FeedMenu::FeedMenu(QMenuBar* bar, QWidget* tree, FileViewer* viewer, Txp1& core,
-                   std::function<void(int)> run, QWidget* window)
-    : QObject(window), m_core(core), m_viewer(viewer), m_window(window) {
+FeedMenu::FeedMenu(QMenuBar* bar, QWidget* tree, FileViewer* viewer, CoreAccess core,
+                   FeedCommands& feeds, std::function<void(int)> run, QWidget* window)
+    : QObject(window), m_core(core), m_feeds(feeds), m_viewer(viewer), m_window(window) {
     m_menu = bar->addMenu(QStringLiteral("FEED   Functions   (enabled by feed node selection)"));
     const std::pair<const char*, int> entries[] = {
         {"UPDATE   Channel(s)   (also Ctrl+Return/DClick)", kTagFeedUpdate},
@@ -38,7 +38,7 @@ FeedMenu::FeedMenu(QMenuBar* bar, QWidget* tree, FileViewer* viewer, Txp1& core,
     connect(m_menu, &QMenu::aboutToShow, this, &FeedMenu::refresh);
 
     FileViewerActions& actions = viewer->actions();
-    actions.feedItemShown = [this] { return m_core.subsystems().feeds().itemShown(); };
+    actions.feedItemShown = [this] { return m_feeds.itemShown(); };
     actions.saveFeedItem = [this] { saveShownItem(); };
     refresh();
 }
@@ -46,11 +46,11 @@ FeedMenu::FeedMenu(QMenuBar* bar, QWidget* tree, FileViewer* viewer, Txp1& core,
 void FeedMenu::refresh() {
     const bool idle = !m_core.busy().active();
     for (QAction* action : m_menu->actions())
-        action->setEnabled(idle && m_core.subsystems().feeds().enabled(action->data().toInt()));
+        action->setEnabled(idle && m_feeds.enabled(action->data().toInt()));
 }
 
 void FeedMenu::saveShownItem() {
-    FeedCommands& feeds = m_core.subsystems().feeds();
+    FeedCommands& feeds = m_feeds;
     if (!feeds.itemShown()) return;
     // QFileDialog asks before it replaces a file.
     const QString chosen = QFileDialog::getSaveFileName(

@@ -2,12 +2,16 @@
 #include <QObject>
 #include <functional>
 
-#include "app/txp1.h"
+#include "app/core_access.h"
 
 class QAction;
 class QMenu;
 class QMenuBar;
 class QWidget;
+
+namespace quib {
+class FeedCommands;
+}
 
 namespace quib::ui {
 
@@ -20,7 +24,7 @@ class FileViewer;
 class FeedMenu : public QObject {
     Q_OBJECT
 public:
-    FeedMenu(QMenuBar* bar, QWidget* tree, FileViewer* viewer, Txp1& core,
+    FeedMenu(QMenuBar* bar, QWidget* tree, FileViewer* viewer, CoreAccess core, FeedCommands& feeds,
              std::function<void(int)> run, QWidget* window);
 
     QMenu* menu() const { return m_menu; }
@@ -30,7 +34,8 @@ public:
     void saveShownItem();
 
 private:
-    Txp1& m_core;
+    CoreAccess m_core;
+    FeedCommands& m_feeds;
     FileViewer* m_viewer;
     QWidget* m_window;
     QMenu* m_menu;

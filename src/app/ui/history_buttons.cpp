@@ -6,8 +6,8 @@
 #include <QToolBar>
 #include <QTreeView>
 
+#include "app/core_access.h"
 #include "app/edit_commands.h"
-#include "app/txp1.h"
 #include "app/ui/tree_model.h"
 #include "tree/tree.h"
 
@@ -24,18 +24,18 @@ QAction* addButton(QToolBar* tools, QStyle::StandardPixmap icon, const QString& 
 
 }  // namespace
 
-void bindHistoryButtons(Txp1& core, const HistoryButtonParts& parts) {
+void bindHistoryButtons(CoreAccess core, const HistoryButtonParts& parts) {
     QToolBar* tools = parts.tools;
     tools->addSeparator();
     QObject::connect(addButton(tools, QStyle::SP_ArrowBack, "Back", "Ctrl+TAB  or  ALT+Left"),
-                     &QAction::triggered, tools, [&core] { core.session().historyBack(); });
+                     &QAction::triggered, tools, [core] { core.session().historyBack(); });
     QObject::connect(
         addButton(tools, QStyle::SP_ArrowForward, "Forward", "Shift+Ctrl+TAB  or  ALT+Right"),
-        &QAction::triggered, tools, [&core] { core.session().historyForward(); });
+        &QAction::triggered, tools, [core] { core.session().historyForward(); });
     QTreeView* tree = parts.tree;
     TreeModel* model = parts.model;
     QObject::connect(addButton(tools, QStyle::SP_ArrowUp, "go parent", "go parent"),
-                     &QAction::triggered, tools, [&core, tree, model] {
+                     &QAction::triggered, tools, [core, tree, model] {
                          TreeNode* node = core.session().tree().selected();
                          TreeNode* parent = node ? node->parent() : nullptr;
                          if (!parent || parent->data() <= 0 || core.session().editor().isEditing())
@@ -44,12 +44,12 @@ void bindHistoryButtons(Txp1& core, const HistoryButtonParts& parts) {
                          tree->setFocus();
                      });
     new QShortcut(
-        QKeySequence("Ctrl+X"), tree, [&core] { core.session().markSelected(); },
+        QKeySequence("Ctrl+X"), tree, [core] { core.session().markSelected(); },
         Qt::WidgetShortcut);
     QTreeView* list = parts.list;
     new QShortcut(
         QKeySequence("Ctrl+X"), list,
-        [&core, list] {
+        [core, list] {
             const QModelIndex current = list->currentIndex();
             core.session().markNode(
                 current.isValid() ? core.session().contentList().nodeAt(current.row()) : nullptr);

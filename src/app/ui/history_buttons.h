@@ -1,12 +1,11 @@
 #pragma once
+#include "app/core_access.h"
 // The navigation tool buttons (Back, Forward, go parent) and the mark key Ctrl+X of the tree
 // and the content list. The widgets and the core must outlive what this binds.
 class QToolBar;
 class QTreeView;
 
-namespace quib {
-class Txp1;
-}
+namespace quib {}
 
 namespace quib::ui {
 
@@ -19,6 +18,6 @@ struct HistoryButtonParts {
     QTreeView* list = nullptr;  // the content list
 };
 
-void bindHistoryButtons(Txp1& core, const HistoryButtonParts& parts);
+void bindHistoryButtons(CoreAccess core, const HistoryButtonParts& parts);
 
 }  // namespace quib::ui

@@ -4,7 +4,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "app/txp1.h"
+#include "app/core_access.h"
 #include "app/ui/icon_set.h"
 #include "app/ui/qt_ui.h"
 #include "tree/tree_node.h"
@@ -24,7 +24,7 @@ QAction* addAction(QMenu* menu, const QString& caption, const QList<QKeySequence
 
 }  // namespace
 
-HistoryMenus::HistoryMenus(QMenuBar* bar, Txp1& core, const IconSet& icons, QObject* parent)
+HistoryMenus::HistoryMenus(QMenuBar* bar, CoreAccess core, const IconSet& icons, QObject* parent)
     : QObject(parent), m_core(core), m_icons(icons) {
     m_history = bar->addMenu("History (&x)");
     addAction(m_history, "&Forward   ( = Shift+Ctrl+TAB  or => )",

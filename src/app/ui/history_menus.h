@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/txp1.h"
+#include "app/core_access.h"
 #include "tree/history.h"
 
 class QMenu;
@@ -20,7 +20,7 @@ class IconSet;
 class HistoryMenus : public QObject {
     Q_OBJECT
 public:
-    HistoryMenus(QMenuBar* bar, Txp1& core, const IconSet& icons, QObject* parent);
+    HistoryMenus(QMenuBar* bar, CoreAccess core, const IconSet& icons, QObject* parent);
 
     // Kept until the menu opens: a replay of many edits changes the history once per item,
     // and rebuilding the menu each time made a long undo several times slower.
@@ -36,7 +36,7 @@ private:
     };
     void rebuildHistory();
 
-    Txp1& m_core;
+    CoreAccess m_core;
     const IconSet& m_icons;
     QMenu* m_history;
     QMenu* m_mark;

@@ -20,14 +20,14 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/icon_retype.h"
-#include "app/target_commands.h"
+#include "app/core_access.h"
 #include "app/subsystems.h"
-#include "app/txp1.h"
+#include "app/target_commands.h"
 #include "app/ui/icon_set.h"
 #include "app/ui/qt_ui.h"
 #include "app/ui/tree_model.h"
 #include "model/type_table.h"
+#include "session/icon_retype.h"
 #include "tree/tree.h"
 
 namespace quib::ui {
@@ -95,10 +95,11 @@ private:
 
 }  // namespace
 
-IconChooserPanel::IconChooserPanel(Txp1& core, const IconSet& icons, const IconChooserParts& parts,
-                                   QWidget* window)
+IconChooserPanel::IconChooserPanel(CoreAccess core, TargetCommands& targets, const IconSet& icons,
+                                   const IconChooserParts& parts, QWidget* window)
     : QWidget(window),
       m_core(core),
+      m_targets(targets),
       m_icons(icons),
       m_parts(parts),
       m_chooser(core.session().types()) {
@@ -248,7 +249,7 @@ void IconChooserPanel::runCommand(int tag) {
 bool IconChooserPanel::applyIcon(int typeId) {
     TreeNode* node = m_core.session().tree().selected();
     ChangeIconUi ui(m_core.ui(), m_core.settings().iconChangeDlg, window());
-    const bool changed = applyChosenIcon(m_core, m_chooser, node, typeId, ui);
+    const bool changed = applyChosenIcon(m_core.session(), m_chooser, node, typeId, ui);
     if (changed && m_parts.tree) m_parts.tree->viewport()->update();
     return changed;
 }
@@ -365,7 +366,7 @@ void IconChooserPanel::copyPicture() {
 
 void IconChooserPanel::savePicture() {
     const int type = currentType();
-    const std::string folder = m_core.subsystems().targets().selectedFolder();
+    const std::string folder = m_targets.selectedFolder();
     std::error_code error;
     if (type <= 0 || folder.empty() || !std::filesystem::is_directory(folder, error))
         return m_core.ui().beep();

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "app/core_access.h"
 #include "model/icon_chooser.h"
 
 class QAction;
@@ -14,8 +15,10 @@ class QTreeView;
 class QTreeWidget;
 class QTreeWidgetItem;
 
+namespace quib {}
+
 namespace quib {
-class Txp1;
+class TargetCommands;
 }
 
 namespace quib::ui {
@@ -34,8 +37,8 @@ class IconChooserPanel : public QWidget {
 public:
     // Lies over the tree's left edge as a child of the tree. The core and the icons must
     // outlive the panel.
-    IconChooserPanel(Txp1& core, const IconSet& icons, const IconChooserParts& parts,
-                     QWidget* window);
+    IconChooserPanel(CoreAccess core, TargetCommands& targets, const IconSet& icons,
+                     const IconChooserParts& parts, QWidget* window);
     ~IconChooserPanel() override;
 
     static constexpr int kClosedWidth = 7;
@@ -71,7 +74,8 @@ private:
     void shrinkStep();
     void setWidth(int width);
 
-    Txp1& m_core;
+    CoreAccess m_core;
+    TargetCommands& m_targets;
     const IconSet& m_icons;
     IconChooserParts m_parts;
     QTreeWidget* m_list = nullptr;

@@ -12,9 +12,9 @@
 
 namespace quib::ui {
 
-InternetMenu::InternetMenu(QMenu* settings, QWidget* tree, Txp1& core, std::function<void(int)> run,
-                           QWidget* window)
-    : QObject(window), m_core(core), m_run(std::move(run)), m_window(window) {
+InternetMenu::InternetMenu(QMenu* settings, QWidget* tree, CoreAccess core, NetCommands& net,
+                           std::function<void(int)> run, QWidget* window)
+    : QObject(window), m_core(core), m_net(net), m_run(std::move(run)), m_window(window) {
     m_menu = settings->addMenu(QStringLiteral("InterNet Settings"));
     m_folder = m_menu->addAction(QString());
     connect(m_folder, &QAction::triggered, this, [this] {
@@ -55,12 +55,12 @@ InternetMenu::InternetMenu(QMenu* settings, QWidget* tree, Txp1& core, std::func
     tree->addAction(m_download);
     connect(m_download, &QAction::triggered, this, [this] { m_run(kTagDownloadInternetFile); });
 
-    core.subsystems().net().setDialogs(this);
+    net.setDialogs(this);
     refresh();
 }
 
 void InternetMenu::refresh() {
-    NetCommands& net = m_core.subsystems().net();
+    NetCommands& net = m_net;
     m_folder->setText(fromCore(m_core.settings().down));
     for (const auto& [action, tag] : m_options) {
         action->setChecked(net.checked(tag));

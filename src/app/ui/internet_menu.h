@@ -4,12 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "app/txp1.h"
+#include "app/core_access.h"
 #include "net/http/page_download.h"
 
 class QAction;
 class QMenu;
 class QWidget;
+
+namespace quib {
+class NetCommands;
+}
 
 namespace quib::ui {
 
@@ -21,8 +25,8 @@ namespace quib::ui {
 class InternetMenu : public QObject, public DownloadDialogs {
     Q_OBJECT
 public:
-    InternetMenu(QMenu* settings, QWidget* tree, Txp1& core, std::function<void(int)> run,
-                 QWidget* window);
+    InternetMenu(QMenu* settings, QWidget* tree, CoreAccess core, NetCommands& net,
+                 std::function<void(int)> run, QWidget* window);
 
     QMenu* menu() const { return m_menu; }
     QAction* downloadAction() const { return m_download; }
@@ -37,7 +41,8 @@ private:
     // Check states, enabling and the folder caption as the core has them now.
     void refresh();
 
-    Txp1& m_core;
+    CoreAccess m_core;
+    NetCommands& m_net;
     std::function<void(int)> m_run;
     QWidget* m_window;
     QMenu* m_menu;

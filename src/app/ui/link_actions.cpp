@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <QTreeView>
 
+#include "app/core_access.h"
 #include "app/edit_commands.h"
-#include "app/txp1.h"
 #include "app/ui/qt_ui.h"
 #include "app/ui/tree_model.h"
 #include "tree/links.h"
@@ -18,7 +18,7 @@ namespace {
 // Right arrow on a link jumps to its origin; elsewhere it keeps its usual meaning.
 class JumpKeyFilter : public QObject {
 public:
-    JumpKeyFilter(QTreeView* view, Txp1& core) : QObject(view), m_core(core) {}
+    JumpKeyFilter(QTreeView* view, CoreAccess core) : QObject(view), m_core(core) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -33,15 +33,15 @@ protected:
     }
 
 private:
-    Txp1& m_core;
+    CoreAccess m_core;
 };
 
 }  // namespace
 
-void bindLinkActions(QTreeView* view, TreeModel* model, Txp1& core) {
+void bindLinkActions(QTreeView* view, TreeModel* model, CoreAccess core) {
     view->setContextMenuPolicy(Qt::ActionsContextMenu);
     auto* clone = new QAction("Cl&one", view);
-    QObject::connect(clone, &QAction::triggered, view, [&core, view] {
+    QObject::connect(clone, &QAction::triggered, view, [core, view] {
         // While an item text is edited the command copies the editor's selected text.
         if (core.session().editor().isEditing()) {
             auto* editor = view->findChild<QLineEdit*>();
@@ -53,12 +53,12 @@ void bindLinkActions(QTreeView* view, TreeModel* model, Txp1& core) {
     });
     auto* cloneIn = new QAction("Clone-&In", view);
     QObject::connect(cloneIn, &QAction::triggered, view,
-                     [&core] { core.session().cloneSelected(true); });
+                     [core] { core.session().cloneSelected(true); });
     auto* jump = new QAction("goto origin  ( inside treeView )  ==> DClick  OR  right arrow", view);
-    QObject::connect(jump, &QAction::triggered, view, [&core] { core.dispatchCommand(541); });
+    QObject::connect(jump, &QAction::triggered, view, [core] { core.dispatchCommand(541); });
     view->addActions({clone, cloneIn, jump});
     view->installEventFilter(new JumpKeyFilter(view, core));
-    QObject::connect(view, &QTreeView::doubleClicked, view, [&core, model](const QModelIndex& i) {
+    QObject::connect(view, &QTreeView::doubleClicked, view, [core, model](const QModelIndex& i) {
         if (isJumpSource(model->nodeAt(i))) core.dispatchCommand(541);
     });
 }

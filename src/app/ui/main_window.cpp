@@ -22,23 +22,24 @@
 #include <QWindow>
 #include <chrono>
 
+#include "app/subsystems.h"
 #include "app/ui/clipboard_actions.h"
 #include "app/ui/content_list_panel.h"
 #include "app/ui/exec_bindings.h"
 #include "app/ui/file_viewer.h"
 #include "app/ui/history_menus.h"
 #include "app/ui/icon_chooser_panel.h"
-#include "app/ui/tree_drag_drop.h"
-#include "app/ui/tree_expand_rules.h"
 #include "app/ui/link_actions.h"
 #include "app/ui/list_gestures.h"
 #include "app/ui/result_list_actions.h"
-#include "app/ui/tree_editing.h"
 #include "app/ui/search_panel.h"
 #include "app/ui/target_box.h"
+#include "app/ui/tree_drag_drop.h"
+#include "app/ui/tree_editing.h"
+#include "app/ui/tree_expand_rules.h"
 #include "app/ui/tree_model.h"
-#include "app/ui/window_options.h"
 #include "app/ui/value_total_actions.h"
+#include "app/ui/window_options.h"
 #include "settings/data_folders.h"
 #include "settings/settings.h"
 #include "store/store.h"
@@ -64,25 +65,29 @@ MainWindow::MainWindow(QWidget* parent)
       m_core(std::make_unique<Txp1>(Platform{m_ui, m_shell, m_clock, m_instances, nullptr, &m_clipboard})) {
     m_model = std::make_unique<TreeModel>(m_core->session().tree(), m_icons);
     m_core->setView(this);
+    m_parts = &m_core->subsystems();
     buildLayout();
     buildMenus();
     bindTreeView();
-    bindLinkActions(m_treeView, m_model.get(), *m_core);
-    m_editing = std::make_unique<TreeEditing>(this, m_treeView, m_model.get(), *m_core);
+    CoreAccess core = m_core->access();
+    bindLinkActions(m_treeView, m_model.get(), core);
+    m_editing = std::make_unique<TreeEditing>(this, m_treeView, m_model.get(), core);
     m_editing->buildMenu(menuBar());
-    (new ClipboardActions(*m_core, m_treeView, m_contentList, this))->build(m_editing->menu());
-    m_dragDrop = new TreeDragDrop(*m_core, m_treeView, m_model.get(), this);
-    bindValueTotalActions(*m_core, m_treeView, m_contentList, m_searchPanel->hitList());
+    (new ClipboardActions(core, m_treeView, m_contentList, this))->build(m_editing->menu());
+    m_dragDrop = new TreeDragDrop(core, m_treeView, m_model.get(), this);
+    bindValueTotalActions(core, m_treeView, m_contentList, m_searchPanel->hitList());
     m_listPanel->setDragDrop(m_dragDrop);
-    new ExecBindings(*m_core,
+    new ExecBindings(core, m_parts->exec(),
                      {this, m_treeView, m_model.get(), m_contentList, m_pathBar, m_targetBox,
                       m_viewer, m_searchPanel.get(), [this] { windowCommand(901); }},
                      this);
-    new TargetBox(*m_core, {this, m_targetBox, m_treeView, m_contentList, m_panels[3]}, this);
-    new IconChooserPanel(*m_core, m_icons, {m_treeView, m_model.get(), m_searchBox}, this);
-    bindResultListActions(*m_core, {m_leftResults, m_rightResults, m_contentList,
-                                    m_historyMenus->markMenu(), this});
-    new TreeExpandRules(*m_core, m_treeView, m_model.get());
+    new TargetBox(core, m_parts->targets(), m_parts->backup(),
+                  {this, m_targetBox, m_treeView, m_contentList, m_panels[3]}, this);
+    new IconChooserPanel(core, m_parts->targets(), m_icons,
+                         {m_treeView, m_model.get(), m_searchBox}, this);
+    bindResultListActions(
+        core, {m_leftResults, m_rightResults, m_contentList, m_historyMenus->markMenu(), this});
+    new TreeExpandRules(core, m_treeView, m_model.get());
     new ListGestures({m_contentList, m_leftResults, m_rightResults, m_resultSplitter});
     m_ui.setCancelHandler([this] {
         m_core->busy().requestCancel();
@@ -102,10 +107,13 @@ MainWindow::MainWindow(QWidget* parent)
     // The key repeat is the X11 display's; other window systems keep it to themselves.
     if (QGuiApplication::platformName() == "xcb")
         m_keyboard = std::make_unique<desktop::KeyboardRepeat>();
-    auto sounds = [this](const Settings& s) { m_ui.setSoundChoice({s.sndx, s.sndLow, s.sndSys}); };
+    auto sounds = [this](const Settings& s) {
+        m_ui.setSoundChoice({s.sndx, s.sndLow, s.sndSys});
+        m_core->setAutosave(s.autosave);
+    };
     m_options = new WindowOptions({this, m_treeView, m_viewer, m_settingsMenu, m_infoMenu,
                                    m_toolsMenu, sounds, m_keyboard.get()},
-                                  *m_core, this);
+                                  m_core->access(), this);
 }
 
 MainWindow::~MainWindow() {
@@ -167,7 +175,8 @@ void MainWindow::buildLayout() {
 
     m_pathBar = new QTreeView;
     m_contentList = new QTreeView;
-    m_listPanel = new ContentListPanel(*m_core, m_icons, m_pathBar, m_contentList, this);
+    m_listPanel = new ContentListPanel(m_core->access(), m_parts->exec(), m_icons, m_pathBar,
+                                       m_contentList, this);
     auto* right = new QWidget;
     auto* rightLayout = new QVBoxLayout(right);
     rightLayout->setContentsMargins(0, 0, 0, 0);
@@ -208,7 +217,7 @@ void MainWindow::buildLayout() {
         SearchPanelParts{this, m_searchBox, searchLayout, m_resultSplitter, m_leftResults,
                          m_rightResults, m_treeView,
                          [this](const std::string& text) { showStatus(text); }, right},
-        *m_core, m_icons);
+        m_core->access(), m_icons);
 
     auto* main = new QSplitter(Qt::Vertical);
     main->addWidget(m_workSplitter);

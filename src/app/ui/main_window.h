@@ -118,6 +118,7 @@ private:
     QtClipboard m_clipboard;
     IconSet m_icons;
     std::unique_ptr<Txp1> m_core;
+    Subsystems* m_parts = nullptr;  // the core's, each handed to the binder that binds it
     std::unique_ptr<TreeModel> m_model;
 
     QTreeView* m_treeView = nullptr;

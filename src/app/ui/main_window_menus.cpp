@@ -79,7 +79,7 @@ void MainWindow::runCommand(int tag) {
 void MainWindow::buildMenus() {
     buildFileMenu();
     buildViewMenu();
-    m_historyMenus = new HistoryMenus(menuBar(), *m_core, m_icons, this);
+    m_historyMenus = new HistoryMenus(menuBar(), m_core->access(), m_icons, this);
     new QShortcut(QKeySequence(Qt::Key_F4), this, [this] {
         QMenu* menu = m_historyMenus->historyMenu();
         menu->popup(mapToGlobal(menuBar()->actionGeometry(menu->menuAction()).bottomLeft()));
@@ -87,8 +87,9 @@ void MainWindow::buildMenus() {
     new QShortcut(QKeySequence("Ctrl+S"), this,
                   [this] { m_core->session().contentList().toggleSort(); });
     m_listPanel->buildMenu(new QMenu(this));
-    new FeedMenu(menuBar(), m_treeView, m_viewer, *m_core, [this](int tag) { runCommand(tag); },
-                 this);
+    new FeedMenu(
+        menuBar(), m_treeView, m_viewer, m_core->access(), m_parts->feeds(),
+        [this](int tag) { runCommand(tag); }, this);
     m_workshopMenu = menuBar()->addMenu(tr("&Workshop"));
     m_infoMenu = menuBar()->addMenu("&Info");
     m_infoMenu->addAction("&About quIb ...", this, [this] {
@@ -101,7 +102,7 @@ void MainWindow::buildMenus() {
     tools->setObjectName("tools");
     for (QAction* a : m_storeActions)
         if (a->data().toInt() == kTagSave) tools->addAction(a);
-    bindHistoryButtons(*m_core, {tools, m_treeView, m_model.get(), m_contentList});
+    bindHistoryButtons(m_core->access(), {tools, m_treeView, m_model.get(), m_contentList});
 }
 
 void MainWindow::buildFileMenu() {
@@ -133,8 +134,9 @@ void MainWindow::buildFileMenu() {
     m_settingsMenu = settings;
     // The window's own options stay open without a store; what reads the store does not.
     m_storeActions << addCommand(settings, "DB Test && Repair", kTagDbTest);
-    auto* internet =
-        new InternetMenu(settings, m_treeView, *m_core, [this](int tag) { runCommand(tag); }, this);
+    auto* internet = new InternetMenu(
+        settings, m_treeView, m_core->access(), m_parts->net(),
+        [this](int tag) { runCommand(tag); }, this);
     m_storeActions << internet->menu()->menuAction();
     storeCommandsEnabled(false);
 }
@@ -170,10 +172,10 @@ void MainWindow::buildViewMenu() {
                QKeySequence("Ctrl+J"));
     view->addSeparator();
     addCommand(view, "treePage", kTagTreePage, QKeySequence("Ctrl+5"));
-    m_core->subsystems().pageExport().setDialogs(new PageExportDialog(this));
+    m_parts->pageExport().setDialogs(new PageExportDialog(this));
     addCommand(view, "treePage  -  &Optionen ...", kTagTreePageOptions,
                QKeySequence("Ctrl+Shift+5"));
-    m_core->subsystems().pageOptions().setBoard(new ToptionBoard(this));
+    m_parts->pageOptions().setBoard(new ToptionBoard(this));
 }
 
 void MainWindow::historyChanged(const std::vector<HistoryEntry>& entries, int position) {
@@ -226,7 +228,7 @@ void MainWindow::workshopMenuChanged(const std::vector<WorkshopEntry>& entries) 
         TreeNode* node = e.node;
         connect(a, &QAction::triggered, this, [this, node] {
             // File, e-mail and web entries are executed; the others are shown in the tree.
-            if (!m_core->subsystems().exec().workshopChosen(node))
+            if (!m_parts->exec().workshopChosen(node))
                 m_core->session().loader().node_setSelectedPos(node, true, false);
         });
         if (e.level < 2 && node->childCount() > 0) {

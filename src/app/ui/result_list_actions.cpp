@@ -6,8 +6,8 @@
 #include <QMenu>
 #include <QTreeView>
 
+#include "app/core_access.h"
 #include "app/edit_commands.h"
-#include "app/txp1.h"
 #include "app/ui/search_dialogs.h"
 #include "model/type_ids.h"
 #include "model/type_table.h"
@@ -29,7 +29,7 @@ QAction* addCommand(QWidget* view, const QString& caption, const QList<QKeySeque
 
 // The item of the list's focused row, its branch loaded; null after the message that says
 // why there is none.
-TreeNode* rowItem(Txp1& core, QListView* view, bool hits) {
+TreeNode* rowItem(CoreAccess core, QListView* view, bool hits) {
     const QModelIndex current = view->currentIndex();
     if (!current.isValid()) {
         core.ui().message("no selection");
@@ -43,7 +43,7 @@ TreeNode* rowItem(Txp1& core, QListView* view, bool hits) {
     return node;
 }
 
-std::string listText(Txp1& core, bool hits) {
+std::string listText(CoreAccess core, bool hits) {
     const bool typed = !core.session().paster().options().untyped;
     std::string text;
     const int count = core.session().search().hitCount();
@@ -57,7 +57,7 @@ std::string listText(Txp1& core, bool hits) {
     return text;
 }
 
-void searchListItem(Txp1& core, QTreeView* list) {
+void searchListItem(CoreAccess core, QTreeView* list) {
     const QModelIndex current = list->currentIndex();
     TreeNode* node =
         current.isValid() ? core.session().contentList().nodeAt(current.row()) : nullptr;
@@ -69,7 +69,7 @@ void searchListItem(Txp1& core, QTreeView* list) {
 }
 
 // The element search of the content list's row: the chosen elements go to the search.
-void searchListElements(Txp1& core, QTreeView* list, QWidget* window) {
+void searchListElements(CoreAccess core, QTreeView* list, QWidget* window) {
     const QModelIndex current = list->currentIndex();
     TreeNode* node =
         current.isValid() ? core.session().contentList().nodeAt(current.row()) : nullptr;
@@ -82,33 +82,34 @@ void searchListElements(Txp1& core, QTreeView* list, QWidget* window) {
 
 }  // namespace
 
-void bindResultListActions(Txp1& core, const ResultListParts& parts) {
+void bindResultListActions(CoreAccess core, const ResultListParts& parts) {
     for (QListView* view : {parts.parents, parts.hits}) {
         const bool hits = view == parts.hits;
-        addCommand(view, "Mark Item", {QKeySequence("Ctrl+X")}, [&core, view, hits] {
+        addCommand(view, "Mark Item", {QKeySequence("Ctrl+X")}, [core, view, hits] {
             if (TreeNode* node = rowItem(core, view, hits)) core.session().markNode(node);
         });
         addCommand(view, "Item Copy",
                    {QKeySequence("Ctrl+U"), QKeySequence("Ctrl+C"), QKeySequence("Ctrl+Ins")},
-                   [&core, view, hits] {
-            if (TreeNode* node = rowItem(core, view, hits)) core.session().paster().copyItem(node);
+                   [core, view, hits] {
+                       if (TreeNode* node = rowItem(core, view, hits))
+                           core.session().paster().copyItem(node);
                    });
         addCommand(view, "List Copy", {QKeySequence("Ctrl+Shift+U"), QKeySequence("Ctrl+Shift+C")},
-                   [&core, hits] {
+                   [core, hits] {
                        if (core.session().search().hitCount() == 0) return core.ui().beep();
                        core.clipboard().setText(listText(core, hits));
                        core.ui().sound(Sound::CopyOrSave);
                    });
     }
     QTreeView* list = parts.contentList;
-    addCommand(list, "Search Item", {}, [&core, list] { searchListItem(core, list); });
+    addCommand(list, "Search Item", {}, [core, list] { searchListItem(core, list); });
     QWidget* window = parts.window;
     addCommand(list, "&Search Item-Elements ...", {},
-               [&core, list, window] { searchListElements(core, list, window); });
+               [core, list, window] { searchListElements(core, list, window); });
     if (!parts.markMenu) return;
     QListView* parents = parts.parents;
     QListView* hits = parts.hits;
-    QObject::connect(parts.markMenu, &QMenu::aboutToShow, parts.markMenu, [&core, parents, hits] {
+    QObject::connect(parts.markMenu, &QMenu::aboutToShow, parts.markMenu, [core, parents, hits] {
         QWidget* focused = QApplication::focusWidget();
         if (focused != parents && focused != hits) return;
         if (TreeNode* node = rowItem(core, static_cast<QListView*>(focused), focused == hits))

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/core_access.h"
 // The commands of the two search result lists (mark, Item Copy, List Copy) and "Search Item"
 // and "Search Item-Elements ..." in the content list's menu. The widgets and the core must outlive what this binds.
 class QListView;
@@ -6,9 +7,7 @@ class QMenu;
 class QTreeView;
 class QWidget;
 
-namespace quib {
-class Txp1;
-}
+namespace quib {}
 
 namespace quib::ui {
 
@@ -20,6 +19,6 @@ struct ResultListParts {
     QWidget* window = nullptr;  // parent of the element search dialog
 };
 
-void bindResultListActions(Txp1& core, const ResultListParts& parts);
+void bindResultListActions(CoreAccess core, const ResultListParts& parts);
 
 }  // namespace quib::ui

@@ -18,8 +18,8 @@
 #include <QToolButton>
 #include <QTreeView>
 
+#include "app/core_access.h"
 #include "app/search_drop.h"
-#include "app/txp1.h"
 #include "app/ui/qt_ui.h"
 #include "app/ui/search_dialogs.h"
 #include "app/ui/search_result_model.h"
@@ -43,7 +43,7 @@ bool EscapeClaim::eventFilter(QObject* watched, QEvent* event) {
     return true;
 }
 
-SearchPanel::SearchPanel(const SearchPanelParts& parts, Txp1& core, const IconSet& icons)
+SearchPanel::SearchPanel(const SearchPanelParts& parts, CoreAccess core, const IconSet& icons)
     : m_parts(parts), m_core(core), m_search(core.session().search()) {
     m_hitModel = new SearchResultModel(m_search, icons, SearchResultModel::Side::Hits, this);
     m_parentModel = new SearchResultModel(m_search, icons, SearchResultModel::Side::Parents, this);

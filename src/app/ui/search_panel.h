@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core_access.h"
 #include "search/search_view.h"
 
 class QAction;
@@ -23,7 +24,6 @@ class QMimeData;
 
 namespace quib {
 class Search;
-class Txp1;
 }  // namespace quib
 
 namespace quib::ui {
@@ -66,7 +66,7 @@ struct SearchPanelParts {
 // the parts must outlive the panel.
 class SearchPanel : public QObject, private SearchView {
 public:
-    SearchPanel(const SearchPanelParts& parts, Txp1& core, const IconSet& icons);
+    SearchPanel(const SearchPanelParts& parts, CoreAccess core, const IconSet& icons);
     ~SearchPanel() override;
     // Text or an item dropped on the search box: searched at once. False for no text.
     bool searchDropped(const QMimeData* data);
@@ -119,7 +119,7 @@ private:
     static constexpr int kMinResultsHeight = 120;
 
     SearchPanelParts m_parts;
-    Txp1& m_core;
+    CoreAccess m_core;
     Search& m_search;
     QPushButton* m_find = nullptr;
     QLabel* m_label = nullptr;

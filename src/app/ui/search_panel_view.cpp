@@ -8,7 +8,7 @@
 #include <QSplitter>
 #include <QTreeView>
 
-#include "app/txp1.h"
+#include "app/core_access.h"
 #include "app/ui/qt_ui.h"
 #include "app/ui/search_dialogs.h"
 #include "app/ui/search_panel.h"

@@ -19,8 +19,9 @@
 #include <QTreeView>
 #include <QUrl>
 
+#include "app/core_access.h"
 #include "app/subsystems.h"
-#include "app/txp1.h"
+#include "app/target_commands.h"
 #include "app/ui/backup_menu.h"
 #include "app/ui/qt_ui.h"
 #include "tree/node_registry.h"
@@ -34,8 +35,9 @@ const char* const kOwnFormat = "application/x-quib-item";
 
 }  // namespace
 
-TargetBox::TargetBox(Txp1& core, const TargetBoxParts& parts, QObject* parent)
-    : QObject(parent), m_core(core), m_parts(parts) {
+TargetBox::TargetBox(CoreAccess core, TargetCommands& targets, BackupCommands& backup,
+                     const TargetBoxParts& parts, QObject* parent)
+    : QObject(parent), m_core(core), m_targets(targets), m_backup(backup), m_parts(parts) {
     QComboBox* box = m_parts.box;
     box->setToolTip(tr("targetBox  ( Ctrl+B )  OR  local menu  ( Shift+Ctrl+B )"));
     box->setAcceptDrops(true);
@@ -44,9 +46,9 @@ TargetBox::TargetBox(Txp1& core, const TargetBoxParts& parts, QObject* parent)
     box->setMinimumContentsLength(12);
     box->setStyleSheet("QComboBox { background: silver; }");
     box->installEventFilter(this);
-    m_core.subsystems().targets().setDialogs(this);
+    m_targets.setDialogs(this);
     connect(box, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (!m_filling) m_core.subsystems().targets().select(index);
+        if (!m_filling) m_targets.select(index);
     });
     new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_B), m_parts.window,
                   [this] { m_parts.box->setFocus(); });
@@ -58,7 +60,7 @@ TargetBox::TargetBox(Txp1& core, const TargetBoxParts& parts, QObject* parent)
     refill();
     // The list lives in the settings file, which the start-up finds first: read it once the
     // window runs.
-    QTimer::singleShot(0, this, [this] { m_core.subsystems().targets().started(); });
+    QTimer::singleShot(0, this, [this] { m_targets.started(); });
 }
 
 // The core goes before the window's children and takes the dialogs set here with it.
@@ -68,9 +70,8 @@ void TargetBox::refill() {
     m_filling = true;
     QComboBox* box = m_parts.box;
     box->clear();
-    for (const std::string& entry : m_core.subsystems().targets().list().entries())
-        box->addItem(fromCore(entry));
-    box->setCurrentIndex(m_core.subsystems().targets().selected());
+    for (const std::string& entry : m_targets.list().entries()) box->addItem(fromCore(entry));
+    box->setCurrentIndex(m_targets.selected());
     m_filling = false;
 }
 
@@ -118,23 +119,22 @@ void TargetBox::buildMenu() {
     m_menu->addSeparator();
     addEntry(tr("Deleted Files   O&PEN deleted files DIR"), kTagOpenDeletedFiles);
     addEntry(tr("Deleted Files   MOVE all deleted files to the bitbucket"), kTagTrashDeletedFiles);
-    new BackupMenu(m_core, m_menu, m_parts.window, this);
+    new BackupMenu(m_core, m_backup, m_menu, m_parts.window, this);
     m_menu->addSeparator();
     m_repeat = m_menu->addAction(tr("Repeat Copy and Move automaticly   (not by DnD)"));
     m_repeat->setCheckable(true);
-    connect(m_repeat, &QAction::toggled, this,
-            [this](bool on) { m_core.subsystems().targets().setRepeatOption(on); });
+    connect(m_repeat, &QAction::toggled, this, [this](bool on) { m_targets.setRepeatOption(on); });
     m_samePath = m_menu->addAction(tr("Ask gen/use same source file path at target drive"));
     m_samePath->setCheckable(true);
     connect(m_samePath, &QAction::toggled, this,
-            [this](bool on) { m_core.subsystems().targets().setSamePathOption(on); });
+            [this](bool on) { m_targets.setSamePathOption(on); });
     connect(m_menu, &QMenu::aboutToShow, this, &TargetBox::enableEntries);
 }
 
 void TargetBox::enableEntries() {
-    const TargetCommands::MenuState s = m_core.subsystems().targets().menuState(false);
-    m_repeat->setChecked(m_core.subsystems().targets().fileOps().repeatOption);
-    m_samePath->setChecked(m_core.subsystems().targets().fileOps().samePathOption);
+    const TargetCommands::MenuState s = m_targets.menuState(false);
+    m_repeat->setChecked(m_targets.fileOps().repeatOption);
+    m_samePath->setChecked(m_targets.fileOps().samePathOption);
     for (QAction* a : m_menu->actions()) {
         switch (a->data().toInt()) {
             case kTagFileMove:
@@ -239,8 +239,8 @@ bool TargetBox::dropEvent(QEvent* event) {
         // Questions come after the drag has ended: a modal box inside a drop would block it.
         QTimer::singleShot(0, this, [this, ix, mods, fromList] {
             TreeNode* node = m_core.session().registry().find(ix);
-            m_core.subsystems().targets().itemDropped(node, mods & Qt::ControlModifier, mods & Qt::ShiftModifier,
-                                         fromList);
+            m_targets.itemDropped(node, mods & Qt::ControlModifier, mods & Qt::ShiftModifier,
+                                  fromList);
         });
         return true;
     }
@@ -262,7 +262,7 @@ bool TargetBox::dropEvent(QEvent* event) {
                 m_core.session().dropFromOutside(ClipboardContent{toCore(address), {}, {}}, at,
                                                  false);
         } else {
-            m_core.subsystems().targets().addDropped(paths);
+            m_targets.addDropped(paths);
         }
     });
     return true;

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <functional>
 
+#include "app/core_access.h"
 #include "app/target_commands.h"
 
 class QAction;
@@ -17,9 +18,12 @@ class QMenu;
 class QTreeView;
 class QWidget;
 
+namespace quib {}
+
 namespace quib {
-class Txp1;
-}
+class TargetCommands;
+class BackupCommands;
+}  // namespace quib
 
 namespace quib::ui {
 
@@ -36,7 +40,8 @@ class TargetBox : public QObject, private TargetDialogs {
 public:
     // Everything given must outlive the box; the box's menu is the one the execution
     // bindings made, extended here.
-    TargetBox(Txp1& core, const TargetBoxParts& parts, QObject* parent);
+    TargetBox(CoreAccess core, TargetCommands& targets, BackupCommands& backup,
+              const TargetBoxParts& parts, QObject* parent);
     ~TargetBox() override;
 
     // Fills the box from the list and shows the selected entry.
@@ -63,7 +68,9 @@ private:
     bool dropEvent(QEvent* event);
     bool typedToSearch(QKeyEvent* key);
 
-    Txp1& m_core;
+    CoreAccess m_core;
+    TargetCommands& m_targets;
+    BackupCommands& m_backup;
     TargetBoxParts m_parts;
     QMenu* m_menu = nullptr;
     QAction* m_repeat = nullptr;

@@ -9,7 +9,7 @@
 #include <QTreeView>
 #include <QUrl>
 
-#include "app/txp1.h"
+#include "app/core_access.h"
 #include "app/ui/qt_ui.h"
 #include "app/ui/tree_model.h"
 #include "model/type_ids.h"
@@ -24,7 +24,7 @@ const char* const kOwnFormat = "application/x-quib-item";
 
 }  // namespace
 
-TreeDragDrop::TreeDragDrop(Txp1& core, QTreeView* view, TreeModel* model, QObject* parent)
+TreeDragDrop::TreeDragDrop(CoreAccess core, QTreeView* view, TreeModel* model, QObject* parent)
     : QObject(parent), m_core(core), m_view(view), m_model(model) {
     m_view->setAcceptDrops(true);
     m_view->viewport()->setAcceptDrops(true);
@@ -60,12 +60,23 @@ bool TreeDragDrop::startDrag(TreeNode* node, QWidget* source, bool copyOnly) {
 bool TreeDragDrop::drop(const QMimeData* data, TreeNode* target, TreeNode* own,
                         Qt::KeyboardModifiers mods) {
     const bool inside = mods & Qt::ShiftModifier;
-    if (own) return m_core.session().dropTreeNode(own, target, inside, mods & Qt::ControlModifier);
+    StoreSession& session = m_core.session();
     ClipboardContent content;
-    for (const QUrl& url : data->urls())
-        if (url.isLocalFile()) content.files.push_back(toCore(url.toLocalFile()));
-    if (content.files.empty()) content.text = toCore(data->text());
-    return m_core.session().dropFromOutside(content, target, inside);
+    if (!own) {
+        for (const QUrl& url : data->urls())
+            if (url.isLocalFile()) content.files.push_back(toCore(url.toLocalFile()));
+        if (content.files.empty()) content.text = toCore(data->text());
+        if (!target || session.isEditing() || !session.store().isOpen() || content.empty())
+            return false;
+    }
+    // A drop while another operation runs would write under its open transaction.
+    if (m_core.busy().active()) {
+        m_core.ui().beep();
+        return false;
+    }
+    BusyState::Scope busy(m_core.busy());
+    if (own) return session.dropTreeNode(own, target, inside, mods & Qt::ControlModifier);
+    return session.dropFromOutside(content, target, inside);
 }
 
 bool TreeDragDrop::eventFilter(QObject*, QEvent* event) {

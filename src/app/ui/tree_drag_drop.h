@@ -2,12 +2,13 @@
 #include <QObject>
 #include <QPoint>
 
+#include "app/core_access.h"
+
 class QTreeView;
 class QMimeData;
 class QWidget;
 
 namespace quib {
-class Txp1;
 class TreeNode;
 }
 
@@ -21,7 +22,7 @@ class TreeModel;
 class TreeDragDrop : public QObject {
     Q_OBJECT
 public:
-    TreeDragDrop(Txp1& core, QTreeView* view, TreeModel* model, QObject* parent);
+    TreeDragDrop(CoreAccess core, QTreeView* view, TreeModel* model, QObject* parent);
 
     // The data a drag of `node` carries.
     QMimeData* dragData(const TreeNode* node) const;
@@ -37,7 +38,7 @@ protected:
 private:
     TreeNode* nodeAt(const QPoint& pos) const;
 
-    Txp1& m_core;
+    CoreAccess m_core;
     QTreeView* m_view;
     TreeModel* m_model;
     QPoint m_pressAt;

@@ -15,7 +15,7 @@
 #include <QStatusBar>
 #include <QTreeView>
 
-#include "app/txp1.h"
+#include "app/core_access.h"
 #include "app/ui/edit_recorder_view.h"
 #include "app/ui/qt_ui.h"
 #include "app/ui/tree_model.h"
@@ -42,7 +42,7 @@ int clicheNumber(const QKeyEvent* key) {
 
 }  // namespace
 
-TreeEditing::TreeEditing(QMainWindow* window, QTreeView* view, TreeModel* model, Txp1& core)
+TreeEditing::TreeEditing(QMainWindow* window, QTreeView* view, TreeModel* model, CoreAccess core)
     : QObject(window), m_window(window), m_view(view), m_model(model), m_core(core) {
     m_marker = new QFrame(view->viewport());
     m_marker->setObjectName("moveMarker");

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <functional>
 
+#include "app/core_access.h"
+
 class QAction;
 class QFrame;
 class QMainWindow;
@@ -13,7 +15,6 @@ class QMenuBar;
 class QTreeView;
 
 namespace quib {
-class Txp1;
 struct EditBox;
 }  // namespace quib
 
@@ -28,7 +29,7 @@ class TreeModel;
 class TreeEditing : public QObject {
     Q_OBJECT
 public:
-    TreeEditing(QMainWindow* window, QTreeView* view, TreeModel* model, Txp1& core);
+    TreeEditing(QMainWindow* window, QTreeView* view, TreeModel* model, CoreAccess core);
     ~TreeEditing() override;
 
     void buildMenu(QMenuBar* bar);
@@ -61,7 +62,7 @@ private:
     QMainWindow* m_window;
     QTreeView* m_view;
     TreeModel* m_model;
-    Txp1& m_core;
+    CoreAccess m_core;
     QMenu* m_menu = nullptr;
     QList<QAction*> m_actions;
     // The window's save entries, found once: the recorder reports its state after every item

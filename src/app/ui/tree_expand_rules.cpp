@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <QTreeView>
 
-#include "app/txp1.h"
+#include "app/core_access.h"
 #include "app/ui/tree_model.h"
 #include "tree/tree.h"
 
@@ -29,7 +29,7 @@ bool ownsCtrlClick(const TreeNode* node) {
 
 }  // namespace
 
-TreeExpandRules::TreeExpandRules(Txp1& core, QTreeView* tree, TreeModel* model)
+TreeExpandRules::TreeExpandRules(CoreAccess core, QTreeView* tree, TreeModel* model)
     : QObject(tree), m_core(core), m_tree(tree), m_model(model) {
     tree->viewport()->installEventFilter(this);
     connect(tree, &QTreeView::expanded, this, [this](const QModelIndex& index) {

@@ -5,11 +5,11 @@
 // closes them (beep when none changed); a selected node that opens enters the history.
 #include <QObject>
 
+#include "app/core_access.h"
+
 class QTreeView;
 
-namespace quib {
-class Txp1;
-}
+namespace quib {}
 
 namespace quib::ui {
 
@@ -19,7 +19,7 @@ class TreeExpandRules : public QObject {
     Q_OBJECT
 public:
     // The core, the tree and its model must outlive this object (a child of the tree).
-    TreeExpandRules(Txp1& core, QTreeView* tree, TreeModel* model);
+    TreeExpandRules(CoreAccess core, QTreeView* tree, TreeModel* model);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -29,7 +29,7 @@ private:
     // Opens (or closes) the children of `index`; false when none changed.
     bool setChildrenExpanded(const QModelIndex& index, bool open);
 
-    Txp1& m_core;
+    CoreAccess m_core;
     QTreeView* m_tree;
     TreeModel* m_model;
 };

@@ -6,8 +6,8 @@
 #include <QMenu>
 #include <QTreeView>
 
+#include "app/core_access.h"
 #include "app/subsystems.h"
-#include "app/txp1.h"
 #include "app/value_commands.h"
 #include "values/value_totals.h"
 
@@ -17,10 +17,10 @@ namespace {
 
 // A sub-menu entry in the widget's context menu whose one item runs the command.
 QAction* addTotalMenu(QWidget* view, const QString& caption, const QString& item, int tag,
-                      Txp1& core) {
+                      CoreAccess core) {
     auto* menu = new QMenu(caption, view);
     QObject::connect(menu->addAction(item), &QAction::triggered, view,
-                     [&core, tag] { core.dispatchCommand(tag); });
+                     [core, tag] { core.dispatchCommand(tag); });
     QAction* entry = menu->menuAction();
     view->addAction(entry);
     return entry;
@@ -35,7 +35,8 @@ char localeSeparator() {
 
 }  // namespace
 
-void bindValueTotalActions(Txp1& core, QTreeView* tree, QTreeView* contentList, QListView* hits) {
+void bindValueTotalActions(CoreAccess core, QTreeView* tree, QTreeView* contentList,
+                           QListView* hits) {
     core.session().values().setDecimalSeparator(localeSeparator());
     auto* separator = new QAction(tree);
     separator->setSeparator(true);
@@ -46,7 +47,7 @@ void bindValueTotalActions(Txp1& core, QTreeView* tree, QTreeView* contentList, 
     addTotalMenu(hits, "Value Total", ".ph=", kTagValueTotalHits, core);
     auto* money = new QAction("Money Total", hits);
     QObject::connect(money, &QAction::triggered, hits,
-                     [&core] { core.dispatchCommand(kTagMoneyTotalHits); });
+                     [core] { core.dispatchCommand(kTagMoneyTotalHits); });
     hits->addAction(money);
 }
 

@@ -1,11 +1,10 @@
 #pragma once
+#include "app/core_access.h"
 
 class QListView;
 class QTreeView;
 
-namespace quib {
-class Txp1;
-}
+namespace quib {}
 
 namespace quib::ui {
 
@@ -13,6 +12,7 @@ namespace quib::ui {
 // "&Value Total" in the content list's, "Value Total" and "Money Total" in the hit list's. The
 // amounts are read with the decimal separator of the user's locale. The core and the views
 // must outlive the actions (they belong to the views).
-void bindValueTotalActions(Txp1& core, QTreeView* tree, QTreeView* contentList, QListView* hits);
+void bindValueTotalActions(CoreAccess core, QTreeView* tree, QTreeView* contentList,
+                           QListView* hits);
 
 }  // namespace quib::ui

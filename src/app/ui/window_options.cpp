@@ -8,7 +8,7 @@
 #include <QScreen>
 #include <QTreeView>
 
-#include "app/txp1.h"
+#include "app/core_access.h"
 #include "app/ui/keyboard_fast_option.h"
 #include "app/ui/qt_ui.h"
 #include "app/ui/tree_line_style.h"
@@ -28,8 +28,11 @@ constexpr int kShortMenuTags[] = {1030, 1610, 1620, 1710, 1720};
 
 }  // namespace
 
-WindowOptions::WindowOptions(Parts parts, Txp1& core, QObject* parent)
-    : QObject(parent), m_parts(std::move(parts)), m_core(core), m_treeStyle(new TreeLineStyle),
+WindowOptions::WindowOptions(Parts parts, CoreAccess core, QObject* parent)
+    : QObject(parent),
+      m_parts(std::move(parts)),
+      m_core(core),
+      m_treeStyle(new TreeLineStyle),
       m_menu(m_parts.settingsMenu->addMenu("&Options")) {
     m_treeStyle->setParent(this);
     m_parts.tree->setStyle(m_treeStyle);
@@ -60,7 +63,6 @@ QAction* WindowOptions::addToggle(const QString& caption, bool Settings::*flag) 
     action->setChecked(m_core.settings().*flag);
     connect(action, &QAction::triggered, this, [this, flag](bool on) {
         m_core.settings().*flag = on;
-        m_core.setAutosave(m_core.settings().autosave);
         if (m_parts.sounds) m_parts.sounds(m_core.settings());
         applyTreeLook();
     });

@@ -3,10 +3,12 @@
 // the tree font, dotted tree lines, the complete or short tree menu, the menus the user hid,
 // the F2 key, the sounds, the key repeat, the window placement. Read once the settings are loaded;
 // collected back when the settings file is written, so the file holds what the user chose.
-#include <QObject>
 #include <QList>
+#include <QObject>
 #include <QPair>
 #include <functional>
+
+#include "app/core_access.h"
 
 class QAction;
 class QMainWindow;
@@ -20,7 +22,6 @@ namespace quib {
 namespace desktop {
 class KeyboardRepeat;
 }
-class Txp1;
 struct Settings;
 
 namespace ui {
@@ -35,10 +36,10 @@ public:
         QMenu* settingsMenu;  // the entries go here
         QMenu* infoMenu;      // hidden by hideInfo
         QMenu* toolsMenu;     // hidden by hideV8E
-        std::function<void(const Settings&)> sounds;  // the window's sounds follow the options
+        std::function<void(const Settings&)> sounds;   // sounds and autosave follow the options
         const desktop::KeyboardRepeat* keyboard;       // null: no key repeat to reach
     };
-    WindowOptions(Parts parts, Txp1& core, QObject* parent);
+    WindowOptions(Parts parts, CoreAccess core, QObject* parent);
 
     // Puts the loaded settings in force (before the window shows, so it opens in place).
     void apply();
@@ -56,7 +57,7 @@ private:
     void showTreeMenu(const QPoint& at);
 
     Parts m_parts;
-    Txp1& m_core;
+    CoreAccess m_core;
     class TreeLineStyle* m_treeStyle;
     QMenu* m_menu;
     class KeyboardFastOption* m_keyboardFast = nullptr;
