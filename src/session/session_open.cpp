@@ -48,7 +48,7 @@ void StoreSession::storeClosed() {
     m_events->storeClosed();
 }
 
-void StoreSession::resetMainWindow() {
+void StoreSession::closedForCopy() {
     reset();
 }
 

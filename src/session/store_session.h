@@ -179,7 +179,7 @@ private:
     void collectSettingsRows(StoreSettingsRows& rows) override;
     void saveSettingsFile() override;
     void storeClosed() override;
-    void resetMainWindow() override;
+    void closedForCopy() override;
     void menusRebuilt(const StoreMenus& menus) override { m_events->menusRebuilt(menus); }
     std::optional<TakenNode> takeNode(int ix) override;
     void storeRolledBack() override;

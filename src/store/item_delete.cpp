@@ -30,11 +30,6 @@ bool Store::ix_delete(int ix, bool updateParent) {
     return false;
 }
 
-bool Store::ix_deleteAll(const std::vector<int32_t>& ixs) {
-    for (int32_t ix : ixs) ix_delete(ix, false);
-    return true;
-}
-
 // One item on the way down a delete: its row, and the children still to go before it.
 struct Store::DeleteFrame {
     int ix = 0;

@@ -71,7 +71,7 @@ void Store::restoreSettingsRows() {
     restoreRow(8, m_rows.height, notZero);
     restoreRow(10, m_rows.resSplit, notZero);
     int value = 0;
-    if (m_hooks->notesWindowExists() && quIbTab_read(9, value, name)) {
+    if (m_notesRows && quIbTab_read(9, value, name)) {
         m_rows.hotNotes = name;
         m_rows.hotNotesModified = false;
     }
@@ -96,7 +96,7 @@ void Store::writeSettingsRows() {
     quIbTab_write(6, r.top, "top");
     quIbTab_write(7, r.width, "width");
     quIbTab_write(8, r.height, "height");
-    if (m_hooks->notesWindowExists()) {
+    if (m_notesRows) {
         if (r.hotNotesModified) quIbTab_write(9, r.selected, r.hotNotes);
         quIbTab_write(11, r.notesLeft, "hn.L");
         quIbTab_write(12, r.notesTop, "hn.T");

@@ -82,6 +82,12 @@ public:
     // store (or be unset first). nullptr: none.
     void setHooks(StoreHooks* hooks);
     void setRecentStores(RecentStores* recent) { m_recent = recent; }
+    // How long a statement waits for another connection's lock before it fails (from the
+    // next open on). Tests shorten it.
+    void setBusyTimeout(int milliseconds) { m_busyTimeoutMs = milliseconds; }
+    // The notes side window's rows (its note and placement) are read and written with the
+    // settings rows only by an owner that shows one.
+    void setNotesRows(bool on) { m_notesRows = on; }
 
     // Opens an existing store (upgrading an older one) or creates a new, empty one where no
     // file is; settingsRows() then holds what was restored and the hooks hear of it. An
@@ -186,7 +192,6 @@ public:
 
     // --- deleting (item_delete.cpp). A sub-tree goes as a whole or not at all.
     bool ix_delete(int ix, bool updateParent);
-    bool ix_deleteAll(const std::vector<int32_t>& ixs);
     int lastDeletedSibling() const { return m_lastDeletedSibling; }
 
     // --- strings (string_records.cpp)
@@ -340,6 +345,8 @@ private:
     StoreHooks m_noHooks;
     StoreHooks* m_hooks = &m_noHooks;
     RecentStores* m_recent = nullptr;
+    int m_busyTimeoutMs = 3000;
+    bool m_notesRows = false;
 
     store::Database m_db;  // declared before the statements: closed after them
     store::StatementSet m_statements;

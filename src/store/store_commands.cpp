@@ -70,7 +70,7 @@ bool Store::saveAs(const std::string& target, Shell& shell) {
                  Buttons::YesNo, Answer::No) != Answer::Yes)
         return false;
     DB_close();
-    m_hooks->resetMainWindow();
+    m_hooks->closedForCopy();
     bool copied = shell.copyFile(source, target, false);
     bool reopened = DB_open(source);
     if (reopened) DB_reLoadMan(source, source);

@@ -36,20 +36,19 @@ public:
     virtual void setEdited() {}
     // The counters changed: status panel 0 shows statusItemsText, panel 1 statusStringsText.
     virtual void countsChanged(int /*items*/, int /*strings*/) {}
-    virtual bool notesWindowExists() { return false; }
     // DB_open has done its SQL part; Store::settingsRows() holds what it restored. Not on a
     // reload: restore the window, rebuild the account index, clear the recorder, load the
     // root and show the selection, refresh the menus. On a reload: tell the recorder that
     // the store was saved.
     virtual void storeOpened(bool /*existedBefore*/, bool /*reloading*/) {}
-    // Before DB_close writes anything (not on a reload): close the text panel.
-    virtual void textPanelClose() {}
     // DB_close is about to write the rows: put the window's current values in.
     virtual void collectSettingsRows(StoreSettingsRows& /*rows*/) {}
     virtual void saveSettingsFile() {}
     // The store is closed for good (not on a reload): disable the store menus.
     virtual void storeClosed() {}
-    virtual void resetMainWindow() {}
+    // Save As closed the store to copy it and opens it again next: everything loaded of it is
+    // stale.
+    virtual void closedForCopy() {}
     virtual void menusRebuilt(const StoreMenus& /*menus*/) {}
 
     // --- ix_delete

@@ -45,11 +45,11 @@ std::string cannotOpenText(const std::string& reason, const std::string& path) {
     return "Store cannot be opened (" + reason + "):\r" + path;
 }
 
-void configure(store::Database& db) {
+void configure(store::Database& db, int busyTimeoutMs) {
     sqlite3_db_config(db.get(), SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     // The store's own SQL quotes literals with double quotes.
     sqlite3_db_config(db.get(), SQLITE_DBCONFIG_DQS_DML, 1, nullptr);
-    sqlite3_busy_timeout(db.get(), 3000);
+    sqlite3_busy_timeout(db.get(), busyTimeoutMs);
     db.exec("PRAGMA trusted_schema=OFF;");
 }
 
@@ -121,7 +121,7 @@ bool Store::openConnection(const std::string& path, OpenMode mode, bool existed)
         if (!existed && mode != OpenMode::ReadOnly) ::unlink(toOsPath(path).c_str());
         return false;
     }
-    configure(m_db);
+    configure(m_db, m_busyTimeoutMs);
     rememberFileIdentity(path);
     if (existed) {
         // Nothing is written before the file proved to be a store.
@@ -174,7 +174,6 @@ bool Store::DB_close() {
         return false;
     }
     const bool readOnly = isOpen() && m_readOnly;
-    if (!m_reloading && !readOnly) m_hooks->textPanelClose();
     if (!isOpen()) return false;
     if (!readOnly) {
         m_hooks->collectSettingsRows(m_rows);

@@ -196,13 +196,6 @@ TEST_F(ItemDelete, an_unknown_item_inside_a_batch_does_not_spoil_it) {
     EXPECT_EQ(rows(), 6);
 }
 
-TEST_F(ItemDelete, delete_all_takes_each_item_without_touching_its_parent) {
-    EXPECT_TRUE(store.ix_deleteAll({c1, grandchild}));
-    EXPECT_EQ(rows(), 4);
-    ASSERT_TRUE(store.ix_Space_Read(parent));
-    EXPECT_EQ(store.spaceList().values(), (std::vector<int32_t>{c1, c2}));
-}
-
 TEST_F(StoreTest, a_batch_left_uncommitted_rolls_back_and_nested_batches_join) {
     addItem(0, 5, "root");
     {

@@ -112,7 +112,6 @@ TEST_F(StoreTest, the_export_folder_row_is_kept_only_when_the_folder_exists) {
 
 class RowHooks : public StoreHooks {
 public:
-    bool notesWindowExists() override { return notesWindow; }
     void collectSettingsRows(StoreSettingsRows& rows) override {
         rows.selected = 42;
         rows.maximized = true;
@@ -124,14 +123,13 @@ public:
         rows.hotNotes = "my notes \xE4";
         rows.hotNotesModified = true;
     }
-    bool notesWindow = false;
 };
 
 TEST_F(StoreTest, closing_writes_the_window_rows_and_the_notes_rows_only_with_their_window) {
     RowHooks hooks;
     store.setHooks(&hooks);
     for (bool notesWindow : {false, true}) {
-        hooks.notesWindow = notesWindow;
+        store.setNotesRows(notesWindow);
         ASSERT_TRUE(store.DB_close());
         RawDb raw(path);
         EXPECT_EQ(raw.queryInt("SELECT value FROM quIbTab WHERE lfx=2"), 42);
