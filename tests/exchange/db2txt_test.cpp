@@ -5,6 +5,7 @@
 #include "exchange/txt2db.h"
 #include "exchange_fixture.h"
 #include "model/type_ids.h"
+#include "support/case_names.h"
 #include "util/file_helpers.h"
 
 namespace quib::test {
@@ -162,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NotesCase{"option_off", false, "row notes", std::nullopt, std::nullopt},
                       NotesCase{"empty_text", true, "", std::nullopt, std::nullopt},
                       NotesCase{"empty_window", true, "row", "", std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::byName);
 
 }  // namespace
 }  // namespace quib::test
