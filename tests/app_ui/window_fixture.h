@@ -23,7 +23,7 @@ class TreeModel;
 namespace test {
 
 // Points HOME at `home` and writes the store "Documents/quIb - db-files/<name>" there with
-// `fill`; the store's selected item is its first row. The store's path.
+// `fill`, in one transaction; the store's selected item is its first row. The store's path.
 std::string homeStore(const TempDir& home, const std::string& name,
                       const std::function<void(Store&)>& fill);
 
