@@ -47,6 +47,14 @@ bool openTreeWindow(const std::string& path, std::unique_ptr<ui::MainWindow>& wi
     return true;
 }
 
+bool runQueuedCalls(int timeoutMs) {
+    // Queued calls run in the order they were queued: once this one has run, so have they.
+    QObject marker;
+    bool reached = false;
+    QTimer::singleShot(0, &marker, [&reached] { reached = true; });
+    return QTest::qWaitFor([&reached] { return reached; }, timeoutMs);
+}
+
 BoxAnswerer::BoxAnswerer() {
     m_timer.setInterval(20);
     QObject::connect(&m_timer, &QTimer::timeout, [this] {

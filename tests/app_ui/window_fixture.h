@@ -32,6 +32,11 @@ std::string homeStore(const TempDir& home, const std::string& name,
 bool openTreeWindow(const std::string& path, std::unique_ptr<ui::MainWindow>& window,
                     QTreeView*& tree, ui::TreeModel*& model, QModelIndex& rootIndex);
 
+// Returns once the calls queued so far (QTimer::singleShot(0, ...)) have run, such as the
+// steps a window queues at its start; false when they did not end within `timeoutMs`. Calls
+// those calls queue in turn may still be pending.
+bool runQueuedCalls(int timeoutMs = 5000);
+
 // Answers every message box the window shows with its default button, as a user pressing
 // Enter would, and keeps the texts.
 class BoxAnswerer {
