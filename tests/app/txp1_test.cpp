@@ -44,10 +44,12 @@ protected:
         auto add = [&](int px, int tx, const std::string& text) {
             return test::addItemTo(store, px, tx, text);
         };
-        int root = add(0, 91, "Root");
-        int a = add(root, 5, "alpha");
-        add(root, 5, "beta");
-        grandchild = add(a, 5, "gamma");
+        test::writeTree(store, [&] {
+            int root = add(0, 91, "Root");
+            int a = add(root, 5, "alpha");
+            add(root, 5, "beta");
+            grandchild = add(a, 5, "gamma");
+        });
         store.settingsRows().selected = grandchild;
         store.DB_close();
     }

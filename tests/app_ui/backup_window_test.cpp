@@ -73,7 +73,8 @@ TEST(BackupWindow, the_menu_runs_a_backup_of_the_target_folder_and_copies_the_re
     ASSERT_TRUE(window->start(store));
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    QTest::qWait(50);  // the target box reads its list once the window runs
+    // The target box reads its list in a call queued when the window runs.
+    ASSERT_TRUE(test::runQueuedCalls());
     window->core().subsystems().targets().addTargetFolder(source);
     window->core().subsystems().backup().setVolumes(&volumes);
     window->core().subsystems().backup().setBackupRoot(root);

@@ -110,7 +110,8 @@ TEST_F(ContentListViewTest, f2_edits_a_row_and_the_item_keeps_its_type) {
     line->selectAll();
     QTest::keyClicks(editor, "# gamma");
     QTest::keyClick(editor, Qt::Key_Return);
-    QTest::qWait(50);  // the view commits the edit queued, the core takes it queued
+    // The view commits the edit queued, the core takes it queued.
+    QTest::qWaitFor([&] { return texts(list) == QStringList{"alpha", "# gamma"}; });
     EXPECT_EQ(texts(list), (QStringList{"alpha", "# gamma"}));
     TreeNode* root = window.core().session().tree().top(0);
     EXPECT_EQ(root->child(1)->text(), "# gamma");

@@ -40,11 +40,14 @@ protected:
         auto add = [&](int px, int tx, const std::string& text) {
             return test::addItemTo(store, px, tx, text);
         };
-        int root = add(0, 91, "Root");
-        int a = add(root, 5, "alpha");
-        add(a, 5, "inner one");
-        add(a, 83, "/home/user/plan.txt");
-        add(root, 5, "beta");
+        int root = 0;
+        test::writeTree(store, [&] {
+            root = add(0, 91, "Root");
+            int a = add(root, 5, "alpha");
+            add(a, 5, "inner one");
+            add(a, 83, "/home/user/plan.txt");
+            add(root, 5, "beta");
+        });
         store.settingsRows().selected = root;
         store.DB_close();
     }

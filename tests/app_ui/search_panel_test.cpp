@@ -4,12 +4,12 @@
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
-#include <QMimeData>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTest>
@@ -20,10 +20,10 @@
 #include "app/ui/icon_set.h"
 #include "app/ui/main_window.h"
 #include "app/ui/search_result_model.h"
-#include "model/type_ids.h"
-#include "store/batch.h"
 #include "app_ui/window_fixture.h"
+#include "model/type_ids.h"
 #include "store/store.h"
+#include "store/store_fixture.h"
 #include "support/temp_dir.h"
 #include "support/test_ui.h"
 
@@ -41,12 +41,14 @@ protected:
         test::TestUi ui;
         Store store(ui);
         ASSERT_TRUE(store.DB_open(storePath));
-        store::Batch batch(store);
-        int root = add(store, 0, txQuibIcon, "Root");
-        folder = add(store, root, txNote, "Garden folder");
-        for (int i = 0; i < 120; ++i) add(store, folder, txNote, "garden bed " + std::to_string(i));
-        add(store, root, -txNote, "garden bed 7");
-        ASSERT_TRUE(batch.commit());
+        int root = 0;
+        test::writeTree(store, [&] {
+            root = add(store, 0, txQuibIcon, "Root");
+            folder = add(store, root, txNote, "Garden folder");
+            for (int i = 0; i < 120; ++i)
+                add(store, folder, txNote, "garden bed " + std::to_string(i));
+            add(store, root, -txNote, "garden bed 7");
+        });
         store.settingsRows().selected = root;
         store.DB_close();
     }

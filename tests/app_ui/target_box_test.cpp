@@ -82,6 +82,7 @@ protected:
         unsetenv("XDG_DATA_HOME");
     }
     TreeNode* item() { return window->core().session().tree().top(0)->child(0); }
+    // The box runs the operation queued, once the drop has ended.
     void dropOnBox(TreeNode* node, Qt::KeyboardModifiers mods) {
         QMimeData data;
         data.setData("application/x-quib-item", QByteArray::number(node->data()));
@@ -90,7 +91,6 @@ protected:
         QApplication::sendEvent(box, &enter);
         QDropEvent drop(QPointF(5, 5), Qt::MoveAction, &data, Qt::LeftButton, mods);
         QApplication::sendEvent(box, &drop);
-        QTest::qWait(200);  // the operation runs once the drop has ended
     }
     void backToWindow() {
         // The offscreen platform leaves no window active after a message box.
@@ -127,6 +127,8 @@ TEST_F(TargetBoxTest, characters_typed_into_the_box_go_to_the_search_box) {
 TEST_F(TargetBoxTest, an_item_dropped_on_the_box_moves_its_file_and_ctrl_z_moves_it_back) {
     Answerer answers({});
     dropOnBox(item(), Qt::NoModifier);
+    // The move runs once the drop has ended; the item then names the moved file.
+    QTest::qWaitFor([&] { return item()->text() == target + "/a.txt"; });
     EXPECT_EQ(answers.texts, std::vector<std::string>{"MOVE file to:\n\n" + target});
     EXPECT_EQ(test::readFile(target + "/a.txt"), "alpha");
     EXPECT_FALSE(std::filesystem::exists(source));
@@ -147,7 +149,8 @@ TEST_F(TargetBoxTest, a_web_address_dropped_on_the_box_goes_into_the_tree_at_the
     QApplication::sendEvent(box, &enter);
     QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(box, &drop);
-    QTest::qWait(200);
+    // The address goes in once the drop has ended.
+    QTest::qWaitFor([&] { return window->core().session().tree().top(0)->childCount() == 2; });
     TreeNode* root = window->core().session().tree().top(0);
     ASSERT_EQ(root->childCount(), 2);
     EXPECT_EQ(root->child(0)->type(), txInternet);

@@ -20,6 +20,7 @@
 #include "app/ui/tree_model.h"
 #include "app_ui/window_fixture.h"
 #include "store/store.h"
+#include "store/store_fixture.h"
 #include "support/temp_dir.h"
 #include "support/test_ui.h"
 
@@ -73,9 +74,12 @@ protected:
             }
             return ix;
         };
-        int root = add(0, 1, "Root");
-        add(root, 5, "alpha");
-        add(root, 5, "beta");
+        int root = 0;
+        test::writeTree(store, [&] {
+            root = add(0, 1, "Root");
+            add(root, 5, "alpha");
+            add(root, 5, "beta");
+        });
         store.settingsRows().selected = root;
         store.DB_close();
 

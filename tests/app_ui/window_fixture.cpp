@@ -12,6 +12,7 @@
 #include "app/ui/main_window.h"
 #include "app/ui/tree_model.h"
 #include "store/store.h"
+#include "store/store_fixture.h"
 #include "support/test_ui.h"
 
 namespace quib::test {
@@ -25,7 +26,7 @@ std::string homeStore(const TempDir& home, const std::string& name,
     TestUi ui;
     Store store(ui);
     EXPECT_TRUE(store.DB_open(path));
-    fill(store);
+    writeTree(store, [&] { fill(store); });
     store.settingsRows().selected = 1;
     store.DB_close();
     return path;
@@ -44,6 +45,14 @@ bool openTreeWindow(const std::string& path, std::unique_ptr<ui::MainWindow>& wi
     tree->expand(rootIndex);
     tree->setFocus();
     return true;
+}
+
+bool runQueuedCalls(int timeoutMs) {
+    // Queued calls run in the order they were queued: once this one has run, so have they.
+    QObject marker;
+    bool reached = false;
+    QTimer::singleShot(0, &marker, [&reached] { reached = true; });
+    return QTest::qWaitFor([&reached] { return reached; }, timeoutMs);
 }
 
 BoxAnswerer::BoxAnswerer() {

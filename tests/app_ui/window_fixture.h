@@ -23,7 +23,7 @@ class TreeModel;
 namespace test {
 
 // Points HOME at `home` and writes the store "Documents/quIb - db-files/<name>" there with
-// `fill`; the store's selected item is its first row. The store's path.
+// `fill`, in one transaction; the store's selected item is its first row. The store's path.
 std::string homeStore(const TempDir& home, const std::string& name,
                       const std::function<void(Store&)>& fill);
 
@@ -31,6 +31,11 @@ std::string homeStore(const TempDir& home, const std::string& name,
 // when the start or the activation failed.
 bool openTreeWindow(const std::string& path, std::unique_ptr<ui::MainWindow>& window,
                     QTreeView*& tree, ui::TreeModel*& model, QModelIndex& rootIndex);
+
+// Returns once the calls queued so far (QTimer::singleShot(0, ...)) have run, such as the
+// steps a window queues at its start; false when they did not end within `timeoutMs`. Calls
+// those calls queue in turn may still be pending.
+bool runQueuedCalls(int timeoutMs = 5000);
 
 // Answers every message box the window shows with its default button, as a user pressing
 // Enter would, and keeps the texts.

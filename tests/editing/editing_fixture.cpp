@@ -6,6 +6,7 @@
 
 #include "model/type_table.h"
 #include "store/store.h"
+#include "store/store_fixture.h"
 #include "tree/tree_dump.h"
 #include "tree/tree_loader.h"
 #include "util/integer_list.h"
@@ -20,28 +21,30 @@ void writeStore(const std::string& path, const std::vector<std::string>& lines) 
     Store store(ui);
     ASSERT_TRUE(store.DB_open(path));
     std::vector<int> parents;  // the last item of each depth
-    for (const std::string& line : lines) {
-        size_t depth = line.find_first_not_of('\t');
-        if (depth == std::string::npos) depth = line.size();
-        std::string typed = line.substr(depth);
-        int tx = 7;
-        int sx = 0;
-        if (!typed.empty()) {
-            tx = types.tx_string2IconID(typed);
-            sx = store.sx_putString(types.tx_cutTxChars(typed, true));
+    writeTree(store, [&] {
+        for (const std::string& line : lines) {
+            size_t depth = line.find_first_not_of('\t');
+            if (depth == std::string::npos) depth = line.size();
+            std::string typed = line.substr(depth);
+            int tx = 7;
+            int sx = 0;
+            if (!typed.empty()) {
+                tx = types.tx_string2IconID(typed);
+                sx = store.sx_putString(types.tx_cutTxChars(typed, true));
+            }
+            int px = depth == 0 ? 0 : parents[depth - 1];
+            store.ixRec() = {0, px, tx, sx};
+            int ix = store.ix_New();
+            ASSERT_GT(ix, 0);
+            if (px) {
+                store.ix_Space_Read(px);
+                store.spaceList().add(ix);
+                store.ix_Space_Write(px);
+            }
+            parents.resize(depth);
+            parents.push_back(ix);
         }
-        int px = depth == 0 ? 0 : parents[depth - 1];
-        store.ixRec() = {0, px, tx, sx};
-        int ix = store.ix_New();
-        ASSERT_GT(ix, 0);
-        if (px) {
-            store.ix_Space_Read(px);
-            store.spaceList().add(ix);
-            store.ix_Space_Write(px);
-        }
-        parents.resize(depth);
-        parents.push_back(ix);
-    }
+    });
     store.settingsRows().selected = 1;
     store.DB_close();
 }

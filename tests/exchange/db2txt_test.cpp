@@ -5,6 +5,8 @@
 #include "exchange/txt2db.h"
 #include "exchange_fixture.h"
 #include "model/type_ids.h"
+#include "store/store_fixture.h"
+#include "support/case_names.h"
 #include "util/file_helpers.h"
 
 namespace quib::test {
@@ -62,8 +64,10 @@ TEST_F(Db2Txt, tabs_and_line_breaks_inside_a_stored_text_cannot_break_the_lines)
 }
 
 TEST_F(Db2Txt, depths_beyond_101_are_written_with_101_tabs) {
-    int parent = addItem(0, txQuibIcon, "Root");
-    for (int depth = 1; depth <= 103; ++depth) parent = addItem(parent, txFileDir, "d");
+    writeTree(store, [&] {
+        int parent = addItem(0, txQuibIcon, "Root");
+        for (int depth = 1; depth <= 103; ++depth) parent = addItem(parent, txFileDir, "d");
+    });
     ASSERT_TRUE(db2txtSave(store, types, ui, textPath()).saved);
     const std::string text = readFile(textPath());
     const size_t last = text.rfind("\r\n", text.size() - 3) + 2;
@@ -71,8 +75,10 @@ TEST_F(Db2Txt, depths_beyond_101_are_written_with_101_tabs) {
 }
 
 TEST_F(Db2Txt, progress_comes_every_10_lines_with_the_item_count_as_maximum) {
-    const int root = addItem(0, txQuibIcon, "Root");
-    for (int i = 0; i < 24; ++i) addItem(root, txFileDir, "item " + std::to_string(i));
+    writeTree(store, [&] {
+        const int root = addItem(0, txQuibIcon, "Root");
+        for (int i = 0; i < 24; ++i) addItem(root, txFileDir, "item " + std::to_string(i));
+    });
     ASSERT_TRUE(db2txtSave(store, types, ui, textPath()).saved);
     EXPECT_EQ(ui.progressMaximum(), 25);
     EXPECT_EQ(ui.progressPosition(), 20);
@@ -80,8 +86,10 @@ TEST_F(Db2Txt, progress_comes_every_10_lines_with_the_item_count_as_maximum) {
 }
 
 TEST_F(Db2Txt, a_cancelled_save_leaves_an_older_file_untouched_and_no_partial_file) {
-    const int root = addItem(0, txQuibIcon, "Root");
-    for (int i = 0; i < 50; ++i) addItem(root, txFileDir, "item " + std::to_string(i));
+    writeTree(store, [&] {
+        const int root = addItem(0, txQuibIcon, "Root");
+        for (int i = 0; i < 50; ++i) addItem(root, txFileDir, "item " + std::to_string(i));
+    });
     writeText("saved.txt", "older save");
     ui.cancelProgressAfter(2);
     const Db2TxtResult result = db2txtSave(store, types, ui, textPath());
@@ -162,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NotesCase{"option_off", false, "row notes", std::nullopt, std::nullopt},
                       NotesCase{"empty_text", true, "", std::nullopt, std::nullopt},
                       NotesCase{"empty_window", true, "row", "", std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::byName);
 
 }  // namespace
 }  // namespace quib::test

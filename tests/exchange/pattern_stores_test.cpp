@@ -4,6 +4,7 @@
 
 #include "model/type_ids.h"
 #include "store/store.h"
+#include "support/case_names.h"
 #include "support/test_ui.h"
 #include "util/file_helpers.h"
 
@@ -45,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(Resources, PatternStores,
                          ::testing::Values(PatternCase{"standard", true}, PatternCase{"min", false},
                                            PatternCase{"starter", true},
                                            PatternCase{"fishing", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::byName);
 
 }  // namespace
 }  // namespace quib::test

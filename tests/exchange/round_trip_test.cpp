@@ -1,6 +1,7 @@
 // A store saved as text and read back is the same tree.
 #include "exchange_fixture.h"
 #include "model/type_ids.h"
+#include "store/store_fixture.h"
 #include "support/temp_dir.h"
 
 namespace quib::test {
@@ -11,31 +12,33 @@ protected:
     // A store with every kind of line the format knows.
     void buildSource() {
         ASSERT_TRUE(store.DB_open(dir.file("source.quib")));
-        const int root = addItem(0, txQuibIcon, "My caf\xE9 store");
-        const int note = addItem(root, txNote, "note one");
-        addItem(note, txInternet, "example.org/page?x=1");
-        addItem(note, txMailto, "someone@example.org");
-        addItem(note, txBlankLine, "");
-        addItem(note, txFile, "/home/user/M\xFCller plan.txt");
-        addItem(note, txNote, "5 kg");
-        addItem(note, txNote, ".abc");
-        addItem(root, -txNote, "note one");  // a link shares its origin's text
-        addItem(root, -txInternet, "example.org/page?x=1");
-        const int works = addItem(root, txWorksReport, "~~.2026");
-        addItem(works, txNote, ".26.0101 - new year");
-        addItem(root, txFoundsReport, "~\xB0.2026");
-        addItem(root, txFileDir, "plain text |> with an inner tab");
-        addItem(root, txBlankLine, "");
-        const int money = addItem(root, txMoneyDir, "Household");
-        addItem(money, txMoney, "rent .e= -500.00");
-        addItem(root, txNoteLine, "call back");
-        addItem(root, txFlash, "flash");
-        addItem(root, txQuibIcon, "~quIb (sys) help");
-        addItem(root, txQuibGreen, "Workshop // quIb");
-        int parent = root;
-        for (int depth = 0; depth < 6; ++depth)
-            parent = addItem(parent, txChapter, "level " + std::to_string(depth));
-        addItem(root, txNote, "last");
+        writeTree(store, [&] {
+            const int root = addItem(0, txQuibIcon, "My caf\xE9 store");
+            const int note = addItem(root, txNote, "note one");
+            addItem(note, txInternet, "example.org/page?x=1");
+            addItem(note, txMailto, "someone@example.org");
+            addItem(note, txBlankLine, "");
+            addItem(note, txFile, "/home/user/M\xFCller plan.txt");
+            addItem(note, txNote, "5 kg");
+            addItem(note, txNote, ".abc");
+            addItem(root, -txNote, "note one");  // a link shares its origin's text
+            addItem(root, -txInternet, "example.org/page?x=1");
+            const int works = addItem(root, txWorksReport, "~~.2026");
+            addItem(works, txNote, ".26.0101 - new year");
+            addItem(root, txFoundsReport, "~\xB0.2026");
+            addItem(root, txFileDir, "plain text |> with an inner tab");
+            addItem(root, txBlankLine, "");
+            const int money = addItem(root, txMoneyDir, "Household");
+            addItem(money, txMoney, "rent .e= -500.00");
+            addItem(root, txNoteLine, "call back");
+            addItem(root, txFlash, "flash");
+            addItem(root, txQuibIcon, "~quIb (sys) help");
+            addItem(root, txQuibGreen, "Workshop // quIb");
+            int parent = root;
+            for (int depth = 0; depth < 6; ++depth)
+                parent = addItem(parent, txChapter, "level " + std::to_string(depth));
+            addItem(root, txNote, "last");
+        });
     }
 };
 

@@ -6,6 +6,7 @@
 #include "exchange_fixture.h"
 #include "model/type_ids.h"
 #include "store/store_fixture.h"
+#include "support/case_names.h"
 #include "util/file_helpers.h"
 
 namespace quib::test {
@@ -44,15 +45,15 @@ TEST_P(TextEncodings, are_told_apart_and_stored_as_windows_1252) {
 
 INSTANTIATE_TEST_SUITE_P(
     Txt2Db, TextEncodings,
-    testing::Values(
-        EncodingCase{"utf8", "Notes\r\n\tf\xC3\xBCr Anna \xE2\x80\x93 gut\r\n",
-                     "0 91 Notes\n1 1 f\xFCr Anna - gut\n"},
-        EncodingCase{"utf8_with_byte_order_mark", "\xEF\xBB\xBFNotes\r\n\t\xC3\x84pfel\r\n",
-                     "0 91 Notes\n1 1 \xC4pfel\n"},
-        EncodingCase{"windows_1252", "Notes\r\n\tf\xFCr Anna \x96 gut\r\n",
-                     "0 91 Notes\n1 1 f\xFCr Anna \x96 gut\n"},
-        EncodingCase{"ascii", "Notes\r\n\tplain\r\n", "0 91 Notes\n1 1 plain\n"}),
-    [](const testing::TestParamInfo<EncodingCase>& info) { return std::string(info.param.name); });
+    testing::Values(EncodingCase{"utf8", "Notes\r\n\tf\xC3\xBCr Anna \xE2\x80\x93 gut\r\n",
+                                 "0 91 Notes\n1 1 f\xFCr Anna - gut\n"},
+                    EncodingCase{"utf8_with_byte_order_mark",
+                                 "\xEF\xBB\xBFNotes\r\n\t\xC3\x84pfel\r\n",
+                                 "0 91 Notes\n1 1 \xC4pfel\n"},
+                    EncodingCase{"windows_1252", "Notes\r\n\tf\xFCr Anna \x96 gut\r\n",
+                                 "0 91 Notes\n1 1 f\xFCr Anna \x96 gut\n"},
+                    EncodingCase{"ascii", "Notes\r\n\tplain\r\n", "0 91 Notes\n1 1 plain\n"}),
+    test::byName);
 
 TEST_F(Txt2Db, a_second_line_with_two_tabs_stops_with_the_depth_message) {
     const Txt2DbResult result = importText("root\r\n\t\tchild\r\n");
@@ -121,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Txt2Db, LineBreaks,
                                            LineBreakCase{"lf", "root\n\t. a\n\t\tb\n\t \n"},
                                            LineBreakCase{"cr", "root\r\t. a\r\t\tb\r\t \r"},
                                            LineBreakCase{"mixed", "root\r\t. a\n\t\tb\r\n\t "}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::byName);
 
 struct RefusedCase {
     const char* name;
@@ -160,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"first_line_tabbed", "\r\n\troot\r\n\tchild\r\n",
                     "illegal tab-wide in line: 1\r\rThe first line is the top item and must "
                     "not begin with a tab. Nothing imported."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::byName);
 
 TEST_F(Txt2Db, a_missing_text_file_creates_nothing) {
     const std::string path = dir.file("missing.txt");

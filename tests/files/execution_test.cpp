@@ -9,6 +9,7 @@
 #include "files/file_paths.h"
 #include "files/size_text.h"
 #include "model/type_ids.h"
+#include "support/case_names.h"
 
 namespace quib::test {
 namespace {
@@ -81,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                  false,
                  {}},
         TypeCase{"note_not_handled", {"Root", "\t. plain"}, "plain", false, false, {}}),
-    [](const testing::TestParamInfo<TypeCase>& info) { return info.param.name; });
+    test::byName);
 
 TEST_F(ExecutionTest, a_link_of_a_feed_type_is_left_to_the_rest_of_the_chain) {
     open({"Root", "\t#>Feed", "\t. holder", "\t\t\xB0#>Feed"});

@@ -17,6 +17,7 @@
 
 // QUIB_FUZZ_TARGETS(X): X(name) for every target of the fuzz folder, written by the build.
 #include "fuzz_targets.h"
+#include "support/case_names.h"
 
 #define QUIB_FUZZ_ENTRY(name) extern "C" int quibFuzz_##name(const uint8_t* data, size_t size);
 QUIB_FUZZ_TARGETS(QUIB_FUZZ_ENTRY)
@@ -83,10 +84,7 @@ TEST_P(FuzzReplay, every_checked_in_input_passes_the_target) {
     for (int signal : {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL}) ::signal(signal, SIG_DFL);
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, FuzzReplay, testing::ValuesIn(kTargets),
-                         [](const testing::TestParamInfo<Target>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Targets, FuzzReplay, testing::ValuesIn(kTargets), test::byName);
 
 }  // namespace
 }  // namespace quib::test

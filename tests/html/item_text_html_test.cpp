@@ -3,6 +3,7 @@
 #include <string>
 
 #include "html/text_conversions.h"
+#include "support/case_names.h"
 
 namespace quib {
 namespace {
@@ -24,29 +25,37 @@ TEST_P(ItemMarkup, converts_without_problems) {
     EXPECT_EQ(result.linksUsed, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tags, ItemMarkup,
-    testing::Values(Case{"!b bold !/ plain", false, "<b>bold</b> plain"},
-                    Case{"!l big !/ x", false, "<big>big</big> x"},
-                    Case{"a !c b", false, "a <br>b"},
-                    Case{"!b !l x !// y", false, "<b><big>x</big></b> y"},
-                    Case{"!b a !l b !/ c !/ d", false, "<b>a <big>b</big> c</b> d"},
-                    Case{"!_x_! a < b", false, "<b>x</b> a &lt; b"},
-                    Case{"a  !b x !/", false, "a&nbsp; <b>x</b>"}, Case{"!0 x", false, "!0 x"},
-                    Case{"a!bx", false, "a!bx"}, Case{"!x y", false, "!x y"},
-                    Case{"end!", false, "end!"}, Case{"!b", false, "!b"}, Case{"", false, ""}));
+const Case kTags[] = {Case{"!b bold !/ plain", false, "<b>bold</b> plain"},
+                      Case{"!l big !/ x", false, "<big>big</big> x"},
+                      Case{"a !c b", false, "a <br>b"},
+                      Case{"!b !l x !// y", false, "<b><big>x</big></b> y"},
+                      Case{"!b a !l b !/ c !/ d", false, "<b>a <big>b</big> c</b> d"},
+                      Case{"!_x_! a < b", false, "<b>x</b> a &lt; b"},
+                      Case{"a  !b x !/", false, "a&nbsp; <b>x</b>"},
+                      Case{"!0 x", false, "!0 x"},
+                      Case{"a!bx", false, "a!bx"},
+                      Case{"!x y", false, "!x y"},
+                      Case{"end!", false, "end!"},
+                      Case{"!b", false, "!b"},
+                      Case{"", false, ""}};
 
-INSTANTIATE_TEST_SUITE_P(Labels, ItemMarkup,
-                         testing::Values(Case{"Name:: value", true, "<i>Name</i> value"},
-                                         Case{"Name::: value", true, "<i><u>Name</u></i> value"},
-                                         Case{"Name:: value", false, "Name:: value"},
-                                         Case{"x; Name:: v", true, "x; <i>Name</i> v"},
-                                         Case{"a (long name:: v", true, "a (<i>long name</i> v"},
-                                         Case{"A::B:: c", true, "<i>A</i>&nbsp;<i>B</i> c"},
-                                         Case{"A:: B:: c", true, "<i>A</i> <i>B</i> c"},
-                                         Case{"::x", true, "::x"}, Case{"x; :: y", true, "x; :: y"},
-                                         Case{"!b Name:: v !/", true, "<b><i>Name</i> v</b>"},
-                                         Case{"a&b:: c", true, "a&amp;<i>b</i> c"}));
+INSTANTIATE_TEST_SUITE_P(Tags, ItemMarkup, testing::ValuesIn(kTags),
+                         test::uniqueNames(kTags, &Case::text));
+
+const Case kLabels[] = {Case{"Name:: value", true, "<i>Name</i> value"},
+                        Case{"Name::: value", true, "<i><u>Name</u></i> value"},
+                        Case{"Name:: value", false, "Name:: value"},
+                        Case{"x; Name:: v", true, "x; <i>Name</i> v"},
+                        Case{"a (long name:: v", true, "a (<i>long name</i> v"},
+                        Case{"A::B:: c", true, "<i>A</i>&nbsp;<i>B</i> c"},
+                        Case{"A:: B:: c", true, "<i>A</i> <i>B</i> c"},
+                        Case{"::x", true, "::x"},
+                        Case{"x; :: y", true, "x; :: y"},
+                        Case{"!b Name:: v !/", true, "<b><i>Name</i> v</b>"},
+                        Case{"a&b:: c", true, "a&amp;<i>b</i> c"}};
+
+INSTANTIATE_TEST_SUITE_P(Labels, ItemMarkup, testing::ValuesIn(kLabels),
+                         test::uniqueNames(kLabels, &Case::text));
 
 TEST(ItemMarkup, a_close_marker_without_blank_stays_text_and_one_tag_is_missing) {
     ItemHtml result = ixText2html("!b bold!/ plain", kNoChildren, false);

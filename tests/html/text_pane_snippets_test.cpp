@@ -3,6 +3,7 @@
 #include <string>
 
 #include "html/text_conversions.h"
+#include "support/case_names.h"
 
 namespace quib {
 namespace {
@@ -25,10 +26,6 @@ TEST_P(PaneCommands, change_text_and_selection) {
     EXPECT_EQ(result.selLength, GetParam().after.selLength);
 }
 
-std::string caseName(const testing::TestParamInfo<Case>& info) {
-    return info.param.name;
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Snippets, PaneCommands,
     testing::Values(
@@ -45,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
              {"<a href=\"http://...\" target=\"_blank\">...</a>", 44, 0}},
         Case{"selection_past_the_end_is_clamped", insertLineBreak, {"ab", 99, 5}, {"ab<br>", 6, 0}},
         Case{"bold_selection_past_the_end", wrapBold, {"ab", 1, 50}, {"a<b>b</b>", 4, 1}}),
-    caseName);
+    test::byName);
 
 INSTANTIATE_TEST_SUITE_P(
     QuotedPrintable, PaneCommands,
@@ -90,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
              decodeQuotedPrintablePane,
              {"=41=42=43", 9, 0},
              {"ABC", 3, 0}}),
-    caseName);
+    test::byName);
 
 INSTANTIATE_TEST_SUITE_P(Utf8, PaneCommands,
                          testing::Values(Case{"decode_each_line",
@@ -110,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Utf8, PaneCommands,
                                               encodeUtf8Pane,
                                               {"\xE4\r\n\x80", 0, 0},
                                               {"\xC3\xA4\r\n\xE2\x82\xAC", 0, 0}}),
-                         caseName);
+                         test::byName);
 
 INSTANTIATE_TEST_SUITE_P(
     Flat2Html, PaneCommands,
@@ -139,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                          flat2Html,
                          {"keep\nx\n\ny", 5, 4},
                          {"keep\n<p>x</p>\n\n<p>y</p>", 5, 18}}),
-    caseName);
+    test::byName);
 
 }  // namespace
 }  // namespace quib

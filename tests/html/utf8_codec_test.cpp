@@ -3,6 +3,7 @@
 #include <string>
 
 #include "html/text_conversions.h"
+#include "support/case_names.h"
 
 namespace quib {
 namespace {
@@ -18,70 +19,88 @@ TEST_P(Utf8Decode, maps_known_sequences_into_the_code_page) {
     EXPECT_EQ(decodeUtf8Latin1(GetParam().in), GetParam().out);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    TwoByteSequences, Utf8Decode,
-    testing::Values(Case{"\xC3\xA4", "\xE4"}, Case{"\xC3\x80", "\xC0"}, Case{"\xC2\xA9", "\xA9"},
-                    Case{"\xC2\xA0", "\xA0"}, Case{"\xC4\x81", "a"}, Case{"\xC4\x8C", "C"},
-                    Case{"\xC4\xB2", "IJ"}, Case{"\xC4\xB3", "ij"}, Case{"\xC4\xB8", "k"},
-                    Case{"\xC5\x81", "L"}, Case{"\xC5\x89", "n"}, Case{"\xC5\xBF", "s"},
-                    Case{"\xC5\x92", "\x8C"}, Case{"\xC5\x93", "\x9C"}, Case{"\xC5\xA0", "\x8A"},
-                    Case{"\xC5\xA1", "\x9A"}, Case{"\xC5\xB8", "\x9F"}, Case{"\xC5\xBD", "\x8E"},
-                    Case{"\xC5\xBE", "\x9E"}, Case{"\xC5\xB1", "u"}, Case{"\xC6\x92", "\x83"},
-                    Case{"\xC7\x80", "|"}, Case{"\xC8\x98", "S"}, Case{"\xC8\x99", "s"},
-                    Case{"\xC8\x9A", "T"}, Case{"\xC8\x9B", "t"}, Case{"\xCB\x86", "\x88"},
-                    Case{"\xCB\x9C", "\x98"}, Case{"\xCB\x9A", "\xB0"}, Case{"\xCB\x9B", "\xB8"}));
+const Case kTwoByteSequences[] = {
+    Case{"\xC3\xA4", "\xE4"}, Case{"\xC3\x80", "\xC0"}, Case{"\xC2\xA9", "\xA9"},
+    Case{"\xC2\xA0", "\xA0"}, Case{"\xC4\x81", "a"},    Case{"\xC4\x8C", "C"},
+    Case{"\xC4\xB2", "IJ"},   Case{"\xC4\xB3", "ij"},   Case{"\xC4\xB8", "k"},
+    Case{"\xC5\x81", "L"},    Case{"\xC5\x89", "n"},    Case{"\xC5\xBF", "s"},
+    Case{"\xC5\x92", "\x8C"}, Case{"\xC5\x93", "\x9C"}, Case{"\xC5\xA0", "\x8A"},
+    Case{"\xC5\xA1", "\x9A"}, Case{"\xC5\xB8", "\x9F"}, Case{"\xC5\xBD", "\x8E"},
+    Case{"\xC5\xBE", "\x9E"}, Case{"\xC5\xB1", "u"},    Case{"\xC6\x92", "\x83"},
+    Case{"\xC7\x80", "|"},    Case{"\xC8\x98", "S"},    Case{"\xC8\x99", "s"},
+    Case{"\xC8\x9A", "T"},    Case{"\xC8\x9B", "t"},    Case{"\xCB\x86", "\x88"},
+    Case{"\xCB\x9C", "\x98"}, Case{"\xCB\x9A", "\xB0"}, Case{"\xCB\x9B", "\xB8"}};
 
-INSTANTIATE_TEST_SUITE_P(
-    ThreeByteSequences, Utf8Decode,
-    testing::Values(Case{"a\xE2\x80\x82"
-                         "b",
-                         "a b"},
-                    Case{"a\xE2\x80\x89"
-                         "b",
-                         "a b"},
-                    Case{"a\xE2\x80\x8B\xE2\x80\x8C\xE2\x80\x8E\xE2\x80\x8F"
-                         "b",
-                         "ab"},
-                    Case{"\xE2\x80\x93\xE2\x80\x94\xE2\x80\x95", "---"},
-                    Case{"\xE2\x80\x98\xE2\x80\x99\xE2\x80\x9A", "\x91\x92\x82"},
-                    Case{"\xE2\x80\x9C\xE2\x80\x9D\xE2\x80\x9E", "\"\"\""},
-                    Case{"\xE2\x80\xA0\xE2\x80\xA1\xE2\x80\xA2", "\x86\x87\x95"},
-                    Case{"\xE2\x80\xA6\xE2\x80\xB0\xE2\x80\xB9\xE2\x80\xBA", "\x85\x89\x8B\x9B"},
-                    Case{"\xE2\x80\xA8", "\r"}, Case{"\xE2\x80\x80", "?=\xE2\x80+128"},
-                    Case{"\xE2\x80\xBF", "?=\xE2\x80+191"}, Case{"\xE2\x82\xAC", "\x80"},
-                    Case{"\xE2\x82\xA0", "?"}, Case{"\xE2\x84\xA2", "\x99"},
-                    Case{"\xE2\x84\xA0", "?"}, Case{"\xE2\x86\x90", "\x8B-- "},
-                    Case{"\xE2\x88\xBC", "~"}, Case{"\xE2\x88\x92", "-"},
-                    Case{"\xE2\x88\x80", "?"}));
+INSTANTIATE_TEST_SUITE_P(TwoByteSequences, Utf8Decode, testing::ValuesIn(kTwoByteSequences),
+                         test::uniqueNames(kTwoByteSequences, &Case::in));
+
+const Case kThreeByteSequences[] = {
+    Case{"a\xE2\x80\x82"
+         "b",
+         "a b"},
+    Case{"a\xE2\x80\x89"
+         "b",
+         "a b"},
+    Case{"a\xE2\x80\x8B\xE2\x80\x8C\xE2\x80\x8E\xE2\x80\x8F"
+         "b",
+         "ab"},
+    Case{"\xE2\x80\x93\xE2\x80\x94\xE2\x80\x95", "---"},
+    Case{"\xE2\x80\x98\xE2\x80\x99\xE2\x80\x9A", "\x91\x92\x82"},
+    Case{"\xE2\x80\x9C\xE2\x80\x9D\xE2\x80\x9E", "\"\"\""},
+    Case{"\xE2\x80\xA0\xE2\x80\xA1\xE2\x80\xA2", "\x86\x87\x95"},
+    Case{"\xE2\x80\xA6\xE2\x80\xB0\xE2\x80\xB9\xE2\x80\xBA", "\x85\x89\x8B\x9B"},
+    Case{"\xE2\x80\xA8", "\r"},
+    Case{"\xE2\x80\x80", "?=\xE2\x80+128"},
+    Case{"\xE2\x80\xBF", "?=\xE2\x80+191"},
+    Case{"\xE2\x82\xAC", "\x80"},
+    Case{"\xE2\x82\xA0", "?"},
+    Case{"\xE2\x84\xA2", "\x99"},
+    Case{"\xE2\x84\xA0", "?"},
+    Case{"\xE2\x86\x90", "\x8B-- "},
+    Case{"\xE2\x88\xBC", "~"},
+    Case{"\xE2\x88\x92", "-"},
+    Case{"\xE2\x88\x80", "?"}};
+
+INSTANTIATE_TEST_SUITE_P(ThreeByteSequences, Utf8Decode, testing::ValuesIn(kThreeByteSequences),
+                         test::uniqueNames(kThreeByteSequences, &Case::in));
 
 // A sequence the program does not know, or a broken one, keeps its lead byte and goes on
 // with the byte after it.
+const Case kUnknownAndBrokenSequences[] = {Case{"\xC2\x85", "\xC2\x85"},
+                                           Case{"\xC6\x80", "\xC6\x80"},
+                                           Case{"\xCB\x98", "\xCB\x98"},
+                                           Case{"\xD0\x9F", "\xD0\x9F"},
+                                           Case{"\xE2\x86\x91", "\xE2\x86\x91"},
+                                           Case{"\xE2\x99\xA5", "\xE2\x99\xA5"},
+                                           Case{"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
+                                           Case{"\xC3", "\xC3"},
+                                           Case{"x\xC3", "x\xC3"},
+                                           Case{"\xC3"
+                                                "A",
+                                                "\xC3"
+                                                "A"},
+                                           Case{"\xC3\xC3\xA4", "\xC3\xE4"},
+                                           Case{"\xE2\x80", "\xE2\x80"},
+                                           Case{"\xE2", "\xE2"},
+                                           Case{"\xE2"
+                                                "A\x80",
+                                                "\xE2"
+                                                "A\x80"},
+                                           Case{"\xE2\x80"
+                                                "A",
+                                                "\xE2\x80"
+                                                "A"},
+                                           Case{"\xC0\xAF", "\xC0\xAF"},
+                                           Case{"\xC1\xBF", "\xC1\xBF"},
+                                           Case{"\xE0\x80\xAF", "\xE0\x80\xAF"},
+                                           Case{"\xED\xA0\x80", "\xED\xA0\x80"},
+                                           Case{"\x80\xBF", "\x80\xBF"},
+                                           Case{"~\x7F", "~\x7F"},
+                                           Case{std::string("a\0b", 3), std::string("a\0b", 3)}};
+
 INSTANTIATE_TEST_SUITE_P(UnknownAndBrokenSequences, Utf8Decode,
-                         testing::Values(Case{"\xC2\x85", "\xC2\x85"}, Case{"\xC6\x80", "\xC6\x80"},
-                                         Case{"\xCB\x98", "\xCB\x98"}, Case{"\xD0\x9F", "\xD0\x9F"},
-                                         Case{"\xE2\x86\x91", "\xE2\x86\x91"},
-                                         Case{"\xE2\x99\xA5", "\xE2\x99\xA5"},
-                                         Case{"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
-                                         Case{"\xC3", "\xC3"}, Case{"x\xC3", "x\xC3"},
-                                         Case{"\xC3"
-                                              "A",
-                                              "\xC3"
-                                              "A"},
-                                         Case{"\xC3\xC3\xA4", "\xC3\xE4"},
-                                         Case{"\xE2\x80", "\xE2\x80"}, Case{"\xE2", "\xE2"},
-                                         Case{"\xE2"
-                                              "A\x80",
-                                              "\xE2"
-                                              "A\x80"},
-                                         Case{"\xE2\x80"
-                                              "A",
-                                              "\xE2\x80"
-                                              "A"},
-                                         Case{"\xC0\xAF", "\xC0\xAF"}, Case{"\xC1\xBF", "\xC1\xBF"},
-                                         Case{"\xE0\x80\xAF", "\xE0\x80\xAF"},
-                                         Case{"\xED\xA0\x80", "\xED\xA0\x80"},
-                                         Case{"\x80\xBF", "\x80\xBF"}, Case{"~\x7F", "~\x7F"},
-                                         Case{std::string("a\0b", 3), std::string("a\0b", 3)}));
+                         testing::ValuesIn(kUnknownAndBrokenSequences),
+                         test::uniqueNames(kUnknownAndBrokenSequences, &Case::in));
 
 TEST(Utf8Encode, writes_every_byte_as_the_utf8_of_its_character) {
     EXPECT_EQ(encodeUtf8Latin1("abc\xE4"), "abc\xC3\xA4");

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "support/case_names.h"
+
 namespace quib {
 namespace {
 
@@ -24,32 +26,37 @@ TEST_P(DownloadNames, turn_the_address_into_one_file_name) {
     EXPECT_EQ(downloadFileName(GetParam().address, rules()), GetParam().name);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rules, DownloadNames,
-    testing::Values(NameCase{"host/a/b.php?x=1", "host_a_b_php~x=1.htm"},
-                    NameCase{"www.example.com", "example_com.htm"},
-                    NameCase{"example.com/", "example_com_.htm"},
-                    NameCase{"example.com/docs/paper.pdf", "example_com_docs_paper.pdf"},
-                    NameCase{"example.com/pics/cat.JPG", "example_com_pics_cat.JPG"},
-                    NameCase{"example.com/songs/tune.flac", "example_com_songs_tune.flac"},
-                    NameCase{"example.com/app/start.aspx", "example_com_app_start_aspx.htm"},
-                    NameCase{"example.com/data.json", "example_com_data_json.htm"},
-                    NameCase{"example.com/trees/plan.itf.txt", "example_com_trees_plan.itf.txt"},
-                    NameCase{"example.com/bits/menu.html.txt", "example_com_bits_menu.html.txt"},
-                    NameCase{"example.com/page.", "example_com_page_.htm"},
-                    NameCase{"example.com/a;b:c", "example_com_a~b~c.htm"},
-                    NameCase{"example.com/a%20b%3Fc.html", "example_com_a b-c.html"},
-                    NameCase{"example.com/caf%C3%A9.html", "example_com_caf\xE9.html"},
-                    NameCase{"en.wikipedia.org/wiki/Main_Page", "wp__Main_Page__26_1213__(en).htm"},
-                    NameCase{"de.wikipedia.org/wiki/K%C3%B6ln", "wp__K\xF6ln__26_1213__(de).htm"}));
+const NameCase kRules[] = {
+    NameCase{"host/a/b.php?x=1", "host_a_b_php~x=1.htm"},
+    NameCase{"www.example.com", "example_com.htm"},
+    NameCase{"example.com/", "example_com_.htm"},
+    NameCase{"example.com/docs/paper.pdf", "example_com_docs_paper.pdf"},
+    NameCase{"example.com/pics/cat.JPG", "example_com_pics_cat.JPG"},
+    NameCase{"example.com/songs/tune.flac", "example_com_songs_tune.flac"},
+    NameCase{"example.com/app/start.aspx", "example_com_app_start_aspx.htm"},
+    NameCase{"example.com/data.json", "example_com_data_json.htm"},
+    NameCase{"example.com/trees/plan.itf.txt", "example_com_trees_plan.itf.txt"},
+    NameCase{"example.com/bits/menu.html.txt", "example_com_bits_menu.html.txt"},
+    NameCase{"example.com/page.", "example_com_page_.htm"},
+    NameCase{"example.com/a;b:c", "example_com_a~b~c.htm"},
+    NameCase{"example.com/a%20b%3Fc.html", "example_com_a b-c.html"},
+    NameCase{"example.com/caf%C3%A9.html", "example_com_caf\xE9.html"},
+    NameCase{"en.wikipedia.org/wiki/Main_Page", "wp__Main_Page__26_1213__(en).htm"},
+    NameCase{"de.wikipedia.org/wiki/K%C3%B6ln", "wp__K\xF6ln__26_1213__(de).htm"}};
 
-INSTANTIATE_TEST_SUITE_P(Hostile, DownloadNames,
-                         testing::Values(NameCase{"../../etc/passwd", "______etc_passwd.htm"},
-                                         NameCase{"host/a%2Fb", "host_a-b.htm"},
-                                         NameCase{"host/a%2F..%2F..%2Fb", "host_a-__-._-b.htm"},
-                                         NameCase{std::string("host/a\x01\nb", 9), "host_a--b.htm"},
-                                         NameCase{"host/a\\b|c<d>\"e*", "host_a-b-c-d--e-.htm"},
-                                         NameCase{"..", "__.htm"}, NameCase{"", ".htm"}));
+INSTANTIATE_TEST_SUITE_P(Rules, DownloadNames, testing::ValuesIn(kRules),
+                         test::uniqueNames(kRules, &NameCase::address));
+
+const NameCase kHostile[] = {NameCase{"../../etc/passwd", "______etc_passwd.htm"},
+                             NameCase{"host/a%2Fb", "host_a-b.htm"},
+                             NameCase{"host/a%2F..%2F..%2Fb", "host_a-__-._-b.htm"},
+                             NameCase{std::string("host/a\x01\nb", 9), "host_a--b.htm"},
+                             NameCase{"host/a\\b|c<d>\"e*", "host_a-b-c-d--e-.htm"},
+                             NameCase{"..", "__.htm"},
+                             NameCase{"", ".htm"}};
+
+INSTANTIATE_TEST_SUITE_P(Hostile, DownloadNames, testing::ValuesIn(kHostile),
+                         test::uniqueNames(kHostile, &NameCase::address));
 
 TEST(DownloadNames, a_long_name_keeps_the_host_and_the_end_of_the_page) {
     const std::string name = downloadFileName("example.com/" + std::string(100, 'x'), rules());

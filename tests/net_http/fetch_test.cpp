@@ -6,6 +6,7 @@
 #include "net/http/http_fetcher.h"
 #include "net/http/traffic_log.h"
 #include "net_http/local_http_server.h"
+#include "support/case_names.h"
 #include "support/temp_dir.h"
 #include "support/test_ui.h"
 
@@ -89,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
         PlainCase{"/loop", false, false, "",
                   "HTTP/1.0 302 Found\rException CONNECT => Exception curl error 47. "},
         PlainCase{"/to-scheme?to=ftp://127.0.0.1/x", false, false, "",
-                  "HTTP/1.0 302 Found\rException CONNECT => Exception curl error 1. "}));
+                  "HTTP/1.0 302 Found\rException CONNECT => Exception curl error 1. "}),
+    test::nameBy(&PlainCase::path));
 
 TEST_F(FetchTest, an_address_without_a_slash_fetches_the_root) {
     EXPECT_TRUE(fetch(server().address("")));
@@ -196,9 +198,10 @@ TEST_P(NoTlsQuestion, a_server_without_tls_is_used_plainly_only_after_yes) {
     EXPECT_EQ(std::filesystem::exists(target), GetParam().ok);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, NoTlsQuestion,
-                         testing::Values(NoTlsCase{Answer::Yes, true},
-                                         NoTlsCase{Answer::No, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Answers, NoTlsQuestion,
+    testing::Values(NoTlsCase{Answer::Yes, true}, NoTlsCase{Answer::No, false}),
+    test::nameBy([](const NoTlsCase& c) { return c.answer == Answer::Yes ? "yes" : "no"; }));
 
 TEST_F(FetchTest, tls_only_never_falls_back_to_plain_http) {
     options.tlsFirst = true;
@@ -250,7 +253,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ProbeCase{"/lastmod", 784887151, ""}, ProbeCase{"/page.html", 0, ""},
                     ProbeCase{"/slowhead", kProbeTimedOut, ""},
                     ProbeCase{"/status/404", kProbeFailed,
-                              "Exception HTTP 404. Error is: \"HTTP/1.0 404 Not Found\"."}));
+                              "Exception HTTP 404. Error is: \"HTTP/1.0 404 Not Found\"."}),
+    test::nameBy(&ProbeCase::path));
 
 TEST_F(FetchTest, the_header_probe_over_tls_reads_last_modified) {
     EXPECT_EQ(fetcher.fi_wwwLoadRSSPre(server().tlsAddress("/lastmod"), "*/*", true, false, false),

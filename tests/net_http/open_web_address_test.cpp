@@ -7,6 +7,7 @@
 
 #include "net/http/internet_options.h"
 #include "platform/headless_platform.h"
+#include "support/case_names.h"
 #include "support/temp_dir.h"
 #include "support/test_ui.h"
 #include "util/cp1252.h"
@@ -38,16 +39,17 @@ TEST_P(OpenWebAddress, hands_the_address_over_with_the_tls_rule) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Addresses, OpenWebAddress,
-    testing::Values(
-        OpenCase{"http://example.org/a", true, true, {Answer::Yes}, {"open https://example.org/a"}},
-        OpenCase{"http://example.org/a", true, true, {Answer::No}, {"open http://example.org/a"}},
-        OpenCase{"http://example.org/a", true, true, {Answer::Cancel}, {}},
-        OpenCase{"http://example.org/a", true, false, {}, {"open https://example.org/a"}},
-        OpenCase{"HTTP://example.org/a", true, false, {}, {"open https://example.org/a"}},
-        OpenCase{"http://example.org/a", false, true, {}, {"open http://example.org/a"}},
-        OpenCase{"mailto:a@example.org", true, true, {}, {"open mailto:a@example.org"}}));
+const OpenCase kAddresses[] = {
+    OpenCase{"http://example.org/a", true, true, {Answer::Yes}, {"open https://example.org/a"}},
+    OpenCase{"http://example.org/a", true, true, {Answer::No}, {"open http://example.org/a"}},
+    OpenCase{"http://example.org/a", true, true, {Answer::Cancel}, {}},
+    OpenCase{"http://example.org/a", true, false, {}, {"open https://example.org/a"}},
+    OpenCase{"HTTP://example.org/a", true, false, {}, {"open https://example.org/a"}},
+    OpenCase{"http://example.org/a", false, true, {}, {"open http://example.org/a"}},
+    OpenCase{"mailto:a@example.org", true, true, {}, {"open mailto:a@example.org"}}};
+
+INSTANTIATE_TEST_SUITE_P(Addresses, OpenWebAddress, testing::ValuesIn(kAddresses),
+                         test::uniqueNames(kAddresses, &OpenCase::address));
 
 TEST(OpenWebAddressLocal, a_local_page_with_an_anchor_opens_as_a_file_address) {
     test::TempDir dir;

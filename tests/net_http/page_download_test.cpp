@@ -9,6 +9,7 @@
 #include "net/http/http_fetcher.h"
 #include "net_http/local_http_server.h"
 #include "settings/settings.h"
+#include "support/case_names.h"
 #include "support/temp_dir.h"
 #include "support/test_ui.h"
 
@@ -124,7 +125,8 @@ INSTANTIATE_TEST_SUITE_P(Names, DownloadedFiles,
                                          FileTextCase{"/d/host_plan.itf.txt", "host_plan.itf (txt)",
                                                       true},
                                          FileTextCase{"/d.itf.txt/readme", "readme", false},
-                                         FileTextCase{"/d/.hidden", ".hidden", false}));
+                                         FileTextCase{"/d/.hidden", ".hidden", false}),
+                         test::nameBy(&FileTextCase::path));
 
 }  // namespace
 }  // namespace quib

@@ -7,6 +7,7 @@
 
 #include "net/xml/xml_parse.h"
 #include "net_xml/xml_test_support.h"
+#include "support/case_names.h"
 #include "support/test_ui.h"
 
 namespace quib::test {
@@ -170,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
         CleanCase{"link_cdata", "<link> <![CDATA[https://a.example/c]]> </link>", "link",
                   "http://a.example/c"},
         CleanCase{"neither_link_nor_guid", "<title>t</title>", "link", ""}),
-    [](const testing::TestParamInfo<CleanCase>& info) { return info.param.name; });
+    test::byName);
 
 TEST(XmlCleanContentCodePage, a_file_not_in_utf8_keeps_its_bytes) {
     TestUi ui;

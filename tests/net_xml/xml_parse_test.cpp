@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "net_xml/xml_test_support.h"
+#include "support/case_names.h"
 #include "support/temp_dir.h"
 #include "support/test_ui.h"
 
@@ -248,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "r.example/"},
         FeedCase{
             "neither_feed_nor_link", "<html><body>page</body></html>", 0, {}, false, "no link"}),
-    [](const testing::TestParamInfo<FeedCase>& info) { return info.param.name; });
+    test::byName);
 
 TEST_F(XmlParse, an_rss_channel_date_becomes_the_feed_date_text) {
     LocalZone zone("UTC");

@@ -3,6 +3,7 @@
 
 #include "page/export/page_core.h"
 #include "page/page_export_support.h"
+#include "support/case_names.h"
 
 namespace quib::test {
 namespace {
@@ -219,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {"5|Top", "\t47|said", "\t5|note"}},
         RowCase{
             "wide_limit", {{kOpt600px, true}}, {"<table id=\"wdef\" class=\"norm\"><tbody>"}, {}}),
-    [](const testing::TestParamInfo<RowCase>& info) { return std::string(info.param.name); });
+    test::byName);
 
 TEST(PageLabels, label_with_a_nul_byte_is_compared_whole) {
     // A label longer than the text it is cut from must not read like its first bytes.

@@ -8,20 +8,22 @@
 namespace quib::test {
 
 std::vector<int> addLines(Store& store, const std::vector<std::string>& lines) {
-    const int root = addItemTo(store, 0, 1, "root");
     std::vector<int> ixs;
-    std::vector<int> parents = {root};
-    for (const std::string& line : lines) {
-        size_t depth = 0;
-        while (depth < line.size() && line[depth] == '\t') ++depth;
-        const size_t bar = line.find('|', depth);
-        const int tx = std::stoi(line.substr(depth, bar - depth));
-        const std::string text = line.substr(bar + 1);
-        parents.resize(depth + 1);
-        const int ix = addItemTo(store, parents[depth], tx, text);
-        parents.push_back(ix);
-        ixs.push_back(ix);
-    }
+    writeTree(store, [&] {
+        const int root = addItemTo(store, 0, 1, "root");
+        std::vector<int> parents = {root};
+        for (const std::string& line : lines) {
+            size_t depth = 0;
+            while (depth < line.size() && line[depth] == '\t') ++depth;
+            const size_t bar = line.find('|', depth);
+            const int tx = std::stoi(line.substr(depth, bar - depth));
+            const std::string text = line.substr(bar + 1);
+            parents.resize(depth + 1);
+            const int ix = addItemTo(store, parents[depth], tx, text);
+            parents.push_back(ix);
+            ixs.push_back(ix);
+        }
+    });
     return ixs;
 }
 

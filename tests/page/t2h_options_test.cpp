@@ -8,6 +8,7 @@
 #include "page/option_board.h"
 #include "settings/data_folders.h"
 #include "settings/ini_file.h"
+#include "support/case_names.h"
 #include "support/temp_dir.h"
 
 namespace quib {
@@ -104,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
                     PartialCase{"imageframe", true, false},
                     PartialCase{"htmlparticle", true, false},
                     PartialCase{"capitalopen", true, false}, PartialCase{"icons", true, true},
-                    PartialCase{"open2all", false, false}));
+                    PartialCase{"open2all", false, false}),
+    test::nameBy(&PartialCase::key));
 
 TEST(OptionsFile, damaged_and_unknown_lines_take_defaults_and_lose_nothing_else) {
     TempDir dir;

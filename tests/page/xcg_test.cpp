@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/case_names.h"
 #include "support/temp_dir.h"
 #include "support/test_ui.h"
 #include "util/file_helpers.h"
@@ -151,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
             {},
             {"ix_xcg: something was wrong, xcg skipped"},
             false}),
-    [](const testing::TestParamInfo<XcgCase>& info) { return std::string(info.param.name); });
+    test::byName);
 
 // The missing-key message names the file's full path, which the table cannot know.
 TEST(XcgRefreshFile, reports_key_files_by_their_path) {

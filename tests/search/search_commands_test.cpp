@@ -8,6 +8,7 @@
 #include "model/type_ids.h"
 #include "platform/headless_platform.h"
 #include "platform/instances.h"
+#include "store/store_fixture.h"
 #include "support/temp_dir.h"
 #include "support/test_ui.h"
 
@@ -47,12 +48,14 @@ protected:
             }
             return ix;
         };
-        int root = add(0, txQuibIcon, "Root");
-        add(root, txNote, "old plan");
-        if (withHelp) {
-            int help = add(root, txNote, "quIb:: Help:::");
-            add(help, txNote, "help: keys .. navigation: arrows");
-        }
+        test::writeTree(store, [&] {
+            int root = add(0, txQuibIcon, "Root");
+            add(root, txNote, "old plan");
+            if (withHelp) {
+                int help = add(root, txNote, "quIb:: Help:::");
+                add(help, txNote, "help: keys .. navigation: arrows");
+            }
+        });
         store.DB_close();
     }
 

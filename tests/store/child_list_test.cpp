@@ -1,4 +1,5 @@
 #include "store_fixture.h"
+#include "support/case_names.h"
 
 namespace quib::test {
 namespace {
@@ -93,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Blobs, DamagedChildList,
                                          "07000000",
                                          {}},
                              DamagedBlob{"header_only", "0500", {}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::byName);
 
 }  // namespace
 }  // namespace quib::test

@@ -1,6 +1,5 @@
 #include <filesystem>
 
-#include "store/batch.h"
 #include "store_fixture.h"
 
 namespace quib::test {
@@ -102,9 +101,10 @@ protected:
     void SetUp() override {
         StoreTest::SetUp();
         root = addItem(0, 5, "root");
-        store::Batch batch(store);
-        for (int i = 0; i < 2000; ++i) addItem(root, 5, "item text number " + std::to_string(i));
-        ASSERT_TRUE(batch.commit());
+        writeTree(store, [&] {
+            for (int i = 0; i < 2000; ++i)
+                addItem(root, 5, "item text number " + std::to_string(i));
+        });
         ASSERT_TRUE(store.DB_close());
     }
     // Reads everything it can; every failure must be a message.

@@ -2,6 +2,7 @@
 // commits: both ways must leave the same lists, and a rollback must forget held edits.
 #include "store/batch.h"
 #include "store/store_fixture.h"
+#include "support/case_names.h"
 
 namespace quib::test {
 namespace {
@@ -95,7 +96,8 @@ TEST_P(HeldChildLists, a_rolled_back_batch_leaves_the_stored_list_as_it_was) {
     EXPECT_EQ(store.childrenOf(root), kids);
 }
 
-INSTANTIATE_TEST_SUITE_P(WrittenAtOnceOrHeld, HeldChildLists, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(WrittenAtOnceOrHeld, HeldChildLists, ::testing::Bool(),
+                         test::nameBy([](bool held) { return held ? "held" : "written_at_once"; }));
 
 TEST_F(StoreTest, a_list_naming_an_item_twice_is_edited_as_stored) {
     const int root = addItem(0, 5, "Root");

@@ -1,5 +1,6 @@
 #include "store/batch.h"
 #include "store_fixture.h"
+#include "support/case_names.h"
 
 namespace quib::test {
 namespace {
@@ -170,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "DELETE FROM itemsTab WHERE ix=ROOT; "
                      "INSERT INTO itemsTab VALUES(100, 0, 5, 1, NULL)",
                      {"ERROR in ixSpace_Read, ix = ROOT", "ERROR 2 in ix_delete, ix = PARENT"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::byName);
 
 TEST_F(ItemDelete, a_failed_delete_takes_the_surrounding_batch_back_too) {
     RawDb(path).exec("UPDATE itemsTab SET space=NULL WHERE ix=" + std::to_string(root));

@@ -3,6 +3,7 @@
 #include "platform/headless_platform.h"
 #include "store/store_commands.h"
 #include "store_fixture.h"
+#include "support/case_names.h"
 
 namespace quib::test {
 namespace {
@@ -94,7 +95,10 @@ TEST_P(StoreUpgrade, an_old_store_is_brought_to_version_953) {
 
 INSTANTIATE_TEST_SUITE_P(Versions, StoreUpgrade,
                          ::testing::Values(UpgradeCase{930, 2, true}, UpgradeCase{945, -1, true},
-                                           UpgradeCase{950, -1, false}));
+                                           UpgradeCase{950, -1, false}),
+                         test::nameBy([](const UpgradeCase& c) {
+                             return "from_" + std::to_string(c.version);
+                         }));
 
 TEST_F(StoreTest, the_export_folder_row_is_kept_only_when_the_folder_exists) {
     const std::string folder = dir.file("pages");

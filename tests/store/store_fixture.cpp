@@ -1,5 +1,7 @@
 #include "store_fixture.h"
 
+#include "store/batch.h"
+
 namespace quib::test {
 
 RawDb::RawDb(const std::string& path, bool create) {
@@ -62,6 +64,13 @@ int addItemTo(Store& store, int px, int tx, const std::string& text) {
         EXPECT_TRUE(store.ix_Space_Write(px));
     }
     return ix;
+}
+
+void writeTree(Store& store, const std::function<void()>& write) {
+    store::Batch batch(store);
+    ASSERT_TRUE(batch.ok()) << "the transaction for the tree did not begin";
+    write();
+    ASSERT_TRUE(batch.commit()) << "the tree was not committed";
 }
 
 void StoreTest::reopen() {

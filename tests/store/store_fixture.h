@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,12 @@ std::vector<int32_t> blobWords(const std::string& blob);
 // Interns the text, creates the item and appends it to its parent's child list, the way
 // new items enter the tree. The root (px 0) is added to no list.
 int addItemTo(Store& store, int px, int tx, const std::string& text);
+
+// Runs `write` on `store` inside one store::Batch, so the rows it adds reach the disk in one
+// commit rather than one or more each: on a disk that really syncs, a thousand rows take a
+// fraction of a second instead of a minute. Tests write their trees through here. Fails the
+// test when the transaction does not begin or commit.
+void writeTree(Store& store, const std::function<void()>& write);
 
 // A fresh store in a temp folder, opened (created) by a Store on a TestUi.
 class StoreTest : public ::testing::Test {

@@ -1,10 +1,12 @@
+#include "tree/tree_loader.h"
+
 #include <gtest/gtest.h>
 
 #include "model/type_ids.h"
 #include "model/type_table.h"
 #include "store/store_fixture.h"
+#include "support/case_names.h"
 #include "tree/tree_dump.h"
-#include "tree/tree_loader.h"
 
 namespace quib {
 namespace {
@@ -130,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(RegisterCase{"first", -1, false, {"new one", "one", "two"}},
                     RegisterCase{"before_two", 1, true, {"one", "new one", "two"}},
                     RegisterCase{"after_last", 1, false, {"one", "two", "new one"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::byName);
 
 // Knows one account name, as the value-account index would.
 struct KnownAccount : TreeHooks {

@@ -1,7 +1,9 @@
+#include "util/integer_list.h"
+
 #include <gtest/gtest.h>
 
+#include "support/case_names.h"
 #include "support/test_ui.h"
-#include "util/integer_list.h"
 
 namespace quib {
 namespace {
@@ -75,6 +77,7 @@ TEST(IntegerList, misuse_shows_its_message_and_changes_nothing) {
 }
 
 struct RawCase {
+    const char* name;
     std::string bytes;
     std::vector<int32_t> expected;
 };
@@ -96,13 +99,15 @@ std::string le(std::initializer_list<int32_t> ws) {
 
 INSTANTIATE_TEST_SUITE_P(
     Blobs, IntegerListRaw,
-    testing::Values(RawCase{le({5, 5, 7, 8, 9}), {7, 8, 9}},
-                    RawCase{le({4, 10, 7, 8, 0, 0, 0, 0, 0, 0}), {7, 8}},
-                    RawCase{le({9, 5, 7, 8, 9}), {7, 8, 9}},          // count promises too much
-                    RawCase{le({5, 5, 7, 8}) + "\x09\x00", {7, 8}},  // a torn last word
-                    RawCase{le({-3, 5, 7}), {}},                     // a negative count
-                    RawCase{le({INT32_MIN, 5, 7}), {}},  // minus the header it would overflow
-                    RawCase{"\x05\x00", {}}, RawCase{"", {}}));
+    testing::Values(RawCase{"full", le({5, 5, 7, 8, 9}), {7, 8, 9}},
+                    RawCase{"with_room_to_spare", le({4, 10, 7, 8, 0, 0, 0, 0, 0, 0}), {7, 8}},
+                    RawCase{"count_promises_too_much", le({9, 5, 7, 8, 9}), {7, 8, 9}},
+                    RawCase{"torn_last_word", le({5, 5, 7, 8}) + "\x09\x00", {7, 8}},
+                    RawCase{"negative_count", le({-3, 5, 7}), {}},
+                    // minus the header it would overflow
+                    RawCase{"lowest_count", le({INT32_MIN, 5, 7}), {}},
+                    RawCase{"half_a_word", "\x05\x00", {}}, RawCase{"empty", "", {}}),
+    test::byName);
 
 }  // namespace
 }  // namespace quib

@@ -3,7 +3,6 @@
 
 #include <cstdlib>
 
-#include "store/batch.h"
 #include "store/store_fixture.h"
 
 namespace quib::test {
@@ -19,10 +18,10 @@ class CheckCommand : public StoreTest {
 protected:
     void SetUp() override {
         StoreTest::SetUp();
-        store::Batch batch(store);  // one disk sync instead of one per row
-        addItem(0, 5, "Root");
-        for (int i = 0; i < 300; ++i) addItem(1, 5, "item number " + std::to_string(i));
-        ASSERT_TRUE(batch.commit());
+        writeTree(store, [&] {
+            addItem(0, 5, "Root");
+            for (int i = 0; i < 300; ++i) addItem(1, 5, "item number " + std::to_string(i));
+        });
     }
 
     // The temp folder's paths hold no quote, so single quotes keep them one word each.

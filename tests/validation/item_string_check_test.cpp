@@ -107,7 +107,9 @@ TEST_F(ItemStringCheck, when_string_one_is_gone_too_the_repair_text_stands_in_fo
 }
 
 TEST_F(ItemStringCheck, progress_shows_every_tenth_item_against_the_item_count) {
-    for (int i = 0; i < 24; ++i) addItem(root, txNote, "item " + std::to_string(i));
+    writeTree(store, [&] {
+        for (int i = 0; i < 24; ++i) addItem(root, txNote, "item " + std::to_string(i));
+    });
     loader.loadRoot();
     EXPECT_TRUE(validation.val_ix2sx());
     EXPECT_EQ(ui.progressMaximum(), 25);
@@ -118,8 +120,10 @@ TEST_F(ItemStringCheck, progress_shows_every_tenth_item_against_the_item_count) 
 
 TEST_F(ItemStringCheck, a_cancelled_walk_keeps_the_repairs_made_so_far) {
     std::vector<int> items;
-    for (int i = 0; i < 24; ++i)
-        items.push_back(addItem(root, txNote, "item " + std::to_string(i)));
+    writeTree(store, [&] {
+        for (int i = 0; i < 24; ++i)
+            items.push_back(addItem(root, txNote, "item " + std::to_string(i)));
+    });
     const int early = items[1];  // the third item walked
     const int late = items.back();
     const int earlySx = dropStringOf(early);

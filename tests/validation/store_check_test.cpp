@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "store/store_fixture.h"
+#include "support/case_names.h"
 
 namespace quib::test {
 namespace {
@@ -206,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "root ix 1",
                     "unused string: sx 1 = \"Root\" is used by no item"},
                    kName + "\n" + kNote + "    alpha\n      gamma\n    beta\n"}),
-    [](const ::testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
+    test::byName);
 
 }  // namespace
 }  // namespace quib::test

@@ -74,7 +74,9 @@ TEST_F(StringItemCheck, two_unused_strings_need_two_runs) {
 }
 
 TEST_F(StringItemCheck, a_cancelled_walk_neither_asks_nor_reports_no_errors) {
-    for (int i = 0; i < 15; ++i) addItem(root, txNote, "item " + std::to_string(i));
+    writeTree(store, [&] {
+        for (int i = 0; i < 15; ++i) addItem(root, txNote, "item " + std::to_string(i));
+    });
     store.sx_putString("orphan at the end");
     ui.cancelProgressAfter(1);
     EXPECT_FALSE(validation.val_sx2ix());

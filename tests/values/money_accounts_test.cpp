@@ -3,6 +3,7 @@
 #include "app/subsystems.h"
 #include "app/value_commands.h"
 #include "editing/editing_fixture.h"
+#include "support/case_names.h"
 #include "values/value_totals.h"
 
 namespace quib::test {
@@ -45,7 +46,10 @@ TEST_P(MoneyAccountsIn, changing_an_amount_rewrites_its_account_at_once) {
     EXPECT_TRUE(ui.questions().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(CommaAndPoint, MoneyAccountsIn, testing::Values(',', '.'));
+INSTANTIATE_TEST_SUITE_P(CommaAndPoint, MoneyAccountsIn, testing::Values(',', '.'),
+                         test::nameBy([](char separator) {
+                             return separator == ',' ? "comma" : "point";
+                         }));
 
 TEST_F(MoneyAccounts, a_deep_change_rewrites_every_account_above_it_and_one_undo_restores_all) {
     openWith({"Root", "\t** " + counted("Top", "01", "5,00", "-1,00", "4,00"),
