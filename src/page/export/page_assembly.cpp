@@ -11,6 +11,7 @@
 #include "page/xcg.h"
 #include "store/store.h"
 #include "util/file_helpers.h"
+#include "util/text_checks.h"
 
 namespace quib {
 

@@ -8,6 +8,7 @@
 #include "page/export/page_core.h"
 #include "page/export/page_html.h"
 #include "util/file_helpers.h"
+#include "util/text_checks.h"
 #include "util/url_codec.h"
 
 namespace quib {

@@ -9,6 +9,7 @@
 #include "page/xcg.h"
 #include "util/date_stamp.h"
 #include "util/file_helpers.h"
+#include "util/text_checks.h"
 #include "util/url_codec.h"
 
 namespace quib {

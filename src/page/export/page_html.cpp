@@ -1,6 +1,7 @@
 #include "page/export/page_html.h"
 
 #include "page/export/page_export.h"
+#include "util/text_checks.h"
 
 namespace quib {
 
@@ -29,8 +30,7 @@ std::string rankingPicture(const std::string& itemText) {
     code = starred ? code.substr(0, star) : code.substr(0, 4);
     const size_t blank = code.find(' ');
     if (blank != std::string::npos) code.resize(blank);
-    for (char& c : code)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    code = lowerAscii(code);
     static const char* const kCodes[][2] = {
         {"aaaa", "aaaa"}, {"aaa", "aaa"}, {"aa", "aa"},   {"aa+", "aax"},
         {"a", "a"},       {"a+", "ax"},   {"b", "b"},     {"b+", "bx"},
