@@ -22,6 +22,7 @@
 #include "util/cp1252.h"
 #include "util/date_stamp.h"
 #include "util/file_helpers.h"
+#include "util/scoped_flag.h"
 #include "util/text_checks.h"
 
 namespace quib {
@@ -92,6 +93,12 @@ bool FeedChannels::askStop(int steps) {
                              Answer::No) == Answer::Yes;
     if (!stop) ui.progressStart("Feed update", steps);
     return stop;
+}
+
+bool FeedChannels::pasteQuietly(const std::vector<std::string>& lines, TreeNode* at, bool inside) {
+    // A feed's entries are filed as they come: their addresses keep every parameter.
+    ScopedFlag noQuestion(m_parts.paster.options().skipLinkParameter);
+    return m_parts.paster.readTreeLines(lines, at, inside);
 }
 
 void FeedChannels::stop(TreeNode* node, const std::string& text) {
@@ -410,10 +417,6 @@ bool FeedChannels::download(std::vector<Record*>& offered, const std::string& sh
 bool FeedChannels::insert(TreeNode* item, std::vector<Record*>& done,
                           const std::vector<std::string>& collected,
                           const std::vector<std::string>& summary) {
-    Paster& paster = m_parts.paster;
-    const bool skip = paster.options().skipLinkParameter;
-    paster.options().skipLinkParameter = true;
-
     std::vector<std::string> lines;
     lines.push_back(".+" + dateStamp(m_parts.now(), true, false, true) + "  -  NEW RSS updates");
     lines.insert(lines.end(), summary.begin(), summary.end());
@@ -429,7 +432,7 @@ bool FeedChannels::insert(TreeNode* item, std::vector<Record*>& done,
     if (!at && item->childCount() > 0) at = item->child(item->childCount() - 1);
     const bool blankAfter = at && at->type() == txFeedOrange;
     if (blankAfter) lines.push_back("");
-    bool ok = at && paster.readTreeLines(lines, at, false);
+    bool ok = at && pasteQuietly(lines, at, false);
     TreeNode* summaryNode = nullptr;
     if (ok) {
         summaryNode = at->previousSibling();
@@ -448,9 +451,8 @@ bool FeedChannels::insert(TreeNode* item, std::vector<Record*>& done,
             const int n = record->channel->childCount();
             target = n > 0 ? record->channel->child(n - 1) : nullptr;
         }
-        ok = target && paster.readTreeLines(block, target, false);
+        ok = target && pasteQuietly(block, target, false);
     }
-    paster.options().skipLinkParameter = skip;
     if (summaryNode) {
         m_parts.tree.select(summaryNode);
         m_parts.loader.node_loadChildren(summaryNode);
@@ -515,12 +517,7 @@ bool FeedChannels::newChannel(TreeNode* item, TreeNode* address, const std::stri
             break;
         }
     }
-    Paster& paster = m_parts.paster;
-    const bool skip = paster.options().skipLinkParameter;
-    paster.options().skipLinkParameter = true;
-    const bool pasted = paster.readTreeLines(lines, at, false);
-    paster.options().skipLinkParameter = skip;
-    if (!pasted) return false;
+    if (!pasteQuietly(lines, at, false)) return false;
     report->newChannel = true;
     report->channels.back() = {channelName(lines.front().substr(3)), added, "new channel"};
     m_parts.editor.node_delete(address);
@@ -583,19 +580,14 @@ bool FeedChannels::unpackFeedFile(TreeNode* download) {
     }
     fresh.insert(fresh.begin(), "");
     TreeNode* last = download->child(download->childCount() - 1);
-    Paster& paster = m_parts.paster;
-    const bool skip = paster.options().skipLinkParameter;
-    paster.options().skipLinkParameter = true;
     bool ok;
     if (last != file && last->type() == txBlankLine) {
-        ok = paster.readTreeLines(fresh, last, false);
+        ok = pasteQuietly(fresh, last, false);
     } else {
         // No blank line closes the download yet: the entries and one go in, the file first.
         fresh.push_back("");
-        ok = paster.readTreeLines(fresh, download, true) &&
-             m_parts.editor.node_move(file, download, true);
+        ok = pasteQuietly(fresh, download, true) && m_parts.editor.node_move(file, download, true);
     }
-    paster.options().skipLinkParameter = skip;
     m_parts.tree.select(download);
     m_parts.tree.setExpanded(download, true);
     return ok;

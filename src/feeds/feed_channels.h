@@ -132,6 +132,8 @@ private:
     std::string previousFile(TreeNode* channel, TreeNode* after);
     bool insert(TreeNode* item, std::vector<Record*>& done,
                 const std::vector<std::string>& collected, const std::vector<std::string>& summary);
+    // Pastes through the paste routine without the "Clear Link Parameter?" question.
+    bool pasteQuietly(const std::vector<std::string>& lines, TreeNode* at, bool inside);
     void stop(TreeNode* node, const std::string& text);
     // "Update abbrechen?" without the progress window in front; true to end the run.
     bool askStop(int steps);
