@@ -1,25 +1,7 @@
-#include "page/export/page_html.h"
-
 #include "page/export/page_export.h"
 #include "util/text_checks.h"
 
 namespace quib {
-
-std::string attributeValue(const std::string& value) {
-    std::string out;
-    out.reserve(value.size());
-    for (char c : value) {
-        if (c == '"')
-            out += "&quot;";
-        else if (c == '<')
-            out += "&lt;";
-        else if (c == '>')
-            out += "&gt;";
-        else
-            out += c;
-    }
-    return out;
-}
 
 std::string rankingPicture(const std::string& itemText) {
     const size_t mark = itemText.find(" - mur.");
