@@ -78,6 +78,11 @@ struct FeedRunReport {
     bool newChannel = false;
 };
 
+// One file per command defines its methods: feed_update.cpp (updateChannels, probe,
+// download, insert), feed_collect.cpp (collect, scan, checkRecord), feed_new_channel.cpp
+// (newChannel), feed_download_unpack.cpp (unpackFeedFile), feed_view.cpp (viewFeedItem),
+// feed_link_search.cpp (findFeedLink); feed_files.cpp the folder and file steps
+// (sharedFeedFolder, fetch, downloadText, previousFile); feed_channels.cpp the rest.
 class FeedChannels {
 public:
     explicit FeedChannels(const FeedParts& parts);
