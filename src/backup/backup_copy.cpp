@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "files/size_text.h"
+#include "platform/progress_steps.h"
 #include "util/cp1252.h"
 #include "util/date_stamp.h"
 
@@ -312,8 +313,7 @@ void TBackupCopy::addSourceReport(const std::string& m) {
 }
 
 bool TBackupCopy::stopRequested() {
-    m_ui.processEvents();
-    return m_ui.progressCancelled() || (m_stop && m_stop());
+    return stepCancelled(m_ui) || (m_stop && m_stop());
 }
 
 bool TBackupCopy::copyFiles(int& position) {

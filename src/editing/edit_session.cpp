@@ -11,6 +11,7 @@
 #include "tree/origins.h"
 #include "tree/tree.h"
 #include "tree/tree_loader.h"
+#include "util/scoped_flag.h"
 
 namespace quib {
 
@@ -122,14 +123,12 @@ std::optional<EditBox> ItemEditor::beginEdit(TreeNode* node) {
 
 void ItemEditor::endEdit(const std::string& text) {
     if (!isEditing()) return;
-    const bool was = m_state.treeEditing;
-    m_state.treeEditing = true;
+    ScopedFlag treeEditing(m_state.treeEditing);
     EditStep step(*this);
     std::string typed = text;
     EditOutcome outcome = node_Edited(m_edit.node, typed);
     if (!m_stepFailed) pastEdit(outcome);
     step.finish();
-    m_state.treeEditing = was;
 }
 
 void ItemEditor::cancelEdit() {

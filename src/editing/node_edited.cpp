@@ -11,6 +11,7 @@
 #include "tree/tree.h"
 #include "tree/tree_loader.h"
 #include "util/file_helpers.h"
+#include "util/scoped_flag.h"
 #include "util/text_checks.h"
 
 namespace quib {
@@ -22,19 +23,6 @@ std::string replaceTabs(const std::string& text) {
     for (char c : text) out += c == '\t' ? std::string(" |> ") : std::string(1, c);
     return out;
 }
-
-// Sets a flag for the length of a scope.
-class ScopedFlag {
-public:
-    explicit ScopedFlag(bool& flag) : m_flag(flag), m_old(flag) { m_flag = true; }
-    ~ScopedFlag() { m_flag = m_old; }
-    ScopedFlag(const ScopedFlag&) = delete;
-    ScopedFlag& operator=(const ScopedFlag&) = delete;
-
-private:
-    bool& m_flag;
-    bool m_old;
-};
 
 }  // namespace
 

@@ -34,40 +34,27 @@ std::string referenceAt(const std::string& text, size_t at) {
     return text.substr(at, end - at + 1);
 }
 
-void appendEscaped(char c, std::string& out) {
-    if (c == '&')
-        out += "&amp;";
-    else if (c == '<')
-        out += "&lt;";
-    else if (c == '>')
-        out += "&gt;";
-    else
-        out += c;
-}
-
 std::string escapeText(const std::string& text) {
     std::string out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '&') {
-            appendEscaped(text[i], out);
-            continue;
-        }
-        const std::string ref = referenceAt(text, i);
+        const std::string ref = text[i] == '&' ? referenceAt(text, i) : std::string();
         if (ref.empty()) {
-            out += "&amp;";
+            out += escapeMarkup(std::string_view(text).substr(i, 1), kTextReserved);
             continue;
         }
         static const char* const kXml[] = {"&amp;", "&lt;", "&gt;", "&quot;", "&apos;"};
         bool keep = ref[1] == '#';
         for (const char* known : kXml) keep = keep || ref == known;
         const char decoded = keep ? '\0' : decodeEntity(ref);
-        if (keep || decoded == '\x81') {
-            // Either XML knows it, or it is none we know: as text it must not break the document.
-            out += keep ? ref : "&amp;" + ref.substr(1);
-        } else {
-            appendEscaped(decoded, out);
-        }
+        // A reference XML knows stays; one we do not know becomes plain text (its '&'
+        // escaped), so that it cannot break the document.
+        if (keep)
+            out += ref;
+        else if (decoded == '\x81')
+            out += escapeMarkup(ref, kTextReserved);
+        else
+            out += escapeMarkup(std::string_view(&decoded, 1), kTextReserved);
         i += ref.size() - 1;
     }
     return out;

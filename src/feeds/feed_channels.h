@@ -78,6 +78,11 @@ struct FeedRunReport {
     bool newChannel = false;
 };
 
+// One file per command defines its methods: feed_update.cpp (updateChannels, probe,
+// download, insert), feed_collect.cpp (collect, scan, checkRecord), feed_new_channel.cpp
+// (newChannel), feed_download_unpack.cpp (unpackFeedFile), feed_view.cpp (viewFeedItem),
+// feed_link_search.cpp (findFeedLink); feed_files.cpp the folder and file steps
+// (sharedFeedFolder, fetch, downloadText, previousFile); feed_channels.cpp the rest.
 class FeedChannels {
 public:
     explicit FeedChannels(const FeedParts& parts);
@@ -132,6 +137,8 @@ private:
     std::string previousFile(TreeNode* channel, TreeNode* after);
     bool insert(TreeNode* item, std::vector<Record*>& done,
                 const std::vector<std::string>& collected, const std::vector<std::string>& summary);
+    // Pastes through the paste routine without the "Clear Link Parameter?" question.
+    bool pasteQuietly(const std::vector<std::string>& lines, TreeNode* at, bool inside);
     void stop(TreeNode* node, const std::string& text);
     // "Update abbrechen?" without the progress window in front; true to end the run.
     bool askStop(int steps);

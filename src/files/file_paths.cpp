@@ -6,16 +6,11 @@
 #include <string_view>
 
 #include "util/cp1252.h"
+#include "util/text_checks.h"
 
 namespace quib {
 
 namespace {
-
-std::string lowered(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
 
 size_t lastDelimiter(const std::string& path) {
     return path.find_last_of("/\\");
@@ -28,7 +23,7 @@ bool hasDriveLetter(const std::string& path) {
 
 template <size_t N>
 bool inSet(const std::string& ext, const std::array<std::string_view, N>& set) {
-    const std::string lower = lowered(ext);
+    const std::string lower = lowerAscii(ext);
     return std::find(set.begin(), set.end(), lower) != set.end();
 }
 
@@ -80,7 +75,7 @@ std::string lowerExtension(const std::string& path) {
     const size_t delimiter = lastDelimiter(path);
     const size_t dot = path.rfind('.');
     if (dot == std::string::npos || (delimiter != std::string::npos && dot < delimiter)) return {};
-    return lowered(path.substr(dot));
+    return lowerAscii(path.substr(dot));
 }
 
 std::string folderPart(const std::string& path) {

@@ -2,6 +2,7 @@
 
 #include "files/file_paths.h"
 #include "platform/ui.h"
+#include "util/scoped_flag.h"
 
 namespace quib {
 
@@ -77,7 +78,7 @@ void TextPanel::toggleEditMode() {
 
 bool TextPanel::textPanelClose(bool hide) {
     if (m_running) return true;
-    m_running = true;
+    ScopedFlag running(m_running);
     if (m_view->isModified() && fileLoaded()) {
         if (m_ui.ask("Save changes to the text-file?", "Save text file?", Buttons::YesNo,
                      Answer::Yes) == Answer::Yes) {
@@ -85,7 +86,6 @@ bool TextPanel::textPanelClose(bool hide) {
             saveChanges();
             if (m_saveFailed) {
                 // The text exists nowhere else: the panel keeps it, still modified.
-                m_running = false;
                 return true;
             }
         }
@@ -100,7 +100,6 @@ bool TextPanel::textPanelClose(bool hide) {
         m_viewerItemIx = 0;
         m_imagePanePath.clear();
     }
-    m_running = false;
     return true;
 }
 

@@ -117,6 +117,35 @@ void linkFirstAddress(std::string& text) {
 
 }  // namespace
 
+std::string_view markupReference(char c, std::string_view reserved) {
+    if (reserved.find(c) == std::string_view::npos) return {};
+    switch (c) {
+        case '&':
+            return "&amp;";
+        case '<':
+            return "&lt;";
+        case '>':
+            return "&gt;";
+        case '"':
+            return "&quot;";
+        default:
+            return {};
+    }
+}
+
+std::string escapeMarkup(std::string_view text, std::string_view reserved) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        const std::string_view ref = markupReference(c, reserved);
+        if (ref.empty())
+            out += c;
+        else
+            out += ref;
+    }
+    return out;
+}
+
 std::string encodeEntities(const std::string& text, const EntityOptions& options) {
     bool query = options.queryMode && text.find('?') != std::string::npos;
     std::string out;
@@ -132,12 +161,9 @@ std::string encodeEntities(const std::string& text, const EntityOptions& options
         } else if (c == '_' && next == '!') {
             out += "</b>";
             ++i;
-        } else if (c == '&') {
-            out += "&amp;";
-        } else if (c == '<') {
-            out += "&lt;";
-        } else if (c == '>') {
-            out += "&gt;";
+        } else if (const std::string_view ref = markupReference(text[i], kTextReserved);
+                   !ref.empty()) {
+            out += ref;
         } else if (query && (c == '[' || c == ']')) {
             out += c == '[' ? "%5B" : "%5D";
         } else {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "html/text_conversions.h"
+#include "util/text_checks.h"
 
 namespace quib {
 
@@ -22,12 +23,6 @@ bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
-std::string lowerPrefix(const std::string& tag, size_t length) {
-    std::string out = tag.substr(0, length);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
 bool startsWith(const std::string& text, const char* prefix) {
     return text.compare(0, std::strlen(prefix), prefix) == 0;
 }
@@ -40,7 +35,7 @@ bool isTag(const std::string& lower, const char* name) {
 
 // The quoted http address of a link tag, or empty.
 std::string linkAddress(const std::string& tag) {
-    size_t href = lowerPrefix(tag, 20).find("href");
+    size_t href = lowerAscii(std::string_view(tag).substr(0, 20)).find("href");
     if (href == std::string::npos) return {};
     size_t pos = href + 4;
     while (pos < tag.size() && (tag[pos] == '=' || isBlank(tag[pos]))) ++pos;
@@ -112,7 +107,7 @@ private:
     }
 
     void tag(const std::string& tag, char next) {
-        std::string lower = lowerPrefix(tag, 8);
+        std::string lower = lowerAscii(std::string_view(tag).substr(0, 8));
         if (lower == "br /" && tag.size() == 4) {
             m_out += "\r\r";
         } else if (isTag(lower, "b") || isTag(lower, "strong")) {

@@ -1,7 +1,8 @@
-#include <cctype>
 #include <string>
+#include <string_view>
 
 #include "html/text_conversions.h"
+#include "util/text_checks.h"
 
 namespace quib {
 
@@ -22,21 +23,14 @@ int escapedByte(const std::string& text, size_t i) {
     return high < 0 || low < 0 ? -1 : high * 16 + low;
 }
 
-bool equalsIgnoreCaseAt(const std::string& text, size_t pos, const std::string& word) {
-    if (pos + word.size() > text.size()) return false;
-    for (size_t k = 0; k < word.size(); ++k)
-        if (std::tolower(static_cast<unsigned char>(text[pos + k])) != word[k]) return false;
-    return true;
-}
-
 // The start of the next ISO-8859-1 or -15 "Q" encoded word at or after `from`, and the length
 // of its opener.
 size_t findEncodedWord(const std::string& text, size_t from, size_t& openerLength) {
     for (size_t pos = text.find("=?", from); pos != std::string::npos;
          pos = text.find("=?", pos + 1)) {
         for (const char* opener : {"=?iso-8859-1?q?", "=?iso-8859-15?q?"}) {
-            std::string word = opener;
-            if (equalsIgnoreCaseAt(text, pos, word)) {
+            const std::string_view word = opener;
+            if (startsWithIgnoreCase(std::string_view(text).substr(pos), word)) {
                 openerLength = word.size();
                 return pos;
             }

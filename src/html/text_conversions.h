@@ -9,6 +9,7 @@
 // the store or the item model: what it needs of an item is passed in.
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quib {
@@ -35,6 +36,18 @@ std::string repairChars(const std::string& text, bool skipDecoding = false,
                         bool removeControls = false);
 
 // --- Entities -------------------------------------------------------------------------------
+
+// The characters markup reserves, as sets for the escaper: text between tags must not open a
+// tag or a reference; a double-quoted attribute value must not close the quote or open a tag
+// (its ampersands are left alone: they begin references already, or belong to an address).
+inline constexpr std::string_view kTextReserved = "&<>";
+inline constexpr std::string_view kQuotedValueReserved = "\"<>";
+
+// The reference that stands for `c` ("&amp;", "&lt;", "&gt;", "&quot;") when `reserved`
+// holds `c`; empty otherwise, and for every character outside those four.
+std::string_view markupReference(char c, std::string_view reserved);
+// `text` with every character of `reserved` replaced by its reference.
+std::string escapeMarkup(std::string_view text, std::string_view reserved);
 
 struct EntityOptions {
     bool numeric = false;    // "&#160;" instead of "&nbsp;", "&#8222;" instead of "&bdquo;"

@@ -18,8 +18,7 @@ bool startsWithAt(const std::string& text, size_t pos, std::string_view start) {
 }
 
 bool startsWithAtIgnoringCase(const std::string& text, size_t pos, std::string_view start) {
-    if (pos > text.size() || text.size() - pos < start.size()) return false;
-    return equalsIgnoreCase(text.substr(pos, start.size()), std::string(start));
+    return pos <= text.size() && startsWithIgnoreCase(std::string_view(text).substr(pos), start);
 }
 
 }  // namespace

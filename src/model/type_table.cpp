@@ -1,26 +1,15 @@
 #include "model/type_table.h"
 
 #include "model/type_ids.h"
+#include "util/text_checks.h"
 
 namespace quib {
 
 namespace {
 
-unsigned char lowerByte(char c) {
-    const auto b = static_cast<unsigned char>(c);
-    return (b >= 'A' && b <= 'Z') ? static_cast<unsigned char>(b + ('a' - 'A')) : b;
-}
-
 int pairKey(char first, char second) {
-    return lowerByte(first) << 8 | lowerByte(second);
-}
-
-bool sameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (lowerByte(a[i]) != lowerByte(b[i])) return false;
-    }
-    return true;
+    return static_cast<unsigned char>(lowerAsciiChar(first)) << 8 |
+           static_cast<unsigned char>(lowerAsciiChar(second));
 }
 
 }  // namespace
@@ -40,7 +29,7 @@ TxCharList::TxCharList()
 int TxCharList::rowOfChars(std::string_view chars) const {
     if (chars.size() == 2) return rowOfPair(chars[0], chars[1]);
     for (int i = 0; i < count(); ++i) {
-        if (sameIgnoringCase(m_rows[i].chars, chars)) return i;
+        if (equalsIgnoreCase(m_rows[i].chars, chars)) return i;
     }
     return -1;
 }

@@ -67,10 +67,10 @@ void Search::rerunAfterToggle() {
     clearLastSearch();
     if (!m_resultsShown || m_running) return;
     closeResults();
-    btn_clk_suche(m_view->searchBoxText());
+    searchButtonClicked(m_view->searchBoxText());
 }
 
-SearchOutcome Search::btn_clk_suche(const std::string& boxText) {
+SearchOutcome Search::searchButtonClicked(const std::string& boxText) {
     if (m_running) return SearchOutcome::Busy;
     if (m_resultsShown) {
         closeResults();
@@ -92,7 +92,7 @@ SearchOutcome Search::searchFor(const std::string& text) {
     if (m_running) return SearchOutcome::Busy;
     closeResults();
     m_view->setSearchBoxText(text);
-    return btn_clk_suche(text);
+    return searchButtonClicked(text);
 }
 
 SearchOutcome Search::run(const SearchRequest& request) {

@@ -12,11 +12,6 @@ namespace quib {
 
 namespace {
 
-bool startsWithIgnoringCase(const std::string& text, std::string_view start) {
-    return text.size() >= start.size() &&
-           equalsIgnoreCase(text.substr(0, start.size()), std::string(start));
-}
-
 std::vector<std::string> splitTerms(const std::string& text) {
     std::vector<std::string> terms;
     const std::string separator = kTermSeparator;
@@ -32,7 +27,7 @@ std::vector<std::string> splitTerms(const std::string& text) {
 // or mail address gets its type chars.
 std::string rewriteBoxText(const std::string& text) {
     if (text.rfind("file:///", 0) == 0) return fileUrlToPath(text);
-    if (startsWithIgnoringCase(text, "http://") || startsWithIgnoringCase(text, "mailto:"))
+    if (startsWithIgnoreCase(text, "http://") || startsWithIgnoreCase(text, "mailto:"))
         return "#" + text;
     return text;
 }
@@ -42,7 +37,7 @@ int takeTypeFilter(std::string& text, const TxCharList& types, std::string& char
     int id = std::abs(types.tx_string2IconID(text));
     if (id <= txFileDir) return 0;
     chars = std::string(types.charsOfId(id));
-    if (chars.empty() || !startsWithIgnoringCase(text, chars)) return 0;
+    if (chars.empty() || !startsWithIgnoreCase(text, chars)) return 0;
     text.erase(0, chars.size());
     // Stored texts carry no leading blanks: "++ key" must find "key".
     const size_t body = text.find_first_not_of(' ');

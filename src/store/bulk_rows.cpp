@@ -16,6 +16,40 @@ void appendWord(std::string& bytes, int32_t value) {
     for (int b = 0; b < 4; ++b) bytes.push_back(static_cast<char>((w >> (8 * b)) & 0xFF));
 }
 
+// Walks the rows of `sql`, whose first five columns are ix, px, tx, sx and the child list,
+// and hands each decoded row to `visit` together with the statement, for the columns after
+// these. The list is reused between rows. False when `visit` stopped the walk or the scan
+// failed before its end.
+template <typename Visit>
+bool scanItems(sqlite3* db, const char* sql, Visit&& visit) {
+    store::Statement scan;
+    if (scan.prepare(db, sql) != SQLITE_OK) return false;
+    IxRec row;
+    std::vector<int32_t> children;
+    int rc = SQLITE_ROW;
+    while ((rc = scan.step()) == SQLITE_ROW) {
+        row.ix = scan.columnInt(0);
+        row.px = scan.columnInt(1);
+        row.tx = scan.columnInt(2);
+        row.sx = scan.columnInt(3);
+        int size = 0;
+        const void* blob = scan.columnBlob(4, size);
+        store::readChildListBlob(blob, size, children);
+        if (!visit(scan, row, children)) return false;
+    }
+    return rc == SQLITE_DONE;
+}
+
+// The string joined in as columns 5 (its sx) and 6 (its bytes), held in `text`; null when
+// the item names no stored string.
+const std::string_view* joinedText(const store::Statement& scan, std::string_view& text) {
+    if (scan.columnIsNull(5)) return nullptr;
+    int length = 0;
+    const void* bytes = scan.columnBlob(6, length);
+    if (bytes) text = std::string_view(static_cast<const char*>(bytes), length);
+    return &text;
+}
+
 }  // namespace
 
 void Store::setBulkCache(bool on) {
@@ -79,54 +113,23 @@ bool Store::writeChildListBulk(int ix, const std::vector<int32_t>& children) {
 
 bool Store::scanItemRows(const ItemRowVisitor& visit) {
     if (!isOpen()) return false;
-    store::Statement scan;
-    if (scan.prepare(m_db.get(), "SELECT ix, px, tx, sx, space FROM itemsTab ORDER BY ix;") !=
-        SQLITE_OK)
-        return false;
-    IxRec row;
-    std::vector<int32_t> children;
-    int rc = SQLITE_ROW;
-    while ((rc = scan.step()) == SQLITE_ROW) {
-        row.ix = scan.columnInt(0);
-        row.px = scan.columnInt(1);
-        row.tx = scan.columnInt(2);
-        row.sx = scan.columnInt(3);
-        int size = 0;
-        const void* blob = scan.columnBlob(4, size);
-        store::readChildListBlob(blob, size, children);
-        if (!visit(row, children)) return false;
-    }
-    return rc == SQLITE_DONE;
+    return scanItems(
+        m_db.get(), "SELECT ix, px, tx, sx, space FROM itemsTab ORDER BY ix;",
+        [&visit](const store::Statement&, const IxRec& row, const std::vector<int32_t>& children) {
+            return visit(row, children);
+        });
 }
 
 bool Store::scanItemRowsWithText(const ItemTextVisitor& visit) {
     if (!isOpen()) return false;
-    store::Statement scan;
-    if (scan.prepare(m_db.get(),
+    return scanItems(m_db.get(),
                      "SELECT i.ix, i.px, i.tx, i.sx, i.space, s.sx, s.strings FROM itemsTab i "
-                     "LEFT JOIN stringsTab s ON s.sx = i.sx ORDER BY i.ix;") != SQLITE_OK)
-        return false;
-    IxRec row;
-    std::vector<int32_t> children;
-    int rc = SQLITE_ROW;
-    while ((rc = scan.step()) == SQLITE_ROW) {
-        row.ix = scan.columnInt(0);
-        row.px = scan.columnInt(1);
-        row.tx = scan.columnInt(2);
-        row.sx = scan.columnInt(3);
-        int size = 0;
-        const void* blob = scan.columnBlob(4, size);
-        store::readChildListBlob(blob, size, children);
-        std::string_view text;
-        const bool stored = !scan.columnIsNull(5);
-        if (stored) {
-            int length = 0;
-            const void* bytes = scan.columnBlob(6, length);
-            if (bytes) text = std::string_view(static_cast<const char*>(bytes), length);
-        }
-        if (!visit(row, children, stored ? &text : nullptr)) return false;
-    }
-    return rc == SQLITE_DONE;
+                     "LEFT JOIN stringsTab s ON s.sx = i.sx ORDER BY i.ix;",
+                     [&visit](const store::Statement& scan, const IxRec& row,
+                              const std::vector<int32_t>& children) {
+                         std::string_view text;
+                         return visit(row, children, joinedText(scan, text));
+                     });
 }
 
 bool Store::readStringInto(int sx, std::string& out) {

@@ -18,15 +18,11 @@
 #include "tree/tree_loader.h"
 #include "util/cp1252.h"
 #include "util/file_helpers.h"
+#include "util/text_checks.h"
 
 namespace quib {
 
 namespace {
-
-std::string lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
 
 bool isDelimiter(char c) {
     return c == '/' || c == '\\';
@@ -107,8 +103,9 @@ FileOperations::Outcome FileOperations::existingFile(TreeNode* node, FileMode mo
     }
     const std::string d = targetWithDelimiter();
     const std::string n = fileNamePart(p);
-    const bool equal = explicitTarget.empty() ? lower(d) == lower(withDelimiter(folderPart(p)))
-                                              : explicitTarget == p;
+    const bool equal = explicitTarget.empty()
+                           ? lowerAscii(d) == lowerAscii(withDelimiter(folderPart(p)))
+                           : explicitTarget == p;
     if (equal) {
         fail("Source and target are equal!");
         return Outcome::Failed;
@@ -119,7 +116,7 @@ FileOperations::Outcome FileOperations::existingFile(TreeNode* node, FileMode mo
         const std::string driveT = pathDrive(t, m_mounts);
         const std::string driveP = pathDrive(p, m_mounts);
         if (!driveT.empty() && withoutDelimiter(folderPart(t)) == withoutDelimiter(driveT) &&
-            lower(driveT) != lower(driveP)) {
+            lowerAscii(driveT) != lowerAscii(driveP)) {
             std::string relative =
                 folderPart(p).substr(std::min(driveP.size(), folderPart(p).size()));
             while (!relative.empty() && isDelimiter(relative.front())) relative.erase(0, 1);

@@ -13,15 +13,11 @@
 #include "store/store.h"
 #include "util/cp1252.h"
 #include "util/date_stamp.h"
+#include "util/text_checks.h"
 
 namespace quib {
 
 namespace {
-
-std::string lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
 
 std::string withDelimiter(const std::string& folder) {
     if (!folder.empty() && (folder.back() == '/' || folder.back() == '\\')) return folder;
@@ -185,12 +181,12 @@ FileListResult referencedFilesReport(std::vector<std::string> paths) {
 }
 
 FileListResult referencedInFolder(Store& store, const std::string& folder) {
-    const std::string wanted = lower(withDelimiter(folder));
+    const std::string wanted = lowerAscii(withDelimiter(folder));
     std::vector<StringHit> hits;
-    store.sx_DB_findWord(likeEscaped(lower(withoutDelimiter(folder))), hits, true);
+    store.sx_DB_findWord(likeEscaped(lowerAscii(withoutDelimiter(folder))), hits, true);
     std::vector<std::string> paths;
     for (const StringHit& hit : hits) {
-        const std::string text = lower(hit.text);
+        const std::string text = lowerAscii(hit.text);
         const std::string inFolder =
             text.size() > wanted.size() ? text.substr(0, wanted.size()) : "";
         const bool direct =

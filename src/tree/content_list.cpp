@@ -9,6 +9,7 @@
 #include "store/store.h"
 #include "tree/origins.h"
 #include "tree/tree_loader.h"
+#include "util/scoped_flag.h"
 
 namespace quib {
 
@@ -39,7 +40,7 @@ bool ContentList::listStopped(TreeNode* node) {
 
 bool ContentList::showListView(TreeNode* node, bool addToHistory) {
     if (listStopped(node)) return false;
-    Scope running(m_listing);
+    ScopedFlag running(m_listing);
     TreeNode* toSelect = nodeAt(m_selected);
     node = listTarget(node, toSelect, addToHistory);
     if (node->hasChildHolder()) m_loader.node_loadChildren(node);

@@ -85,14 +85,6 @@ public:
     const std::string& statusText() const { return m_status; }
 
 private:
-    // Sets a running flag for the length of a call.
-    struct Scope {
-        explicit Scope(bool& flag) : m_flag(flag) { m_flag = true; }
-        ~Scope() { m_flag = false; }
-        Scope(const Scope&) = delete;
-        Scope& operator=(const Scope&) = delete;
-        bool& m_flag;
-    };
     TreeNode* listTarget(TreeNode* node, TreeNode*& toSelect, bool addToHistory);
     void fillPathBar();
     bool addContextRows(int sx, std::vector<ListRow>& rows);

@@ -8,6 +8,7 @@
 #include "tree/content_list.h"
 #include "tree/tree.h"
 #include "tree/tree_loader.h"
+#include "util/scoped_flag.h"
 #include "util/text_checks.h"
 
 namespace quib {
@@ -30,7 +31,7 @@ void ContentList::test8reListOld(TreeNode* changed) {
         m_ui.message("ERROR info (relistOld): break, its still isEditing");
         return;
     }
-    Scope running(m_relisting);
+    ScopedFlag running(m_relisting);
     if (changed && changed != m_listed && (!m_listed || changed->parent() != m_listed)) {
         showListView(changed, false);
         return;

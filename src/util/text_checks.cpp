@@ -50,14 +50,21 @@ std::string doubleAmpersands(const std::string& text) {
     return out;
 }
 
-std::string lowerAscii(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
+std::string lowerAscii(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = lowerAsciiChar(c);
+    return out;
 }
 
-bool equalsIgnoreCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && lowerAscii(a) == lowerAscii(b);
+bool equalsIgnoreCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (lowerAsciiChar(a[i]) != lowerAsciiChar(b[i])) return false;
+    return true;
+}
+
+bool startsWithIgnoreCase(std::string_view text, std::string_view start) {
+    return text.size() >= start.size() && equalsIgnoreCase(text.substr(0, start.size()), start);
 }
 
 std::string trimmed(const std::string& text) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 namespace quib {
 
@@ -18,8 +19,15 @@ std::string trimmed(const std::string& text);
 // Every "&" becomes "&&", so an item text can be a menu caption.
 std::string doubleAmpersands(const std::string& text);
 
-// ASCII-only lower case, for comparisons that ignore case (paths, setting keys).
-std::string lowerAscii(std::string text);
-bool equalsIgnoreCase(const std::string& a, const std::string& b);
+// ASCII-only lower case, for comparisons that ignore case (paths, setting keys, tag names,
+// file extensions). Only A to Z change: every other byte, the Windows-1252 letters included,
+// stays as it is, so the result does not depend on the locale.
+constexpr char lowerAsciiChar(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+std::string lowerAscii(std::string_view text);
+bool equalsIgnoreCase(std::string_view a, std::string_view b);
+// True when `text` begins with `start`, compared as lowerAscii does.
+bool startsWithIgnoreCase(std::string_view text, std::string_view start);
 
 }  // namespace quib

@@ -5,6 +5,7 @@
 
 #include "model/type_ids.h"
 #include "platform/clock.h"
+#include "platform/progress_steps.h"
 #include "platform/ui.h"
 #include "store/batch.h"
 #include "store/store.h"
@@ -72,8 +73,7 @@ bool StoreValidation::val_ix2sx() {
     int repaired = 0;
     bool cancelled = false;
     for (int i = 0; i < ids.count(); ++i) {
-        m_ui.processEvents();
-        if (m_ui.progressCancelled()) {
+        if (stepCancelled(m_ui)) {
             cancelled = true;
             break;
         }
@@ -150,8 +150,7 @@ bool StoreValidation::val_sx2ix() {
     std::string orphanText;
     bool cancelled = false;
     for (int i = 0; i < ids.count(); ++i) {
-        m_ui.processEvents();
-        if (m_ui.progressCancelled()) {
+        if (stepCancelled(m_ui)) {
             cancelled = true;
             break;
         }

@@ -136,7 +136,7 @@ void keepModelWarnings(QtMsgType, const QMessageLogContext& context, const QStri
 TEST_F(SearchPanelTest, the_result_model_passes_the_model_tester_while_it_fetches) {
     ui::MainWindow window;
     open(window);
-    window.core().session().search().btn_clk_suche("garden bed");
+    window.core().session().search().searchButtonClicked("garden bed");
     ui::IconSet icons{QString()};
     ui::SearchResultModel model(window.core().session().search(), icons,
                                 ui::SearchResultModel::Side::Hits, nullptr);

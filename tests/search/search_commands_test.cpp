@@ -114,7 +114,7 @@ TEST_F(SearchCommandsTest, replacing_in_hits_is_a_change_of_the_store) {
     ASSERT_EQ(w.txp1.start(path), StartResult::Run);
     StaleCounter view;
     w.txp1.setView(&view);
-    w.txp1.session().search().btn_clk_suche("plan");
+    w.txp1.session().search().searchButtonClicked("plan");
     EXPECT_EQ(w.txp1.session().search().lastSearchText(), "plan");
     w.ui.answerNext(Answer::Cancel);  // the undo warning
     w.txp1.session().search().replaceInHits();

@@ -63,7 +63,7 @@ protected:
     // Types the text into the box and presses Find.
     SearchOutcome find(const std::string& text) {
         view.box = text;
-        return search.btn_clk_suche(text);
+        return search.searchButtonClicked(text);
     }
 
     // "ix text" of every hit, in list order.

@@ -193,7 +193,7 @@ TEST_F(SearchTest, an_address_not_found_offers_the_hits_before_its_first_ampersa
 TEST_F(SearchTest, the_same_text_again_shows_the_old_hits_without_a_query) {
     addItem(root, txNote, "travel plan");
     find("travel");
-    EXPECT_EQ(search.btn_clk_suche("travel"), SearchOutcome::Closed);
+    EXPECT_EQ(search.searchButtonClicked("travel"), SearchOutcome::Closed);
     addItem(root, txNote, "travel books");  // behind the search's back: no edit flag
     EXPECT_EQ(find("travel"), SearchOutcome::Listed);
     EXPECT_EQ(search.hitCount(), 1);
@@ -248,7 +248,7 @@ TEST_F(SearchTest, escape_stops_the_expansion_and_shows_what_was_collected) {
     servingUi.onServe = [&] {
         if (++served == 3) local.stop();
     };
-    EXPECT_EQ(local.btn_clk_suche("stop"), SearchOutcome::Listed);
+    EXPECT_EQ(local.searchButtonClicked("stop"), SearchOutcome::Listed);
     EXPECT_EQ(local.hitCount(), 3);
     EXPECT_EQ(local.lastSearchText(), "");  // the same text searches in full again
     EXPECT_FALSE(local.searchRunning());

@@ -16,13 +16,9 @@ bool startsWith(const std::string& text, const std::string& start) {
     return text.compare(0, start.size(), start) == 0;
 }
 
-bool startsWithIgnoringCase(const std::string& text, const std::string& start) {
-    return text.size() >= start.size() && equalsIgnoreCase(text.substr(0, start.size()), start);
-}
-
 std::string withoutScheme(const std::string& address) {
     for (const char* scheme : {"https://", "http://"})
-        if (startsWithIgnoringCase(address, scheme))
+        if (startsWithIgnoreCase(address, scheme))
             return address.substr(std::string(scheme).size());
     return address;
 }
@@ -47,10 +43,10 @@ std::string recognizeAddress(const std::string& line) {
     if (startsWith(line, "www.")) return "#http://" + line;
     if (startsWith(line, "http://")) return "#" + line;
     if (startsWith(line, "https://")) return "#http://" + line.substr(8);
-    if (startsWithIgnoringCase(line, "mailto:"))
+    if (startsWithIgnoreCase(line, "mailto:"))
         return std::string("#").append(urlDecode(line, false, false));
     if (startsWith(line, "file:///")) return fileUrlToPath(line);
-    if (startsWithIgnoringCase(line, "file://localhost/"))
+    if (startsWithIgnoreCase(line, "file://localhost/"))
         return fileUrlToPath("file:///" + line.substr(17));
     if (line.size() > 2 && line.compare(1, 2, ":\\") == 0) return "# " + line;
     // A Linux path is a path only when it names something: "/ bullet" stays a note.
@@ -60,7 +56,7 @@ std::string recognizeAddress(const std::string& line) {
 
 std::string wikiAddressFor(const std::string& line, const Settings& settings) {
     for (const std::string* prefix : {&settings.wpWikiLink, &settings.wpWikiLinkHost}) {
-        if (prefix->empty() || !startsWithIgnoringCase(line, *prefix)) continue;
+        if (prefix->empty() || !startsWithIgnoreCase(line, *prefix)) continue;
         return "#http://" + withoutScheme(settings.wpWikiLink2) + line.substr(prefix->size());
     }
     return {};

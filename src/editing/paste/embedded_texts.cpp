@@ -36,8 +36,8 @@ std::optional<Marker> markerOf(const std::string& line) {
     if (line.compare(pos, 2, "# ") != 0) return std::nullopt;
     pos = line.find_first_not_of(' ', pos + 2);
     const std::string start = kEmbeddedPathStart;
-    if (pos == std::string::npos || line.size() - pos < start.size() ||
-        !equalsIgnoreCase(line.substr(pos, start.size()), start))
+    if (pos == std::string::npos ||
+        !startsWithIgnoreCase(std::string_view(line).substr(pos), start))
         return std::nullopt;
     return Marker{pos, trimmedRight(line.substr(pos + start.size()))};
 }

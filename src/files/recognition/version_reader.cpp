@@ -7,6 +7,7 @@
 #include "files/recognition/file_readers.h"
 #include "files/recognition/read_head.h"
 #include "util/cp1252.h"
+#include "util/text_checks.h"
 
 namespace quib {
 
@@ -158,12 +159,6 @@ std::string hex4(uint32_t v) {
     return text;
 }
 
-std::string lower(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
-
 std::string versionText(const std::string& data, const std::string& text) {
     Block root;
     if (!readBlock(data, 0, data.size(), root) || root.key != "VS_VERSION_INFO") return text;
@@ -193,7 +188,7 @@ std::string versionText(const std::string& data, const std::string& text) {
         bool first = true;
         children(data, strings, strings.valueLength, [&](const Block& table) {
             // The table of the first translation; without a translation table the first.
-            if (!(translation.empty() ? first : lower(table.key) == translation)) return;
+            if (!(translation.empty() ? first : lowerAscii(table.key) == translation)) return;
             first = false;
             children(data, table, table.valueLength, [&](const Block& entry) {
                 const size_t bytes = entry.text ? size_t{entry.valueLength} * 2 : entry.valueLength;

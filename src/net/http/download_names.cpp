@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "util/date_stamp.h"
+#include "util/text_checks.h"
 #include "util/url_codec.h"
 
 namespace quib {
@@ -15,12 +16,6 @@ constexpr size_t kLongestName = 81;
 
 bool oneOf(const std::string& ext, std::initializer_list<const char*> set) {
     return std::any_of(set.begin(), set.end(), [&ext](const char* e) { return ext == e; });
-}
-
-std::string lowered(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
 }
 
 void replaceChars(std::string& text, const std::string& from, char to) {
@@ -40,7 +35,7 @@ std::string tailExtension(const std::string& name, size_t& dotAt) {
     const size_t dot = name.rfind('.');
     if (dot == std::string::npos || dot < from) return {};
     dotAt = dot;
-    return lowered(name.substr(dot));
+    return lowerAscii(name.substr(dot));
 }
 
 void applyExtensionRule(std::string& name) {

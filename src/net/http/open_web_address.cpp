@@ -4,19 +4,10 @@
 #include "platform/ui.h"
 #include "util/cp1252.h"
 #include "util/file_helpers.h"
+#include "util/text_checks.h"
 #include "util/url_codec.h"
 
 namespace quib {
-
-namespace {
-
-std::string lowered(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
-}  // namespace
 
 std::string fileAddress(const std::string& path, const std::string& anchor) {
     std::string out = "file://";
@@ -30,7 +21,7 @@ std::string fileAddress(const std::string& path, const std::string& anchor) {
 
 bool openWebAddress(const std::string& address, bool /*activate*/, bool tlsFirst,
                     const std::string& tlsQuestion, Ui& ui, Shell& shell) {
-    const std::string lower = lowered(address);
+    const std::string lower = lowerAscii(address);
     const size_t dot = address.rfind('.');
     const size_t hash = dot == std::string::npos ? std::string::npos : address.find('#', dot);
     if (lower.rfind("http", 0) != 0 && hash != std::string::npos) {

@@ -7,19 +7,11 @@
 #include <cctype>
 
 #include "util/cp1252.h"
+#include "util/text_checks.h"
 
 namespace quib {
 
 namespace {
-
-bool startsWithNoCase(const std::string& text, const std::string& head) {
-    if (text.size() < head.size()) return false;
-    for (size_t i = 0; i < head.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(text[i])) !=
-            std::tolower(static_cast<unsigned char>(head[i])))
-            return false;
-    return true;
-}
 
 // The end of the host part that starts at `from`: the first character that cannot belong to
 // "user:password@host:port".
@@ -59,9 +51,9 @@ std::string redactAddresses(const std::string& input) {
 std::string redactHeaderLine(const std::string& line) {
     // The cookie engine names every cookie it takes, value and all.
     for (const char* note : {"Added cookie", "Replaced cookie"})
-        if (startsWithNoCase(line, note)) return std::string(note) + " [removed]";
+        if (startsWithIgnoreCase(line, note)) return std::string(note) + " [removed]";
     for (const char* name : {"Cookie:", "Set-Cookie:", "Authorization:", "Proxy-Authorization:"})
-        if (startsWithNoCase(line, name))
+        if (startsWithIgnoreCase(line, name))
             return std::string(line, 0, std::string(name).size()) + " [removed]";
     return redactAddresses(line);
 }

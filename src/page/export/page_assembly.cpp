@@ -7,10 +7,10 @@
 #include "html/text_lines.h"
 #include "page/export/page_core.h"
 #include "page/export/page_export.h"
-#include "page/export/page_html.h"
 #include "page/xcg.h"
 #include "store/store.h"
 #include "util/file_helpers.h"
+#include "util/text_checks.h"
 
 namespace quib {
 

@@ -6,8 +6,8 @@
 #include "html/text_conversions.h"
 #include "model/type_ids.h"
 #include "page/export/page_core.h"
-#include "page/export/page_html.h"
 #include "util/file_helpers.h"
+#include "util/text_checks.h"
 #include "util/url_codec.h"
 
 namespace quib {
@@ -77,9 +77,10 @@ std::string CoreBuilder::fileReference(const std::string& path, bool* copied) {
 std::string CoreBuilder::imageTag(const std::string& ref, bool hspace) const {
     const std::string border = m_o.on(kOptImageFrame) ? "border: 2px solid;" : "border: 0px;";
     if (hspace)
-        return "<img style=\"" + border + "\" alt=\"\" src=\"" + attributeValue(ref) +
-               "\" hspace=\"4\" vspace=\"0\">";
-    return "<img style=\"" + border + "\" alt=\"\" src=\"" + attributeValue(ref) + "\">";
+        return "<img style=\"" + border + "\" alt=\"\" src=\"" +
+               escapeMarkup(ref, kQuotedValueReserved) + "\" hspace=\"4\" vspace=\"0\">";
+    return "<img style=\"" + border + "\" alt=\"\" src=\"" +
+           escapeMarkup(ref, kQuotedValueReserved) + "\">";
 }
 
 namespace {
@@ -99,11 +100,12 @@ std::string CoreBuilder::contentOf(const Shown& shown, bool* noRow) {
     if (item.type() == kTxInternet) {
         EntityOptions query;
         query.queryMode = true;
-        return "<a href=\"http://" + attributeValue(encodeEntities(item.text, query)) +
+        return "<a href=\"http://" +
+               escapeMarkup(encodeEntities(item.text, query), kQuotedValueReserved) +
                "\" target=\"_blank\">" + encodeEntities(item.text) + "</a></td></tr>";
     }
     if (item.type() == txMailto)
-        return "<a href=\"mailto:" + attributeValue(encodeEntities(item.text)) +
+        return "<a href=\"mailto:" + escapeMarkup(encodeEntities(item.text), kQuotedValueReserved) +
                "\" target=\"_blank\">" + encodeEntities(item.text) + "</a></td></tr>";
     if (isFileItem(item)) {
         const std::string& path = item.text;
@@ -123,7 +125,7 @@ std::string CoreBuilder::contentOf(const Shown& shown, bool* noRow) {
             const bool plain =
                 (!m_o.on(kOptTxFiles) && !m_o.on(kOptTxFilesFirst)) || !m_o.on(kOptImageLink);
             if (plain) return imageTag(hrefOf(ref, asIs || copied), false) + "</td></tr>";
-            return "<a href=\"" + attributeValue(hrefOf(ref, asIs || copied)) +
+            return "<a href=\"" + escapeMarkup(hrefOf(ref, asIs || copied), kQuotedValueReserved) +
                    "\" target=\"_blank\">" + imageTag(hrefOf(ref, asIs || copied), false) +
                    "</a></td></tr>";
         }
@@ -133,7 +135,7 @@ std::string CoreBuilder::contentOf(const Shown& shown, bool* noRow) {
         }
         bool copied = false;
         const std::string ref = fileReference(path, &copied);
-        const std::string href = attributeValue(hrefOf(ref, asIs || copied));
+        const std::string href = escapeMarkup(hrefOf(ref, asIs || copied), kQuotedValueReserved);
         std::string out = isAudioVideoPath(path) ? "<a href=\"" + href + "\">"
                                                  : "<a href=\"" + href + "\" target=\"_blank\">";
         out += (copied || asIs) ? "local - [" + encodeEntities(ref) + "]" : encodeEntities(path);
@@ -149,7 +151,7 @@ std::string CoreBuilder::contentOf(const Shown& shown, bool* noRow) {
         if (plain) {
             out = imageTag(ref, false);
         } else {
-            out = "<a href=\"" + attributeValue(hrefOf(ref, asIs || copied)) +
+            out = "<a href=\"" + escapeMarkup(hrefOf(ref, asIs || copied), kQuotedValueReserved) +
                   "\" target=\"_blank\">" + imageTag(hrefOf(ref, asIs || copied), true) + "</a>";
         }
         if (m_o.on(kOptImagePure)) return out + "</td></tr>";
@@ -178,8 +180,8 @@ std::string CoreBuilder::contentOf(const Shown& shown, bool* noRow) {
         if (file != kNoChild && !(m_o.on(kOptImages) && isImagePath((*kids)[file].text))) {
             const std::string& path = (*kids)[file].text;
             bool copied = false;
-            const std::string href =
-                attributeValue(hrefOf(fileReference(path, &copied), asIs || copied));
+            const std::string href = escapeMarkup(
+                hrefOf(fileReference(path, &copied), asIs || copied), kQuotedValueReserved);
             return (isAudioVideoPath(path) ? "<a href=\"" + href + "\">"
                                            : "<a href=\"" + href + "\" target=\"_blank\">") +
                    shown.html + "</a></td></tr>\r\n";
@@ -203,7 +205,8 @@ std::string CoreBuilder::contentOf(const Shown& shown, bool* noRow) {
         if (web != kNoChild) {
             EntityOptions query;
             query.queryMode = true;
-            return "<a href=\"http://" + attributeValue(encodeEntities((*kids)[web].text, query)) +
+            return "<a href=\"http://" +
+                   escapeMarkup(encodeEntities((*kids)[web].text, query), kQuotedValueReserved) +
                    "\" target=\"_blank\">" + shown.html + "</a></td></tr>";
         }
     }

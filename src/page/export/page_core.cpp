@@ -5,10 +5,10 @@
 
 #include "html/text_conversions.h"
 #include "model/type_ids.h"
-#include "page/export/page_html.h"
 #include "page/xcg.h"
 #include "util/date_stamp.h"
 #include "util/file_helpers.h"
+#include "util/text_checks.h"
 #include "util/url_codec.h"
 
 namespace quib {

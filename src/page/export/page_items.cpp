@@ -56,13 +56,6 @@ bool PageItems::originOf(const PageItem& link, PageItem& out) {
     return false;
 }
 
-std::string lowerAscii(const std::string& text) {
-    std::string out = text;
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
-
 bool containsText(const std::string& text, const char* part) {
     return text.find(part) != std::string::npos;
 }

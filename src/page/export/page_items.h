@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+// The text tests below are meant for lowerAscii copies of item texts and paths.
+#include "util/text_checks.h"
+
 namespace quib {
 
 class Store;
@@ -38,8 +41,6 @@ private:
     Store& m_store;
 };
 
-// Lower-case copy (ASCII letters only, as the marks compared with are ASCII).
-std::string lowerAscii(const std::string& text);
 bool containsText(const std::string& text, const char* part);
 bool startsWithText(const std::string& text, const char* part);
 bool startsWithText(const std::string& text, const std::string& part);

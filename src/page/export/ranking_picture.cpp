@@ -1,24 +1,7 @@
-#include "page/export/page_html.h"
-
 #include "page/export/page_export.h"
+#include "util/text_checks.h"
 
 namespace quib {
-
-std::string attributeValue(const std::string& value) {
-    std::string out;
-    out.reserve(value.size());
-    for (char c : value) {
-        if (c == '"')
-            out += "&quot;";
-        else if (c == '<')
-            out += "&lt;";
-        else if (c == '>')
-            out += "&gt;";
-        else
-            out += c;
-    }
-    return out;
-}
 
 std::string rankingPicture(const std::string& itemText) {
     const size_t mark = itemText.find(" - mur.");
@@ -29,8 +12,7 @@ std::string rankingPicture(const std::string& itemText) {
     code = starred ? code.substr(0, star) : code.substr(0, 4);
     const size_t blank = code.find(' ');
     if (blank != std::string::npos) code.resize(blank);
-    for (char& c : code)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    code = lowerAscii(code);
     static const char* const kCodes[][2] = {
         {"aaaa", "aaaa"}, {"aaa", "aaa"}, {"aa", "aa"},   {"aa+", "aax"},
         {"a", "a"},       {"a+", "ax"},   {"b", "b"},     {"b+", "bx"},
