@@ -123,7 +123,7 @@ int runSearch(const std::vector<std::string>& args) {
     if (printFoundHits(store, ui, types, parsed, text) > 0) return kHits;
     Search search(store, nullptr, nullptr, types, ui);
     search.setOptions(parsed.options);
-    SearchOutcome outcome = search.btn_clk_suche(text);
+    SearchOutcome outcome = search.searchButtonClicked(text);
     if (outcome != SearchOutcome::Listed && outcome != SearchOutcome::Jumped) return kNoHits;
     printHits(search, types, parsed.first);
     return search.hitCount() > 0 ? kHits : kNoHits;

@@ -93,9 +93,6 @@ public:
     // The search button: closes the result panel when it is shown, otherwise searches the
     // text.
     SearchOutcome searchButtonClicked(const std::string& boxText);
-    // The old name, still called by the search panel and quib-cli search; goes once they
-    // call searchButtonClicked.
-    SearchOutcome btn_clk_suche(const std::string& boxText) { return searchButtonClicked(boxText); }
     // Puts `text` into the box and searches it, closing the result panel first.
     SearchOutcome searchFor(const std::string& text);
     // How long the expansion reads before it serves the message loop again (zero: after

@@ -171,7 +171,7 @@ void SearchPanel::find() {
         return;
     }
     BusyState::Scope busy(m_core.busy());
-    m_search.btn_clk_suche(toCore(m_parts.box->currentText()));
+    m_search.searchButtonClicked(toCore(m_parts.box->currentText()));
 }
 
 bool SearchPanel::boxHasFocus() const {
