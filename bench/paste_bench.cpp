@@ -6,16 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "editing/item_editor.h"
-#include "editing/paste/paste_in_proc.h"
-#include "model/type_table.h"
-#include "platform/headless_platform.h"
 #include "platform/headless_ui.h"
+#include "session/headless_session.h"
 #include "settings/settings.h"
-#include "store/store.h"
-#include "tree/links.h"
-#include "tree/tree.h"
-#include "tree/tree_loader.h"
 
 namespace quib {
 namespace {
@@ -34,31 +27,22 @@ void pasteLines(benchmark::State& state, bool tree) {
     const int count = static_cast<int>(state.range(0));
     const std::vector<std::string> text = lines(count, tree);
     const std::string path = (fs::temp_directory_path() / "quib-paste-bench.quib").string();
-    TxCharList types;
     for (auto _ : state) {
         state.PauseTiming();
         fs::remove(path);
         HeadlessUi ui;
-        Store store(ui);
+        Settings settings;
+        HeadlessSession session(ui, settings);
+        Store& store = session->store();
         store.DB_open(path);
         store.ixRec() = IxRec{0, 0, 91, store.sx_putString("Root")};
         const int root = store.ix_New();
         store.ixRec() = IxRec{0, root, 5, store.sx_putString("target")};
         const int target = store.ix_New();
         store.writeChildListBulk(root, {target});
-        Tree nodes;
-        NodeRegistry registry;
-        TreeLoader loader(store, nodes, registry, types, nullptr, ui);
-        RecordingShell shell;
-        SettableClock clock;
-        LinkHooks links;
-        EditingHooks hooks;
-        TEditRecorder recorder(ui, nullptr);
-        EditingParts parts{store, nodes, loader, registry, types, ui, shell, clock, nullptr, links};
-        ItemEditor editor(parts, recorder, hooks);
-        Settings settings;
-        MemoryClipboard clipboard;
-        Paster paster(parts, editor, hooks, settings, clipboard);
+        TreeLoader& loader = session->loader();
+        Paster& paster = session->paster();
+        TEditRecorder& recorder = session->recorder();
         TreeNode* top = loader.loadRoot();
         loader.node_loadChildren(top);
         state.ResumeTiming();

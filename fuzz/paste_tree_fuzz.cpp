@@ -5,28 +5,16 @@
 // undo takes the whole paste back out of the store.
 #include <algorithm>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "editing/edit_recorder.h"
-#include "editing/editing_hooks.h"
-#include "editing/item_editor.h"
-#include "editing/paste/paste_in_proc.h"
 #include "exchange/copy_item_tree.h"
 #include "fuzz/fuzz_scratch.h"
 #include "model/type_ids.h"
 #include "model/type_table.h"
-#include "platform/headless_platform.h"
 #include "platform/headless_ui.h"
-#include "settings/settings.h"
+#include "session/headless_session.h"
 #include "store/store.h"
-#include "store/store_hooks.h"
-#include "tree/links.h"
-#include "tree/node_registry.h"
-#include "tree/tree.h"
-#include "tree/tree_hooks.h"
-#include "tree/tree_loader.h"
 #include "validation/store_check.h"
 
 namespace {
@@ -47,48 +35,6 @@ void prepare(const std::string& folder) {
     fs::create_directory_symlink(folder + "/outside", folder + "/download/quib-html-txt/lnk");
 }
 
-// What the main window does between the store, the loader and the editor: new and deleted
-// items reach the recorder, a deleted item's node leaves the registry, a rolled back step
-// reloads the tree.
-class CoreHooks : public quib::StoreHooks, public quib::TreeHooks {
-public:
-    CoreHooks(quib::Tree& tree, quib::NodeRegistry& registry, quib::TreeLoader& loader)
-        : m_tree(tree), m_registry(registry), m_loader(loader) {}
-    void setEditor(quib::ItemEditor* editor) { m_editor = editor; }
-
-    void setEdited() override {}
-    std::optional<quib::TakenNode> takeNode(int ix) override {
-        quib::TreeNode* node = m_registry.find(ix);
-        if (!node) return std::nullopt;
-        quib::TakenNode taken;
-        taken.hasText = ix > 0;
-        taken.text = node->text();
-        quib::TreeNode* previous = node->previousSibling();
-        taken.previousSibling = previous ? previous->data() : 0;
-        m_registry.remove(ix);
-        return taken;
-    }
-    int editRecordCount() override { return m_editor ? m_editor->editRecordCount() : 0; }
-    void itemDeleted(const quib::DeletedItem& item) override {
-        if (m_editor) m_editor->itemDeleted(item);
-    }
-    void itemCreated(const quib::NewItem& item) override {
-        if (m_editor) m_editor->itemCreated(item);
-    }
-    void storeRolledBack() override {
-        if (m_editor) m_editor->treeReset();
-        m_tree.clear();
-        m_registry.clear();
-        m_loader.loadRoot();
-    }
-
-private:
-    quib::Tree& m_tree;
-    quib::NodeRegistry& m_registry;
-    quib::TreeLoader& m_loader;
-    quib::ItemEditor* m_editor = nullptr;
-};
-
 int rowCount(quib::Store& store) {
     store.ix_countGet();
     return store.pix_Count();
@@ -107,9 +53,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // Questions of the paste take their default answers.
     quib::HeadlessUi ui;
-    quib::Store store(ui);
+    quib::Settings settings;
+    settings.down = folder + "/download";
+    quib::HeadlessSession session(ui, settings);
+    session.clock.set({2026, 12, 11, 9, 30, 0});
+    quib::Store& store = session->store();
     check(store.DB_open(folder + "/store/paste.quib"));
-    quib::TxCharList types;
+    const quib::TxCharList& types = session->types();
     store.ixRec() = {0, 0, quib::txQuibIcon, store.sx_putString("Root")};
     const int root = store.ix_New();
     store.ixRec() = {0, root, quib::txNote, store.sx_putString("a")};
@@ -119,26 +69,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     check(store.ix_Space_Write(root));
     const int rowsBefore = rowCount(store);
 
-    quib::Tree tree;
-    quib::NodeRegistry registry;
-    quib::TreeLoader loader(store, tree, registry, types, nullptr, ui);
-    CoreHooks core(tree, registry, loader);
-    store.setHooks(&core);
-    loader.setHooks(&core);
-    quib::RecordingShell shell;
-    quib::SettableClock clock;
-    clock.set({2026, 12, 11, 9, 30, 0});
-    quib::LinkHooks links;
-    quib::EditingParts parts{store, tree,  loader, registry, types,
-                             ui,    shell, clock,  nullptr,  links};
-    quib::TEditRecorder recorder(ui, nullptr);
-    quib::EditingHooks hooks;
-    quib::ItemEditor editor(parts, recorder, hooks);
-    core.setEditor(&editor);
-    quib::Settings settings;
-    settings.down = folder + "/download";
-    quib::MemoryClipboard clipboard;
-    quib::Paster paster(parts, editor, hooks, settings, clipboard);
+    quib::TreeLoader& loader = session->loader();
+    quib::ItemEditor& editor = session->editor();
+    quib::Paster& paster = session->paster();
+    // Tree lines name files: they are pasted as items, not recognised.
+    paster.setFileRecognizer(nullptr);
 
     quib::TreeNode* top = loader.loadRoot();
     loader.node_loadChildren(top);
@@ -175,6 +110,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         check(undone.readable && undone.findings.empty());
     }
     store.DB_close();
-    store.setHooks(nullptr);
     return 0;
 }

@@ -8,24 +8,15 @@
 #include "cli/cli_ui.h"
 #include "cli/commands.h"
 #include "cli/user_settings.h"
-#include "editing/edit_recorder.h"
-#include "editing/item_editor.h"
-#include "editing/paste/paste_in_proc.h"
 #include "feeds/feed_channels.h"
 #include "files/recognition/file_recognition.h"
-#include "model/type_table.h"
 #include "net/http/download_names.h"
 #include "net/http/http_fetcher.h"
 #include "net/xml/xml_object.h"
-#include "platform/headless_platform.h"
 #include "platform/xdg_folders.h"
+#include "session/headless_session.h"
 #include "settings/ini_file.h"
 #include "settings/settings.h"
-#include "store/store.h"
-#include "tree/links.h"
-#include "tree/node_registry.h"
-#include "tree/tree.h"
-#include "tree/tree_loader.h"
 #include "util/cp1252.h"
 #include "util/date_stamp.h"
 #include "util/file_helpers.h"
@@ -51,44 +42,22 @@ private:
     bool m_yes;
 };
 
-// The parts of a main window that a feed update reaches, without the window.
+// What a feed update reaches of a main window: the session of the store, the fetcher and the
+// feed parser's documents.
 struct FeedWindow {
-    FeedWindow(Ui& ui, const Settings& settings)
-        : store(ui),
-          loader(store, tree, registry, types, nullptr, ui),
-          recorder(ui, nullptr),
-          parts{store, tree, loader, registry, types, ui, shell, clock, nullptr, links},
-          editor(parts, recorder, hooks),
-          paster(parts, editor, hooks, settings, clipboard),
-          fetcher(ui, options),
-          recognition(&ui),
-          xml(ui),
-          summaryXml(quiet) {
-        clock.set(localNow());
+    FeedWindow(Ui& ui, Settings& settings)
+        : session(ui, settings), fetcher(ui, options), xml(ui), summaryXml(quiet) {
+        session.clock.set(localNow());
         options.tlsQuestion.clear();
+        FileRecognition& recognition = session->recognition();
         recognition.options().encyclopediaDomain = kEncyclopediaDomain;
         recognition.options().feedTitle = [this](const std::string& path) {
             return feedFileSummary(summaryXml, path);
         };
-        paster.setFileRecognizer(&recognition);
     }
-    TxCharList types;
-    Store store;
-    Tree tree;
-    NodeRegistry registry;
-    TreeLoader loader;
-    RecordingShell shell;
-    SettableClock clock;
-    LinkHooks links;
-    MemoryClipboard clipboard;
-    TEditRecorder recorder;
-    EditingHooks hooks;
-    EditingParts parts;
-    ItemEditor editor;
-    Paster paster;
+    HeadlessSession session;
     InternetOptions options;
     HttpFetcher fetcher;
-    FileRecognition recognition;
     TxmlObjectMaster xml;
     QuietUi quiet;
     TxmlObjectMaster summaryXml;
@@ -117,29 +86,30 @@ int runFeeds(const std::vector<std::string>& args) {
         return 1;
     }
     FeedsUi ui(yes);
-    const Settings settings = userSettings();
+    Settings settings = userSettings();
     FeedWindow window(ui, settings);
+    StoreSession& session = *window.session;
     // Opening holds the store: one held by a running quib is refused with a message.
-    if (!window.store.DB_open(path)) return 1;
-    window.loader.loadRoot();
-    if (!window.loader.ix_show(static_cast<int>(ix))) {
-        window.store.DB_close();
+    if (!session.store().DB_open(path)) return 1;
+    session.loader().loadRoot();
+    if (!session.loader().ix_show(static_cast<int>(ix))) {
+        session.store().DB_close();
         return 1;
     }
-    FeedChannels channels(FeedParts{window.tree,
-                                    window.loader,
-                                    window.paster,
-                                    window.editor,
-                                    window.types,
+    FeedChannels channels(FeedParts{session.tree(),
+                                    session.loader(),
+                                    session.paster(),
+                                    session.editor(),
+                                    session.types(),
                                     ui,
                                     window.fetcher,
                                     settings,
                                     window.xml,
-                                    window.recognition,
-                                    [&window] { return window.clock.now(); },
+                                    session.recognition(),
+                                    [&window] { return window.session.clock.now(); },
                                     {},
                                     {}});
-    TreeNode* item = window.tree.selected();
+    TreeNode* item = session.tree().selected();
     int code = 0;
     if (FeedChannels::actionFor(item) != FeedChannels::Action::Update) {
         printMessage("item " + std::to_string(ix) + " is no feed channel");
@@ -159,7 +129,7 @@ int runFeeds(const std::vector<std::string>& args) {
         }
         if (report.checkFailed || (tried && report.fetched == 0)) code = 1;
     }
-    window.store.DB_close();
+    session.store().DB_close();
     return code;
 }
 

@@ -9,15 +9,8 @@
 
 #include "cli/cli_ui.h"
 #include "cli/commands.h"
-#include "editing/item_editor.h"
 #include "model/type_ids.h"
-#include "model/type_table.h"
-#include "platform/headless_platform.h"
-#include "store/store.h"
-#include "tree/links.h"
-#include "tree/node_registry.h"
-#include "tree/tree.h"
-#include "tree/tree_loader.h"
+#include "session/headless_session.h"
 #include "util/cp1252.h"
 #include "util/file_helpers.h"
 #include "values/value_totals.h"
@@ -70,50 +63,6 @@ char localeSeparator() {
     return separator;
 }
 
-// The editor's hooks that matter here: the accounts follow the edit, and the key changes.
-class TotalsHooks : public EditingHooks, public TreeHooks {
-public:
-    ValueTotals* values = nullptr;
-    void moneyTotalsRefresh(int ix) override { values->moneyTotalsRefresh(ix); }
-    void moneyDirKeyChanged(const std::string& oldKey, const std::string& newKey) override {
-        values->moneyDirKeyChanged(oldKey, newKey);
-    }
-    bool accountNameExists(const std::string& text) override {
-        return values->accountNameExists(text);
-    }
-    void accountNameAdded(const std::string& text, int sx) override {
-        values->accountNameAdded(text, sx);
-    }
-    bool editSoundsOn() override { return false; }
-};
-
-// The parts of a main window that an edit needs, without the window.
-struct Editing {
-    explicit Editing(Ui& ui)
-        : store(ui),
-          loader(store, tree, registry, types, nullptr, ui),
-          recorder(ui, nullptr),
-          editor(
-              EditingParts{store, tree, loader, registry, types, ui, shell, clock, nullptr, links},
-              recorder, hooks),
-          values(store, loader, registry, editor, types, ui) {
-        hooks.values = &values;
-        loader.setHooks(&hooks);
-    }
-    TxCharList types;
-    Store store;
-    Tree tree;
-    NodeRegistry registry;
-    TreeLoader loader;
-    RecordingShell shell;
-    SettableClock clock;
-    LinkHooks links;
-    TEditRecorder recorder;
-    TotalsHooks hooks;
-    ItemEditor editor;
-    ValueTotals values;
-};
-
 int fail(const std::string& text) {
     printMessage(text);
     return 1;
@@ -133,19 +82,21 @@ int runTotals(const std::vector<std::string>& args) {
         return 1;
     }
     CliUi ui;
-    Editing editing(ui);
-    ValueTotals& values = editing.values;
+    Settings settings;
+    settings.sndx = false;  // the accounts' rewrites make no sound
+    HeadlessSession session(ui, settings);
+    ValueTotals& values = session->values();
     values.setDecimalSeparator(parsed.separator ? *parsed.separator : localeSeparator());
-    Store& store = editing.store;
+    Store& store = session->store();
     if (!(parsed.write ? store.DB_open(path) : store.DB_openReadOnly(path))) return 1;
     std::optional<ItemRow> row = store.readItemRow(parsed.ix);
     if (!row) return fail("no item " + std::to_string(parsed.ix));
 
     int code = 0;
     if (parsed.ph) {
-        editing.loader.loadRoot();
-        if (!editing.loader.ix_show(parsed.ix)) return 1;
-        ValueMessage shown = phTotal(values.childItems(editing.tree.selected()));
+        session->loader().loadRoot();
+        if (!session->loader().ix_show(parsed.ix)) return 1;
+        ValueMessage shown = phTotal(values.childItems(session->tree().selected()));
         if (!shown.caption.empty() || shown.text.rfind("No item found", 0) == 0)
             code = fail(shown.caption.empty() ? shown.text : shown.caption + ": " + shown.text);
         else
@@ -160,9 +111,9 @@ int runTotals(const std::vector<std::string>& args) {
             code = 1;
     } else {
         values.account_rebuild();
-        editing.loader.loadRoot();
-        if (!editing.loader.ix_show(parsed.ix)) return 1;
-        TreeNode* account = editing.tree.selected();
+        session->loader().loadRoot();
+        if (!session->loader().ix_show(parsed.ix)) return 1;
+        TreeNode* account = session->tree().selected();
         if (values.money_recount(account))
             std::printf("%s\n", cp1252ToUtf8(account->text()).c_str());
         else

@@ -18,7 +18,7 @@ protected:
     }
 };
 
-struct RescueView : StatusView {
+struct RescueView : CoreStatusView {
     std::string askRescuePath(const std::string& lost) override {
         asked = lost;
         return answer;

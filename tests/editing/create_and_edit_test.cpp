@@ -1,14 +1,14 @@
 // New items, note lines and in-place edits, with their undo and redo.
-#include "editing/editing_fixture.h"
+#include "editing/session_fixture.h"
 #include "store/store.h"
 
 namespace quib::test {
 namespace {
 
-class CreateAndEdit : public EditingTest {
+class CreateAndEdit : public SessionTest {
 protected:
     void SetUp() override {
-        EditingTest::SetUp();
+        SessionTest::SetUp();
         open({"Root", "\t. alpha", "\t\t. gamma", "\t. beta"});
     }
 };
@@ -107,7 +107,7 @@ TEST_F(CreateAndEdit, a_blank_line_goes_before_the_selection_and_cannot_be_edite
     TreeNode* beta = node("beta");
     select(beta);
     ASSERT_TRUE(editor().newBlankLine(false));
-    EXPECT_EQ(core().session().tree().selected(), beta);
+    EXPECT_EQ(session().tree().selected(), beta);
     EXPECT_EQ(dump(), "1 Root\n  5 alpha\n    5 gamma\n  7  \n  5 beta\n");
     EXPECT_FALSE(editor().beginEdit(beta->previousSibling()).has_value());
     EXPECT_EQ(ui.events().back().kind, HeadlessUi::Event::Sound);
@@ -141,7 +141,7 @@ TEST_F(CreateAndEdit, saving_keeps_the_records_and_moves_the_save_point) {
     edit(node("beta"), ".   b1");
     edit(node("gamma"), ".   g1");
     EXPECT_TRUE(saveEnabled());
-    ASSERT_TRUE(core().saveStore());
+    ASSERT_TRUE(save());
     // The panel shows "SAVED" now; the recorder's own text waits for the next step.
     EXPECT_EQ(recorder().statusText(), "(0)(3/0) last edit: CHANGE: \". gamma\"");
     EXPECT_FALSE(saveEnabled());
@@ -156,7 +156,7 @@ TEST_F(CreateAndEdit, saving_keeps_the_records_and_moves_the_save_point) {
 TEST_F(CreateAndEdit, a_new_edit_below_the_save_point_leaves_the_saved_state_unreachable) {
     edit(node("alpha"), ".   a1");
     edit(node("beta"), ".   b1");
-    core().saveStore();
+    save();
     editor().undo();
     edit(node("gamma"), ".   g1");
     editor().undo();

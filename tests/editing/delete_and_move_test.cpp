@@ -1,5 +1,5 @@
 // Deleting sub-trees and moving items, with their undo and redo.
-#include "editing/editing_fixture.h"
+#include "editing/session_fixture.h"
 
 namespace quib::test {
 namespace {
@@ -7,10 +7,10 @@ namespace {
 const char* const kTree =
     "1 Root\n  5 H\n  5 A\n    5 B\n      5 C\n      5 C2\n    5 D\n    5 L F\n  5 F\n  5 G\n";
 
-class DeleteAndMove : public EditingTest {
+class DeleteAndMove : public SessionTest {
 protected:
     void SetUp() override {
-        EditingTest::SetUp();
+        SessionTest::SetUp();
         open({"Root", "\t. H", "\t. A", "\t\t. B", "\t\t\t. C", "\t\t\t. C2", "\t\t. D",
               "\t\t\xB0. F", "\t. F", "\t. G"});
         start = image();
@@ -163,7 +163,7 @@ TEST_F(DeleteAndMove, an_item_cannot_move_into_its_own_sub_tree) {
     EXPECT_EQ(image(), start);
 }
 
-TEST_F(EditingTest, re_creating_ten_items_or_more_asks_first) {
+TEST_F(SessionTest, re_creating_ten_items_or_more_asks_first) {
     std::vector<std::string> lines = {"Root", "\t. parent"};
     for (int i = 0; i < 10; ++i) lines.push_back("\t\t. child " + std::to_string(i));
     open(lines);
@@ -179,29 +179,6 @@ TEST_F(EditingTest, re_creating_ten_items_or_more_asks_first) {
     ui.answerNext(Answer::Yes);
     editor().undo();
     EXPECT_EQ(image(), start);
-}
-
-}  // namespace
-}  // namespace quib::test
-
-namespace quib::test {
-namespace {
-
-class DeleteFileItem : public EditingTest {};
-
-TEST_F(DeleteFileItem, yes_to_deleting_the_file_moves_it_aside_and_undo_brings_both_back) {
-    const std::string file = data.file("report.txt");
-    writeFile(file, "keep me");
-    open({"Root", "\t# " + file, "\t. after"});
-    ui.answerNext(Answer::Ok);   // "Delete the item"
-    ui.answerNext(Answer::Yes);  // "Also delete the file?"
-    ASSERT_TRUE(editor().node_delete(root()->child(0)));
-    EXPECT_TRUE(ui.messages().empty());
-    EXPECT_FALSE(fileExists(file));  // kept in the deleted-files folder for undo
-    EXPECT_EQ(root()->childCount(), 1);
-    editor().undo();
-    EXPECT_EQ(root()->child(0)->text(), file);
-    EXPECT_EQ(readFile(file), "keep me");
 }
 
 }  // namespace

@@ -2,15 +2,15 @@
 // file names, renaming a file item's file.
 #include <filesystem>
 
-#include "editing/editing_fixture.h"
+#include "editing/session_fixture.h"
 
 namespace quib::test {
 namespace {
 
-class EditRules : public EditingTest {
+class EditRules : public SessionTest {
 protected:
     void SetUp() override {
-        EditingTest::SetUp();
+        SessionTest::SetUp();
         files = home.file("files");
         writeFile(files + "/old.txt", "old");
         writeFile(files + "/taken.txt", "taken");

@@ -1,16 +1,16 @@
 // A store write that fails in the middle of a step takes the whole step back: the store, the
 // recorder and the tree are as before it.
-#include "editing/editing_fixture.h"
+#include "editing/session_fixture.h"
 
 namespace quib::test {
 namespace {
 
 const char* const kTree = "1 Root\n  5 A\n    5 B\n      5 C\n      5 C2\n    5 D\n  5 E\n";
 
-class FailedStep : public EditingTest {
+class FailedStep : public SessionTest {
 protected:
     void SetUp() override {
-        EditingTest::SetUp();
+        SessionTest::SetUp();
         open({"Root", "\t. A", "\t\t. B", "\t\t\t. C", "\t\t\t. C2", "\t\t. D", "\t. E"});
         start = image();
     }

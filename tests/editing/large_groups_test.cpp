@@ -1,25 +1,24 @@
 // Undo and redo of groups of tens of thousands of items under one parent: the store must come
 // back to its state before exactly, and the tree must show it.
-#include "app/edit_commands.h"
-#include "editing/editing_fixture.h"
 #include "editing/paste/paste_in_proc.h"
+#include "editing/session_fixture.h"
 
 namespace quib::test {
 namespace {
 
 constexpr int kLines = 20000;
 
-class LargeGroups : public EditingTest {
+class LargeGroups : public SessionTest {
 protected:
     void SetUp() override {
-        EditingTest::SetUp();
+        SessionTest::SetUp();
         open({"Root", "\t. before", "\t. X", "\t. after"});
     }
     bool paste(TreeNode* target, bool inside) {
         std::vector<std::string> lines;
         for (int i = 0; i < kLines; ++i) lines.push_back(". line " + std::to_string(i));
-        return core().session().paster().wi_pasteInProc(PasteList{lines, false}, target, inside,
-                                                        true, false);
+        return session().paster().wi_pasteInProc(PasteList{lines, false}, target, inside, true,
+                                                 false);
     }
     std::vector<std::string> childTexts(TreeNode* node) {
         loadAll(node);

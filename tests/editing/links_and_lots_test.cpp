@@ -1,13 +1,13 @@
 // Making and breaking links by the degree sign, and edits of strings several items share.
-#include "editing/editing_fixture.h"
+#include "editing/session_fixture.h"
 
 namespace quib::test {
 namespace {
 
-class LinksAndLots : public EditingTest {
+class LinksAndLots : public SessionTest {
 protected:
     void SetUp() override {
-        EditingTest::SetUp();
+        SessionTest::SetUp();
         open({"Root", "\t. origin", "\t\t. child", "\t. other", "\t. equal", "\t. equal",
               "\t. equal", "\t\xB0. origin"});
         start = image();
@@ -139,8 +139,8 @@ TEST_F(LinksAndLots, a_link_edited_alone_loses_its_origin_and_is_told) {
 
 TEST_F(LinksAndLots, a_pending_clone_named_at_once_becomes_an_item_of_its_own_in_one_step) {
     select(node("other"));
-    ASSERT_TRUE(core().session().cloneSelected(false));
-    TreeNode* clone = core().session().tree().selected();
+    ASSERT_TRUE(session().cloneSelected(false));
+    TreeNode* clone = session().tree().selected();
     ASSERT_EQ(clone->overlay(), 2);
     std::optional<EditBox> box = editor().beginEdit(clone);
     ASSERT_TRUE(box);

@@ -7,7 +7,7 @@
 #include <map>
 #include <random>
 
-#include "editing/editing_fixture.h"
+#include "editing/session_fixture.h"
 #include "model/type_ids.h"
 #include "model/type_table.h"
 
@@ -29,10 +29,10 @@ public:
 
 const char* const kPrefixes[] = {". ", "! ", ", ", "; ", ": ", "? ", "> ", "- ", "' ", ""};
 
-class RandomEdits : public EditingTest {
+class RandomEdits : public SessionTest {
 protected:
     void SetUp() override {
-        EditingTest::SetUp();
+        SessionTest::SetUp();
         // Thousands of commits: on a memory file system they cost no disk syncs.
         std::string fast = "/dev/shm/quib-edit-XXXXXX";
         if (std::filesystem::is_directory("/dev/shm") && ::mkdtemp(fast.data())) {
@@ -81,8 +81,7 @@ protected:
     void change() {
         TreeNode* item = anyItem(false);
         if (item->type() == txBlankLine) return;
-        std::string chars =
-            core().session().types().tx_tx2TxChars(item->type(), item->isLink(), false);
+        std::string chars = session().types().tx_tx2TxChars(item->type(), item->isLink(), false);
         std::string typed;
         switch (pick(4)) {
             case 0:
@@ -97,7 +96,7 @@ protected:
                     typed = chars.substr(1) + item->text();
                 } else if (!origin->isLink() && origin->type() != txBlankLine) {
                     typed = std::string(1, txLinkMark) +
-                            core().session().types().tx_tx2TxChars(origin->type(), false, false) +
+                            session().types().tx_tx2TxChars(origin->type(), false, false) +
                             origin->text();
                 }
                 break;
@@ -120,7 +119,7 @@ protected:
                 break;
             default: {
                 TreeNode* target = anyItem(true);
-                editor().node_move(core().session().tree().selected(), target,
+                editor().node_move(session().tree().selected(), target,
                                    target->parent() == nullptr || pick(2));
             }
         }
@@ -131,7 +130,7 @@ protected:
     }
 
     void TearDown() override {
-        EditingTest::TearDown();
+        SessionTest::TearDown();
         if (!memoryFolder.empty()) std::filesystem::remove_all(memoryFolder);
     }
 
@@ -159,7 +158,7 @@ TEST_F(RandomEdits, undoing_everything_restores_the_start_and_redoing_restores_t
             editor().redo();
         else if (what == 19) {
             select(anyItem(false));
-            core().session().cloneSelected(pick(2) == 0);
+            session().cloneSelected(pick(2) == 0);
         }
         ASSERT_FALSE(editor().isEditing()) << "step " << step;
     }

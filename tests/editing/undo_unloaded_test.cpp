@@ -1,20 +1,20 @@
 // Undo and redo of items whose sub-trees were never loaded into the tree.
-#include "editing/editing_fixture.h"
+#include "editing/session_fixture.h"
 
 namespace quib::test {
 namespace {
 
-class UndoUnloaded : public EditingTest {
+class UndoUnloaded : public SessionTest {
 protected:
     void SetUp() override {
-        EditingTest::SetUp();
+        SessionTest::SetUp();
         open({"Root", "\t. H", "\t. A", "\t\t. B", "\t\t\t. C", "\t\t. D", "\t. G"});
-        ASSERT_TRUE(core().openStore(storePath));  // now only the first level is loaded
+        reopen();  // now only the first level is loaded
         start = image();
         ui.clear();
     }
     TreeNode* topChild(const std::string& text) {
-        TreeNode* root = core().session().tree().top(0);
+        TreeNode* root = session().tree().top(0);
         for (int i = 0; i < root->childCount(); ++i)
             if (root->child(i)->text() == text) return root->child(i);
         return nullptr;
@@ -39,14 +39,14 @@ TEST_F(UndoUnloaded, a_deleted_item_with_unloaded_children_comes_back_without_an
 }
 
 TEST_F(UndoUnloaded, a_multi_line_paste_is_redone_without_an_error) {
-    core().clipboard().setText("one\r\ntwo\r\nthree");
+    session().clipboard().setText("one\r\ntwo\r\nthree");
     select(topChild("G"));
-    core().dispatchCommand(1710);
+    session().paster().pasteCommand(clipboardContent(session().clipboard(), false), false);
     ASSERT_GT(recorder().top(), 0);
     ui.answerNext(Answer::Ok);  // undoing a creation asks before it deletes
     ui.answerNext(Answer::Ok);  // and, for a group, once more
     editor().undo();
-    ASSERT_TRUE(core().openStore(storePath));  // nothing of the paste is loaded now
+    reopen();  // nothing of the paste is loaded now
     ui.clear();
     editor().redo();
     EXPECT_TRUE(ui.messages().empty()) << ui.messages().front();
