@@ -8,7 +8,7 @@ namespace quib {
 void Txp1::registerCommands() {
     registerSearchCommands();
     registerListCommands();
-    m_commands[100] = [this] { m_session.store().DB_reLoadMan("", ""); };
+    m_commands[100] = [this] { DB_reLoadMan("", ""); };
     m_commands[109] = [this] { m_view->requestClose(); };
     m_commands[564] = [this] { m_platform.ui.beep(); };
     m_commands[565] = [this] { m_platform.ui.beep(); };

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "app/recent_stores.h"
 #include "session/session_view.h"
-#include "store/recent_stores.h"
 #include "store/settings_rows.h"
 
 namespace quib {

@@ -18,9 +18,8 @@ StartResult Txp1::prepareStart(const std::string& startPath) {
     loadSettings(m_ini, m_settings);
     m_autosave.setEnabled(m_settings.autosave);
     m_recent = std::make_unique<RecentStores>(m_ini, m_folders.settingsFile());
-    m_session.store().setRecentStores(m_recent.get());
     resetMainWindow();
-    menusRebuilt(m_recent->DB_reLoadMan("", "", ""));
+    DB_reLoadMan("", "");
 
     std::string path = startPath;
     if (!path.empty() && lowerAscii(path).find(".quib") == std::string::npos) {
@@ -62,8 +61,8 @@ void Txp1::openAtStart(const std::string& path) {
     BusyState::Scope busy(m_busy);
     m_session.store().setCurrentTreeFileName(path);
     setTitleFor(path);
-    if (m_session.store().DB_open(path)) {
-        m_session.store().DB_reLoadMan("", path);
+    if (!openElsewhere(path) && m_session.store().DB_open(path)) {
+        DB_reLoadMan("", path);
         return;
     }
     m_platform.ui.message("DB loading failed:\r\r" + path);

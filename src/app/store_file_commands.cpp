@@ -23,14 +23,14 @@ bool Txp1::openStore(const std::string& path) {
     m_session.store().DB_close();
     m_session.store().setCurrentTreeFileName(path);
     resetMainWindow();
-    bool ok = m_session.store().DB_open(path);
+    bool ok = !openElsewhere(path) && m_session.store().DB_open(path);
     if (ok) {
         m_previousStore = old;
-        m_session.store().DB_reLoadMan(old, path);
+        DB_reLoadMan(old, path);
     } else {
         m_previousStore.clear();
         m_session.store().setCurrentTreeFileName("");
-        m_session.store().DB_reLoadMan(old, "");
+        DB_reLoadMan(old, "");
         resetMainWindow();
     }
     setTitleFor(m_session.store().currentTreeFileName());
@@ -39,13 +39,17 @@ bool Txp1::openStore(const std::string& path) {
 
 bool Txp1::saveStore() {
     BusyState::Scope busy(m_busy);
-    if (!m_session.store().isOpen()) return false;
-    if (m_session.store().fileVanished()) return rescueStore();
-    bool ok = m_session.store().save();
+    Store& store = m_session.store();
+    if (!store.isOpen()) return false;
+    if (store.fileVanished()) return rescueStore();
+    const std::string path = store.currentTreeFileName();
+    bool ok = store.save();
     if (ok) {
+        // The close took it off the open list; it is open again.
+        DB_reLoadMan(path, path);
         m_isEdited = false;
         m_autosave.saved();
-        m_view->showStatus("   SAVED: " + m_session.store().currentTreeFileName());
+        m_view->showStatus("   SAVED: " + path);
     }
     return ok;
 }
@@ -66,7 +70,22 @@ bool Txp1::rescueStore() {
 
 bool Txp1::saveStoreAs(const std::string& target) {
     BusyState::Scope busy(m_busy);
-    return m_session.store().saveAs(target, m_platform.shell);
+    Store& store = m_session.store();
+    const std::string source = store.currentTreeFileName();
+    const bool saved = store.saveAs(target, m_platform.shell);
+    // The copy closed and reopened the source: back on the open list.
+    if (store.isOpen()) DB_reLoadMan(source, source);
+    return saved;
+}
+
+void Txp1::DB_reLoadMan(const std::string& closing, const std::string& opening) {
+    if (!m_recent) return;
+    m_menus = m_recent->DB_reLoadMan(closing, opening, m_session.store().currentTreeFileName());
+    m_view->storeMenusChanged(m_menus);
+}
+
+bool Txp1::openElsewhere(const std::string& path) const {
+    return m_recent && m_recent->isOpenElsewhere(path);
 }
 
 bool Txp1::newFromPattern(int tag, const std::string& target) {
@@ -97,11 +116,11 @@ bool Txp1::newFromText(const std::string& textPath) {
     if (!result.created) {
         m_session.store().setCurrentTreeFileName("");
         setTitleFor("");
-        m_session.store().DB_reLoadMan(old, "");
+        DB_reLoadMan(old, "");
         return false;
     }
     m_view->showStatus(result.statusText);
-    m_session.store().DB_reLoadMan(old, storePath);
+    DB_reLoadMan(old, storePath);
     m_session.values().account_rebuild();
     TreeNode* root = m_session.loader().loadRoot();
     m_session.loader().node_setSelectedPos(root, true, false);

@@ -100,6 +100,8 @@ void Txp1::settingsFileDue() {
     saveSettings(m_settings, m_ini);
     if (m_recent) m_recent->mergeFromDisk();
     if (!m_folders.userSettings.empty()) m_ini.save(m_folders.settingsFile());
+    // The store leaves the open list.
+    DB_reLoadMan(m_session.store().currentTreeFileName(), "");
 }
 
 void Txp1::storeClosed() {
@@ -114,11 +116,6 @@ void Txp1::sessionReset() {
     applySearchOptions();
     m_workshop.clear();
     m_view->workshopMenuChanged(m_workshop);
-}
-
-void Txp1::menusRebuilt(const StoreMenus& menus) {
-    m_menus = menus;
-    m_view->storeMenusChanged(menus);
 }
 
 void Txp1::nodeGoing(TreeNode* node) {

@@ -17,13 +17,13 @@
 #include "app/busy_state.h"
 #include "app/core_access.h"
 #include "app/main_window_view.h"
+#include "app/recent_stores.h"
 #include "platform/headless_platform.h"
 #include "platform/instances.h"
 #include "session/store_session.h"
 #include "settings/data_folders.h"
 #include "settings/ini_file.h"
 #include "settings/settings.h"
-#include "store/recent_stores.h"
 
 namespace quib {
 
@@ -120,9 +120,12 @@ private:
     void storeClosed() override;
     void sessionReset() override;
     void treeReloaded() override { rebuildWorkshopMenu(); }
-    void menusRebuilt(const StoreMenus& menus) override;
     void nodeGoing(TreeNode* node) override;
 
+    // The recent-stores and instances menus after a store closed and/or opened.
+    void DB_reLoadMan(const std::string& closing, const std::string& opening);
+    // Another instance shows the store: it is not opened here too.
+    bool openElsewhere(const std::string& path) const;
     void registerCommands();
     void registerSearchCommands();  // search_commands.cpp
     void applySearchOptions();      // search_commands.cpp

@@ -5,7 +5,6 @@
 // alone.
 #include <string>
 
-#include "store/recent_stores.h"
 #include "store/settings_rows.h"
 
 namespace quib {
@@ -36,8 +35,6 @@ public:
     // The tree was loaded again from the store (after a repair or a rolled-back batch): every
     // node held before is gone.
     virtual void treeReloaded() {}
-    // The recent-stores and instances menus were rebuilt.
-    virtual void menusRebuilt(const StoreMenus& /*menus*/) {}
     // The node is about to leave the tree with its item.
     virtual void nodeGoing(TreeNode* /*node*/) {}
 };

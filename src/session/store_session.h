@@ -180,7 +180,6 @@ private:
     void saveSettingsFile() override;
     void storeClosed() override;
     void closedForCopy() override;
-    void menusRebuilt(const StoreMenus& menus) override { m_events->menusRebuilt(menus); }
     std::optional<TakenNode> takeNode(int ix) override;
     void storeRolledBack() override;
     int editRecordCount() override;

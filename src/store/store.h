@@ -18,7 +18,6 @@
 
 #include "platform/shell.h"
 #include "platform/ui.h"
-#include "store/recent_stores.h"
 #include "store/settings_rows.h"
 #include "store/sqlite_handles.h"
 #include "store/statements.h"
@@ -78,10 +77,9 @@ public:
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
 
-    // The hooks and the recent-stores bookkeeping stay the caller's and must outlive the
-    // store (or be unset first). nullptr: none.
+    // The hooks stay the caller's and must outlive the store (or be unset first). nullptr:
+    // none.
     void setHooks(StoreHooks* hooks);
-    void setRecentStores(RecentStores* recent) { m_recent = recent; }
     // How long a statement waits for another connection's lock before it fails (from the
     // next open on). Tests shorten it.
     void setBusyTimeout(int milliseconds) { m_busyTimeoutMs = milliseconds; }
@@ -122,9 +120,6 @@ public:
     const std::string& currentTreeFileName() const { return m_currentTreeFileName; }
     void setCurrentTreeFileName(const std::string& path) { m_currentTreeFileName = path; }
     StoreSettingsRows& settingsRows() { return m_rows; }
-    // Updates the recent and open lists through the RecentStores given (if any) and hands
-    // the menus to the hooks.
-    void DB_reLoadMan(const std::string& closing, const std::string& opening);
 
     // --- a store whose file vanished while open (store_rescue.cpp)
     // The file the store was opened from was deleted, moved or replaced since. The connection
@@ -344,7 +339,6 @@ private:
     Ui& m_ui;
     StoreHooks m_noHooks;
     StoreHooks* m_hooks = &m_noHooks;
-    RecentStores* m_recent = nullptr;
     int m_busyTimeoutMs = 3000;
     bool m_notesRows = false;
 

@@ -49,7 +49,6 @@ bool Store::save() {
         m_hooks->storeClosed();
         return false;
     }
-    DB_reLoadMan(path, path);
     return true;
 }
 
@@ -73,7 +72,6 @@ bool Store::saveAs(const std::string& target, Shell& shell) {
     m_hooks->closedForCopy();
     bool copied = shell.copyFile(source, target, false);
     bool reopened = DB_open(source);
-    if (reopened) DB_reLoadMan(source, source);
     return copied && reopened;
 }
 

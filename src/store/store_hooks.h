@@ -2,7 +2,6 @@
 #include <optional>
 #include <string>
 
-#include "store/recent_stores.h"
 #include "store/settings_rows.h"
 
 namespace quib {
@@ -49,7 +48,6 @@ public:
     // Save As closed the store to copy it and opens it again next: everything loaded of it is
     // stale.
     virtual void closedForCopy() {}
-    virtual void menusRebuilt(const StoreMenus& /*menus*/) {}
 
     // --- ix_delete
     // `ix` goes and `otherIx` is the only other item using its string: when `otherIx` lies

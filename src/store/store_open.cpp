@@ -78,10 +78,7 @@ bool Store::openStore(const std::string& path, OpenMode mode) {
         m_ui.message(busyText());
         return false;
     }
-    if (mode != OpenMode::ReadOnly) {
-        if (m_recent && m_recent->isOpenElsewhere(path)) return false;
-        m_hooks->setEdited();
-    }
+    if (mode != OpenMode::ReadOnly) m_hooks->setEdited();
     // A save reopens the store it holds: the hold stays, so no other writer slips in.
     const bool keepHold = m_reloading && m_hold.held() && path == m_currentTreeFileName;
     if (isOpen()) DB_close();
@@ -179,7 +176,6 @@ bool Store::DB_close() {
         m_hooks->collectSettingsRows(m_rows);
         if (!fileVanished() && !m_writeProtected) writeSettingsRows();
         m_hooks->saveSettingsFile();
-        DB_reLoadMan(m_currentTreeFileName, "");
     }
     closeConnection();
     if (!m_reloading) {
@@ -199,11 +195,6 @@ void Store::closeConnection() {
     m_db.close();
     if (!m_reloading) m_hold.release();
     m_readOnly = false;
-}
-
-void Store::DB_reLoadMan(const std::string& closing, const std::string& opening) {
-    if (!m_recent) return;
-    m_hooks->menusRebuilt(m_recent->DB_reLoadMan(closing, opening, m_currentTreeFileName));
 }
 
 void Store::setCounts(int items, int strings) {

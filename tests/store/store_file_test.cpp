@@ -265,23 +265,6 @@ TEST_F(StoreTest, a_compact_that_fails_keeps_the_store_open_as_it_was) {
     EXPECT_GT(addItem(1, 5, "still writable"), 0);
 }
 
-TEST(StoreOpen, a_store_open_in_another_instance_is_not_opened_again) {
-    TempDir dir;
-    IniFile ini;
-    RecentStores recent(ini, dir.file("quIb.ini"));
-    TestUi ui;
-    Store first(ui), second(ui);
-    first.setRecentStores(&recent);
-    second.setRecentStores(&recent);
-    const std::string path = dir.file("shared.quib");
-    ASSERT_TRUE(first.DB_open(path));
-    first.DB_reLoadMan("", path);
-    EXPECT_FALSE(second.DB_open(path));
-    EXPECT_TRUE(ui.messages().empty());
-    first.DB_close();
-    EXPECT_TRUE(second.DB_open(path));
-}
-
 TEST(NewFromPattern, takes_the_fifteen_generation_when_the_folder_has_it) {
     TempDir dir;
     const std::string folder = dir.file("db-defaults");

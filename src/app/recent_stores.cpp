@@ -1,4 +1,4 @@
-#include "store/recent_stores.h"
+#include "app/recent_stores.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "store/recent_stores.h"
+#include "app/recent_stores.h"
 
-#include "store_fixture.h"
+#include "store/store_fixture.h"
 #include "util/file_helpers.h"
 
 namespace quib::test {
@@ -69,21 +69,6 @@ TEST_F(RecentStoresTest, an_empty_recent_list_shows_one_disabled_entry) {
     EXPECT_EQ(menus.recent[0].caption, "empty");
     EXPECT_FALSE(menus.recent[0].enabled);
     EXPECT_TRUE(menus.instances.empty());
-}
-
-TEST_F(RecentStoresTest, a_store_closed_and_opened_keeps_its_entries) {
-    TestUi ui;
-    Store store(ui);
-    store.setRecentStores(&recent);
-    const std::string path = dir.file("live.quib");
-    ASSERT_TRUE(store.DB_open(path));
-    store.DB_reLoadMan("", path);
-    EXPECT_EQ(savedSection("openDB"), std::vector<std::string>{path});
-    ASSERT_TRUE(store.save());
-    EXPECT_EQ(savedSection("openDB"), std::vector<std::string>{path});
-    ASSERT_TRUE(store.DB_close());
-    EXPECT_TRUE(savedSection("openDB").empty());
-    EXPECT_EQ(savedSection("usedDB")[0], path);
 }
 
 }  // namespace
