@@ -4,6 +4,7 @@
 
 #include "editing/edit_plan.h"
 #include "editing/edit_step.h"
+#include "editing/recorded_delete.h"
 #include "model/node_look.h"
 #include "model/type_ids.h"
 #include "model/type_table.h"
@@ -187,7 +188,8 @@ void ItemEditor::pastEditUnchanged(TreeNode* node, EditOutcome outcome) {
         const int before = m_recorder.top();
         TreeNode* previous = node->previousSibling();
         TreeNode* parent = node->parent();
-        if (!m_store.ix_delete(ix, true)) {
+        RecordedDelete deletes(*this, m_hooks.itemDeletes(), 0, 0);
+        if (!m_store.ix_delete(ix, true, deletes)) {
             m_stepFailed = true;
             return;
         }

@@ -6,6 +6,8 @@
 // that have none of these.
 #include <string>
 
+#include "store/store_hooks.h"
+
 namespace quib {
 
 class TreeNode;
@@ -50,6 +52,10 @@ public:
     // Moves the file into the deleted-files folder / back out of it; false when it failed.
     virtual bool moveToDeletedFiles(const std::string& /*path*/) { return false; }
     virtual bool restoreFromDeletedFiles(const std::string& /*path*/) { return false; }
+
+    // --- deleting: the owner's part of each item a delete takes (its node, history, marks,
+    // the account index); none: the store alone
+    virtual DeleteObserver* itemDeletes() { return nullptr; }
 
     // --- the fresh clone made by the link commands, until it is finished
     virtual TreeNode* pendingClone() { return nullptr; }

@@ -147,21 +147,19 @@ void ItemEditor::itemCreated(const NewItem& item) {
         m_recorder.Add(nullptr);
         return;
     }
-    m_recorder.Add(
-        makeEdRec(edNew, item.ix, item.px, item.previousSibling, item.typedText, m_modeFlags));
+    m_recorder.Add(makeEdRec(edNew, item.ix, item.px, item.previousSibling, item.typedText, 0));
 }
 
-void ItemEditor::itemDeleted(const DeletedItem& item) {
+void ItemEditor::itemDeleted(const DeletedItem& item, int deletedIx, int flags) {
     if (!m_state.recordingOn) return;
     // A replay answers for the one item it is about.
-    if (replaying() && item.ix != m_replayIx) return;
+    if (replaying() && item.ix != deletedIx) return;
     if (m_recorder.replay() == Replay::Redo) {
         m_recorder.Add(nullptr);
         return;
     }
-    const int flags = item.ix == m_replayIx ? m_modeFlags : 0;
     m_recorder.Add(makeEdRec(edDel, item.ix, item.px, item.previousSibling,
-                             typedText(item.tx, item.text), flags));
+                             typedText(item.tx, item.text), item.ix == deletedIx ? flags : 0));
     // Undo must bring the parent back before its children.
     if (!replaying() && item.firstChildRecord >= 0)
         m_recorder.moveTopRecordTo(item.firstChildRecord);

@@ -84,7 +84,9 @@ public:
     bool run(EditCommand command);
     // Recording, reached through the store's and the loader's hooks.
     void itemCreated(const NewItem& item);
-    void itemDeleted(const DeletedItem& item);
+    // A delete took the item: recorded, with the file flags of the delete of `deletedIx` (a
+    // replay answers for that one item only).
+    void itemDeleted(const DeletedItem& item, int deletedIx, int flags);
     int editRecordCount() const { return m_recorder.top(); }
     // The tree was cleared or reloaded: no node held here is valid any more.
     void treeReset();
@@ -233,8 +235,6 @@ private:
     TreeNode* m_moveMarker = nullptr;
     int m_stepDepth = 0;
     bool m_stepFailed = false;
-    int m_modeFlags = 0;  // file flags of the running operation, for its records
-    int m_replayIx = 0;   // the item a replayed delete is about
     bool m_lastEditOnlyLinked = false;
     // Files renamed by the running step (from, to): renamed back when the step rolls back.
     std::vector<std::pair<std::string, std::string>> m_stepRenames;

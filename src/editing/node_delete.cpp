@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "editing/edit_step.h"
+#include "editing/recorded_delete.h"
 #include "model/type_ids.h"
 #include "store/store.h"
 #include "tree/origins.h"
@@ -72,11 +73,8 @@ bool ItemEditor::node_delete(TreeNode* node) {
         EditStep step(*this);
         if (step.failed()) return false;
         const int before = m_recorder.top();
-        m_modeFlags = flags;
-        m_replayIx = ix;
-        const bool deleted = m_store.ix_delete(ix, true);
-        m_modeFlags = 0;
-        m_replayIx = 0;
+        RecordedDelete deletes(*this, m_hooks.itemDeletes(), ix, flags);
+        const bool deleted = m_store.ix_delete(ix, true, deletes);
         if (!deleted) step.fail();
         if (deleted) {
             removeNode(node);

@@ -1,6 +1,7 @@
 // Replaying NEW and DEL records, alone or as the group under a carrier: undoing a creation
 // deletes the items, undoing a delete re-creates them with their old ix values, parents first.
 #include "editing/edit_step.h"
+#include "editing/recorded_delete.h"
 #include "model/type_ids.h"
 #include "model/type_table.h"
 #include "platform/shell.h"
@@ -68,11 +69,9 @@ bool ItemEditor::deleteRecorded(const TEdRec& rec, bool show) {
         if (!m_hooks.moveToDeletedFiles(path)) return false;
     }
     if (undo && (rec.flags & edFileMovedIn) && !m_hooks.moveToDeletedFiles(path)) return false;
-    m_replayIx = rec.ix;
-    m_modeFlags = undo ? rec.flags & (edFileCopied | edFileMovedIn) : 0;
-    const bool deleted = m_store.ix_delete(rec.ix, true);
-    m_modeFlags = 0;
-    m_replayIx = 0;
+    const int flags = undo ? rec.flags & (edFileCopied | edFileMovedIn) : 0;
+    RecordedDelete deletes(*this, m_hooks.itemDeletes(), rec.ix, flags);
+    const bool deleted = m_store.ix_delete(rec.ix, true, deletes);
     if (!deleted) return failStep();
     if (node) removeNode(node);
     m_hooks.setEdited();

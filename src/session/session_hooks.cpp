@@ -59,14 +59,6 @@ bool StoreSession::editSoundsOn() {
 
 // --- the edit recorder
 
-int StoreSession::editRecordCount() {
-    return m_editor.editRecordCount();
-}
-
-void StoreSession::itemDeleted(const DeletedItem& item) {
-    m_editor.itemDeleted(item);
-}
-
 void StoreSession::itemCreated(const NewItem& item) {
     m_editor.itemCreated(item);
 }

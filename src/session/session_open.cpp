@@ -37,7 +37,7 @@ void StoreSession::collectSettingsRows(StoreSettingsRows& rows) {
     m_events->collectSettingsRows(rows);
 }
 
-void StoreSession::saveSettingsFile() {
+void StoreSession::settingsRowsWritten() {
     m_events->settingsFileDue();
 }
 

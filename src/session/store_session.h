@@ -54,7 +54,8 @@ class StoreSession : private StoreHooks,
                      private LinkHooks,
                      private ContentListHost,
                      private EditingHooks,
-                     private RecorderDisplay {
+                     private RecorderDisplay,
+                     private DeleteObserver {
 public:
     explicit StoreSession(SessionPlatform platform);
     ~StoreSession() override;
@@ -177,13 +178,13 @@ private:
     void countsChanged(int items, int strings) override;
     void storeOpened(bool existedBefore, bool reloading) override;
     void collectSettingsRows(StoreSettingsRows& rows) override;
-    void saveSettingsFile() override;
+    void settingsRowsWritten() override;
     void storeClosed() override;
     void closedForCopy() override;
-    std::optional<TakenNode> takeNode(int ix) override;
     void storeRolledBack() override;
-    int editRecordCount() override;
-    void itemDeleted(const DeletedItem& item) override;
+    // DeleteObserver, the session's part of a delete the editor runs
+    DeleteObserver* itemDeletes() override { return this; }
+    std::optional<TakenNode> takeNode(int ix) override;
     void accountNameDeleted(const std::string& text) override;
     void itemCreated(const NewItem& item) override;
     bool accountNameExists(const std::string& text) override;

@@ -20,6 +20,18 @@ constexpr int kAccount = 27;
 }  // namespace
 
 bool Store::ix_delete(int ix, bool updateParent) {
+    return ix_delete(ix, updateParent, m_noDeletes);
+}
+
+bool Store::ix_delete(int ix, bool updateParent, DeleteObserver& observer) {
+    DeleteObserver* outer = m_deletes;
+    m_deletes = &observer;
+    const bool ok = deleteWithin(ix, updateParent);
+    m_deletes = outer;
+    return ok;
+}
+
+bool Store::deleteWithin(int ix, bool updateParent) {
     if (!isOpen()) return false;
     store::Batch batch(*this);
     bool changed = false;
@@ -88,7 +100,7 @@ bool Store::enterDelete(int ix, std::vector<DeleteFrame>& stack, bool& changed) 
     TIntegerList children(50, &m_ui);
     if (ixSpace_Read2List(ix, children) && children.count() > 0) {
         frame.children = children.values();
-        frame.firstChildRecord = m_hooks->editRecordCount();
+        frame.firstChildRecord = m_deletes->editRecordCount();
         frame.savedSibling = m_lastDeletedSibling;
         m_lastDeletedSibling = 0;
         changed = true;
@@ -98,11 +110,12 @@ bool Store::enterDelete(int ix, std::vector<DeleteFrame>& stack, bool& changed) 
 }
 
 bool Store::finishDelete(const DeleteFrame& frame, bool updateParent, bool& changed) {
-    std::optional<TakenNode> node = m_hooks->takeNode(frame.ix);
+    std::optional<TakenNode> node = m_deletes->takeNode(frame.ix);
     std::string text;
     if (frame.tx != kBlankLine) {
         text = node && node->hasText ? node->text : sx_sx2string(frame.sx);
-        if (frame.tx == kAccount && nonLinkUsers(frame.sx) <= 1) m_hooks->accountNameDeleted(text);
+        if (frame.tx == kAccount && nonLinkUsers(frame.sx) <= 1)
+            m_deletes->accountNameDeleted(text);
         if (!sx_isShared(frame.sx)) {
             changed = true;
             if (!sx_delete(frame.sx)) return false;
@@ -121,7 +134,7 @@ bool Store::finishDelete(const DeleteFrame& frame, bool updateParent, bool& chan
 
     m_hooks->setEdited();
     int previous = node ? node->previousSibling : m_lastDeletedSibling;
-    m_hooks->itemDeleted({frame.ix, frame.px, frame.tx, previous, text, frame.firstChildRecord});
+    m_deletes->itemDeleted({frame.ix, frame.px, frame.tx, previous, text, frame.firstChildRecord});
     m_lastDeletedSibling = frame.ix;
     return true;
 }
@@ -153,7 +166,7 @@ void Store::noteReportPartner(int ix, int sx) {
         ++users;
         if (int user = query->columnInt(0); user != ix) other = user;
     }
-    if (users == 2 && other != 0) m_hooks->reportPartnerDeleting(ix, other);
+    if (users == 2 && other != 0) m_deletes->reportPartnerDeleting(ix, other);
 }
 
 int Store::nonLinkUsers(int sx) {

@@ -186,6 +186,8 @@ public:
     bool readLevel(int px, const std::vector<int32_t>& ixs, std::vector<LevelItem>& items);
 
     // --- deleting (item_delete.cpp). A sub-tree goes as a whole or not at all.
+    bool ix_delete(int ix, bool updateParent, DeleteObserver& observer);
+    // The same with nobody to tell.
     bool ix_delete(int ix, bool updateParent);
     int lastDeletedSibling() const { return m_lastDeletedSibling; }
 
@@ -317,6 +319,7 @@ private:
     void dropHeldLists();
     // item_delete.cpp
     struct DeleteFrame;
+    bool deleteWithin(int ix, bool updateParent);
     bool deleteItem(int ix, bool updateParent, bool& changed);
     bool enterDelete(int ix, std::vector<DeleteFrame>& stack, bool& changed);
     bool finishDelete(const DeleteFrame& frame, bool updateParent, bool& changed);
@@ -339,6 +342,8 @@ private:
     Ui& m_ui;
     StoreHooks m_noHooks;
     StoreHooks* m_hooks = &m_noHooks;
+    DeleteObserver m_noDeletes;
+    DeleteObserver* m_deletes = &m_noDeletes;  // the observer of the running ix_delete
     int m_busyTimeoutMs = 3000;
     bool m_notesRows = false;
 

@@ -23,33 +23,40 @@ struct DeletedItem {
     int firstChildRecord = -1;  // record count before its children went; -1: it had none
 };
 
-// The parts above the store that its operations must reach: the main window, the node
-// registry with history and marks, the edit recorder, the value-account index and reports.
-// The store's owner sets one object; every method does nothing by default, so a store
-// without an owner (quib-cli, tests) runs the SQL part alone.
+// What the store tells its owner: changes, counts, its opening and closing, a rollback. The
+// owner sets one object; every method does nothing by default, so a store without an owner
+// (quib-cli, tests) runs the SQL part alone.
 class StoreHooks {
 public:
     virtual ~StoreHooks() = default;
 
-    // --- main window
     virtual void setEdited() {}
     // The counters changed: status panel 0 shows statusItemsText, panel 1 statusStringsText.
     virtual void countsChanged(int /*items*/, int /*strings*/) {}
-    // DB_open has done its SQL part; Store::settingsRows() holds what it restored. Not on a
-    // reload: restore the window, rebuild the account index, clear the recorder, load the
-    // root and show the selection, refresh the menus. On a reload: tell the recorder that
-    // the store was saved.
+    // DB_open has done its SQL part; Store::settingsRows() holds what it restored.
+    // `reloading`: a save closed and reopened the store.
     virtual void storeOpened(bool /*existedBefore*/, bool /*reloading*/) {}
-    // DB_close is about to write the rows: put the window's current values in.
+    // DB_close is about to write the settings rows: the owner puts its current values in.
     virtual void collectSettingsRows(StoreSettingsRows& /*rows*/) {}
-    virtual void saveSettingsFile() {}
-    // The store is closed for good (not on a reload): disable the store menus.
+    // DB_close wrote the settings rows (the owner's settings file is due).
+    virtual void settingsRowsWritten() {}
+    // The store is closed for good (not on a reload).
     virtual void storeClosed() {}
     // Save As closed the store to copy it and opens it again next: everything loaded of it is
     // stale.
     virtual void closedForCopy() {}
 
-    // --- ix_delete
+    // A batch was rolled back: the store is as before it began, so nodes loaded and records
+    // made since may be stale.
+    virtual void storeRolledBack() {}
+};
+
+// What ix_delete tells about each item it takes, to whoever asked for the delete: the editor,
+// which records the item for undo and hands the rest to the session (the node, history,
+// marks, the account index, reports). Every method does nothing by default.
+class DeleteObserver {
+public:
+    virtual ~DeleteObserver() = default;
     // `ix` goes and `otherIx` is the only other item using its string: when `otherIx` lies
     // in a report and `ix` does not, the report entry is due for a refresh.
     virtual void reportPartnerDeleting(int /*ix*/, int /*otherIx*/) {}
@@ -61,9 +68,6 @@ public:
     virtual int editRecordCount() { return 0; }
     // Record the deletion, or note a replayed step when an undo or redo is running.
     virtual void itemDeleted(const DeletedItem& /*item*/) {}
-    // A batch was rolled back: the store is as before it began, so nodes loaded and records
-    // made since may be stale.
-    virtual void storeRolledBack() {}
 };
 
 }  // namespace quib

@@ -175,7 +175,7 @@ bool Store::DB_close() {
     if (!readOnly) {
         m_hooks->collectSettingsRows(m_rows);
         if (!fileVanished() && !m_writeProtected) writeSettingsRows();
-        m_hooks->saveSettingsFile();
+        m_hooks->settingsRowsWritten();
     }
     closeConnection();
     if (!m_reloading) {

@@ -5,7 +5,7 @@
 namespace quib::test {
 namespace {
 
-class DeleteHooks : public StoreHooks {
+class DeleteHooks : public StoreHooks, public DeleteObserver {
 public:
     std::optional<TakenNode> takeNode(int ix) override {
         if (ix != nodeIx) return std::nullopt;
@@ -48,7 +48,7 @@ protected:
 };
 
 TEST_F(ItemDelete, a_sub_tree_goes_with_its_unshared_strings_and_leaves_its_parents_list) {
-    ASSERT_TRUE(store.ix_delete(parent, true));
+    ASSERT_TRUE(store.ix_delete(parent, true, hooks));
     RawDb raw(path);
     EXPECT_EQ(raw.queryInt("SELECT COUNT(*) FROM itemsTab WHERE ix IN (" + std::to_string(parent) +
                            "," + std::to_string(c1) + "," + std::to_string(c2) + "," +
@@ -68,7 +68,7 @@ TEST_F(ItemDelete, a_sub_tree_goes_with_its_unshared_strings_and_leaves_its_pare
 }
 
 TEST_F(ItemDelete, children_are_recorded_first_and_the_parent_knows_where_they_start) {
-    ASSERT_TRUE(store.ix_delete(parent, true));
+    ASSERT_TRUE(store.ix_delete(parent, true, hooks));
     ASSERT_EQ(hooks.records.size(), 4u);
     const std::vector<DeletedItem>& r = hooks.records;
     EXPECT_EQ(r[0].ix, c1);
@@ -89,7 +89,7 @@ TEST_F(ItemDelete, children_are_recorded_first_and_the_parent_knows_where_they_s
 
 TEST_F(ItemDelete, a_loaded_node_gives_its_text_and_previous_sibling) {
     hooks.nodeIx = c2;
-    ASSERT_TRUE(store.ix_delete(c2, true));
+    ASSERT_TRUE(store.ix_delete(c2, true, hooks));
     ASSERT_EQ(hooks.records.size(), 2u);
     EXPECT_EQ(hooks.records[1].text, "shown text");
     EXPECT_EQ(hooks.records[1].previousSibling, 555);
@@ -98,7 +98,7 @@ TEST_F(ItemDelete, a_loaded_node_gives_its_text_and_previous_sibling) {
 }
 
 TEST_F(ItemDelete, the_only_other_user_of_a_string_is_offered_to_the_reports) {
-    ASSERT_TRUE(store.ix_delete(c1, true));
+    ASSERT_TRUE(store.ix_delete(c1, true, hooks));
     EXPECT_EQ(hooks.partners, (std::vector<std::pair<int, int>>{{c1, other}}));
 }
 
@@ -106,17 +106,17 @@ TEST_F(ItemDelete, an_account_name_leaves_the_index_with_its_last_real_item) {
     int first = addItem(root, 27, "Konto");
     int link = addItem(root, -27, "Konto");
     int second = addItem(root, 27, "Konto");
-    ASSERT_TRUE(store.ix_delete(first, true));
+    ASSERT_TRUE(store.ix_delete(first, true, hooks));
     EXPECT_TRUE(hooks.accounts.empty());
-    ASSERT_TRUE(store.ix_delete(second, true));
+    ASSERT_TRUE(store.ix_delete(second, true, hooks));
     EXPECT_EQ(hooks.accounts, std::vector<std::string>{"Konto"});
     EXPECT_GT(store.sx_string2sx("Konto"), 0);  // the link still uses it
-    ASSERT_TRUE(store.ix_delete(link, true));
+    ASSERT_TRUE(store.ix_delete(link, true, hooks));
     EXPECT_EQ(store.sx_string2sx("Konto"), 0);
 }
 
 TEST_F(ItemDelete, an_unknown_item_is_reported_and_nothing_changes) {
-    EXPECT_FALSE(store.ix_delete(999, true));
+    EXPECT_FALSE(store.ix_delete(999, true, hooks));
     EXPECT_EQ(ui.messages(),
               (std::vector<std::string>{"<Error>.<ix_Read>.<ix> = 999 konnte nicht gefunden werden",
                                         "ERROR ix_delete, unknown ix = 999"}));
@@ -145,7 +145,7 @@ TEST_P(FailedDelete, leaves_the_whole_sub_tree_as_it_was) {
         expected.push_back(text);
     }
     const std::string before = readFile(path);
-    EXPECT_FALSE(store.ix_delete(parent, true));
+    EXPECT_FALSE(store.ix_delete(parent, true, hooks));
     EXPECT_EQ(ui.messages(), expected);
     EXPECT_EQ(rows(), 6);
     EXPECT_EQ(strings(), 4);
@@ -178,7 +178,7 @@ TEST_F(ItemDelete, a_failed_delete_takes_the_surrounding_batch_back_too) {
     {
         store::Batch batch(store);
         addItem(root, 5, "made in the batch");
-        EXPECT_FALSE(store.ix_delete(parent, true));
+        EXPECT_FALSE(store.ix_delete(parent, true, hooks));
         EXPECT_FALSE(batch.commit());
     }
     EXPECT_EQ(rows(), 6);
@@ -190,8 +190,8 @@ TEST_F(ItemDelete, a_failed_delete_takes_the_surrounding_batch_back_too) {
 TEST_F(ItemDelete, an_unknown_item_inside_a_batch_does_not_spoil_it) {
     store::Batch batch(store);
     addItem(root, 5, "kept");
-    EXPECT_FALSE(store.ix_delete(999, true));
-    EXPECT_TRUE(store.ix_delete(c1, true));
+    EXPECT_FALSE(store.ix_delete(999, true, hooks));
+    EXPECT_TRUE(store.ix_delete(c1, true, hooks));
     EXPECT_TRUE(batch.commit());
     EXPECT_GT(store.sx_string2sx("kept"), 0);
     EXPECT_EQ(rows(), 6);

@@ -169,7 +169,7 @@ TEST_F(StoreTest, save_closes_and_reopens_and_keeps_the_selection_row) {
 class VanishingHooks : public StoreHooks {
 public:
     explicit VanishingHooks(std::string path) : m_path(std::move(path)) {}
-    void saveSettingsFile() override { fs::remove(m_path); }
+    void settingsRowsWritten() override { fs::remove(m_path); }
 
 private:
     std::string m_path;
