@@ -2,9 +2,9 @@
 // The main window without a window: it holds the session of the open store, runs the
 // start-up, answers other instances, keeps the busy state and the edited flag, dispatches the
 // numbered commands and runs the store file commands. The Qt window and the window tests drive
-// the same object. Where each part lives: txp1.cpp (the session's events, the clock),
-// startup.cpp, store_file_commands.cpp, command_table.cpp, search_commands.cpp,
-// content_list_commands.cpp, workshop_menu.cpp.
+// the same object. Its parts: txp1.cpp (the session's events, the clock), startup.cpp,
+// store_file_commands.cpp, command_table.cpp, search_commands.cpp, content_list_commands.cpp,
+// workshop_menu.cpp.
 #include <functional>
 #include <map>
 #include <memory>
@@ -18,8 +18,8 @@
 #include "app/core_access.h"
 #include "app/main_window_view.h"
 #include "app/recent_stores.h"
+#include "app/window_platform.h"
 #include "platform/headless_platform.h"
-#include "platform/instances.h"
 #include "session/store_session.h"
 #include "settings/data_folders.h"
 #include "settings/ini_file.h"
@@ -29,20 +29,6 @@ namespace quib {
 
 class Subsystems;
 class EditCommands;
-
-// How start-up ended: go on with the window, or close it (an illegal start parameter, or
-// another instance already shows the store and was brought to the front).
-enum class StartResult { Run, Close };
-
-// The platform services a main window needs; all must outlive the Txp1.
-struct Platform {
-    Ui& ui;
-    Shell& shell;
-    Clock& clock;
-    Instances& instances;
-    FileIconSource* fileIcons = nullptr;
-    Clipboard* clipboard = nullptr;  // none: one of its own, in memory
-};
 
 class Txp1 : public CommandDispatch, private SessionEvents {
 public:
@@ -68,7 +54,6 @@ public:
     void dispatchCommand(int tag) override;
     // Set while a command or another long operation runs; see BusyState.
     BusyState& busy() { return m_busy; }
-    bool hasCommand(int tag) const { return m_commands.count(tag) > 0; }
 
     // Store file commands; the window's dialogs supply the paths.
     bool openStore(const std::string& path);
@@ -100,15 +85,8 @@ public:
     CoreAccess access() { return CoreAccess(m_session, m_busy, *this); }
     // The subsystems it owns but does not implement (subsystems.h).
     Subsystems& subsystems() { return *m_subsystems; }
-    EditCommands& editing() { return *m_edit; }
     const DataFolders& folders() const { return m_folders; }
     Settings& settings() { return m_settings; }
-    IniFile& settingsFile() { return m_ini; }
-    Ui& ui() { return m_platform.ui; }
-    Shell& shell() { return m_platform.shell; }
-    Clock& clock() { return m_platform.clock; }
-    Clipboard& clipboard() { return m_session.clipboard(); }
-    MainWindowView& view() { return *m_view; }
 
 private:
     // SessionEvents (txp1.cpp)

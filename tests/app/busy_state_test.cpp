@@ -22,7 +22,7 @@ protected:
 TEST_F(BusyState, save_open_commands_and_the_clock_wait_while_a_paste_runs) {
     std::string lines;
     for (int i = 0; i < 5000; ++i) lines += "line " + std::to_string(i) + "\r\n";
-    core().clipboard().setText(lines);
+    core().session().clipboard().setText(lines);
     select(node("B"));
     const std::string other = data.file("other.quib");
     int attempts = 0;

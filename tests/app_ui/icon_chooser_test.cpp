@@ -190,11 +190,11 @@ TEST_F(IconChooserTest, the_id_commands_fill_the_clipboard_and_the_search_box) {
     QTest::keyClick(tree, Qt::Key_I, Qt::ControlModifier);
     chooseEntry(85);
     trigger(930);
-    EXPECT_EQ(window->core().clipboard().text(), "#http://");
+    EXPECT_EQ(window->core().session().clipboard().text(), "#http://");
     chooseEntry(5);
     chooser->list()->setFocus();
     QTest::keyClick(chooser->list(), Qt::Key_Insert, Qt::ControlModifier);
-    EXPECT_EQ(window->core().clipboard().text(), ". ");
+    EXPECT_EQ(window->core().session().clipboard().text(), ". ");
     chooseEntry(85);
     QComboBox* box = window->searchPanel()->searchBox();
     box->setCurrentText("host");
@@ -215,7 +215,7 @@ TEST_F(IconChooserTest, the_picture_follows_the_flags_and_is_saved_into_the_targ
     QTest::keyClick(tree, Qt::Key_I, Qt::ControlModifier);
     chooseEntry(26);
     auto picture = [&] {
-        const std::string png = window->core().clipboard().picturePng();
+        const std::string png = window->core().session().clipboard().picturePng();
         return QImage::fromData(reinterpret_cast<const uchar*>(png.data()),
                                 static_cast<int>(png.size()), "PNG");
     };

@@ -51,7 +51,7 @@ TEST_F(PendingCloneTest, clone_during_an_edit_copies_the_selected_text_and_clone
     ASSERT_NE(editor, nullptr);
     editor->setSelection(4, 3);  // after ".   ": "alp"
     clone->trigger();
-    EXPECT_EQ(window->core().clipboard().text(), "alp");
+    EXPECT_EQ(window->core().session().clipboard().text(), "alp");
     EXPECT_EQ(model->rowCount(rootIndex), 2);
 }
 

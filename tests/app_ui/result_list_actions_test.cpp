@@ -66,7 +66,7 @@ protected:
         if (row >= 0) view->setCurrentIndex(view->model()->index(row, 0));
         QTest::keyClick(view, k, mods);
     }
-    std::string clipboardText() { return window->core().clipboard().text(); }
+    std::string clipboardText() { return window->core().session().clipboard().text(); }
 
     test::TempDir home;
     std::unique_ptr<ui::MainWindow> window;

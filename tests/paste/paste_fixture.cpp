@@ -21,7 +21,7 @@ void PasteTest::openTree(const std::vector<std::string>& lines) {
                        core().session().loader(),
                        core().session().registry(),
                        core().session().types(),
-                       core().ui(),
+                       core().session().ui(),
                        shell(),
                        clock(),
                        nullptr,

@@ -36,7 +36,7 @@ TEST_F(ReferencedFilesTest, the_flat_list_holds_the_plain_files_no_item_refers_t
     openWithTarget({"Root", "\t# " + b}, folder);
     ui.clear();
     core().dispatchCommand(kTagListUnreferencedFlat);
-    EXPECT_EQ(core().clipboard().text(),
+    EXPECT_EQ(core().session().clipboard().text(),
               "?:.26.1211:0930:00 - List of  2  non-referenced Files in Directory = " + folder +
                   "/\r\n" + a + "\r\n" + c);
     EXPECT_EQ(ui.messages(),
@@ -109,7 +109,7 @@ TEST_F(ReferencedFilesTest, the_target_folder_report_takes_its_files_and_itself_
                     "\t# " + folder + "/sub/deep.txt", "\t# " + files.file("libX1/a.txt")},
                    folder);
     core().dispatchCommand(kTagListReferencedInTarget);
-    EXPECT_EQ(core().clipboard().text(),
+    EXPECT_EQ(core().session().clipboard().text(),
               "- NOT available referenced file ------------------------\r\n" + folder +
                   "/gone.txt\r\n\r\n- available referenced file ------------------------\r\n" +
                   folder + "\r\n" + a);
