@@ -14,6 +14,8 @@
 #include "tree/tree_loader.h"
 #include "util/date_stamp.h"
 #include "util/file_helpers.h"
+#include "util/scoped_flag.h"
+#include "util/text_checks.h"
 #include "util/version.h"
 
 namespace quib {
@@ -200,7 +202,7 @@ int PageExportCommands::batch(int ix) {
     PageItems items(m_app.session.store());
     PageItem list;
     if (!items.item(ix, list)) return 0;
-    m_batchRunning = true;
+    ScopedFlag running(m_batchRunning);
     int made = 0;
     for (const PageItem& kid : items.children(list)) {
         if (!kid.isLink()) continue;
@@ -216,7 +218,6 @@ int PageExportCommands::batch(int ix) {
         if (page.empty()) continue;
         if (exportItem(origin.ix, page)) ++made;
     }
-    m_batchRunning = false;
     return made;
 }
 

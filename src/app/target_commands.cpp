@@ -14,15 +14,11 @@
 #include "util/cp1252.h"
 #include "util/date_stamp.h"
 #include "util/file_helpers.h"
+#include "util/text_checks.h"
 
 namespace quib {
 
 namespace {
-
-std::string lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
 
 }  // namespace
 
@@ -287,7 +283,7 @@ std::string TargetCommands::chooseSavePath(const std::string& title, const std::
 
 void TargetCommands::fileLeaving(const std::string& path) {
     TextPanel& panel = m_exec->textPanel();
-    if (!panel.fileLoaded() && lower(panel.imagePanePath()) == lower(path))
+    if (!panel.fileLoaded() && equalsIgnoreCase(panel.imagePanePath(), path))
         panel.textPanelClose(true);
 }
 

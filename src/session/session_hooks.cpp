@@ -1,6 +1,7 @@
 // The hooks through which the store, the tree loader, the links and the editor reach the
 // parts of the session above them, and what they pass on to its view and its owner.
 #include "session/store_session.h"
+#include "util/scoped_flag.h"
 
 namespace quib {
 
@@ -83,11 +84,8 @@ void StoreSession::moneyDirKeyChanged(const std::string& oldKey, const std::stri
 
 void StoreSession::moneyTotalsRefresh(int ix) {
     // The accounts' rewrites are no edits of the user's: they make no sound.
-    bool& sounds = m_platform.settings.sndx;
-    const bool was = sounds;
-    sounds = false;
+    ScopedFlag quiet(m_platform.settings.sndx, false);
     m_values.moneyTotalsRefresh(ix);
-    sounds = was;
 }
 
 // --- the content list, history and marks

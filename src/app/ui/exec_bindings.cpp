@@ -23,6 +23,7 @@
 #include "app/ui/tree_model.h"
 #include "model/type_ids.h"
 #include "util/cp1252.h"
+#include "util/text_checks.h"
 
 namespace quib::ui {
 
@@ -96,8 +97,7 @@ void ExecBindings::buildTargetMenu() {
         if (type == txFile) {
             const std::string& path = node->text();
             const size_t dot = path.rfind('.');
-            if (dot != std::string::npos) ext = path.substr(dot);
-            for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            if (dot != std::string::npos) ext = lowerAscii(path.substr(dot));
         }
         const bool view =
             type == txFile && (ext == ".txt" || ext == ".msg" || ext == ".eml" || ext == ".bmp" ||

@@ -12,6 +12,7 @@
 
 #include "app/ui/qt_ui.h"
 #include "files/file_search.h"
+#include "platform/progress_steps.h"
 #include "platform/ui.h"
 
 namespace quib::ui {
@@ -91,8 +92,7 @@ void FileSearchDialog::search() {
             // Letting the window breathe at every folder would cost more than the walk.
             if (visited % 64 != 0) return false;
             m_ui.progressSet(visited / 64 % 100, std::to_string(visited) + " folders");
-            m_ui.processEvents();
-            return m_ui.progressCancelled();
+            return stepCancelled(m_ui);
         });
     m_ui.progressEnd();
     for (const std::string& hit : result.hits) m_hits->addItem(fromCore(hit));

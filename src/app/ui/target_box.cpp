@@ -25,6 +25,7 @@
 #include "app/ui/backup_menu.h"
 #include "app/ui/qt_ui.h"
 #include "tree/node_registry.h"
+#include "util/scoped_flag.h"
 
 namespace quib::ui {
 
@@ -67,12 +68,11 @@ TargetBox::TargetBox(CoreAccess core, TargetCommands& targets, BackupCommands& b
 TargetBox::~TargetBox() = default;
 
 void TargetBox::refill() {
-    m_filling = true;
+    ScopedFlag filling(m_filling);
     QComboBox* box = m_parts.box;
     box->clear();
     for (const std::string& entry : m_targets.list().entries()) box->addItem(fromCore(entry));
     box->setCurrentIndex(m_targets.selected());
-    m_filling = false;
 }
 
 QAction* TargetBox::addEntry(const QString& caption, int tag) {

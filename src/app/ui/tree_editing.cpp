@@ -22,6 +22,7 @@
 #include "editing/edit_cliches.h"
 #include "model/type_ids.h"
 #include "util/date_stamp.h"
+#include "util/scoped_flag.h"
 
 namespace quib::ui {
 
@@ -217,7 +218,7 @@ void TreeEditing::cancelEdit() {
 }
 
 void TreeEditing::closeEditor() {
-    m_closing = true;
+    ScopedFlag closing(m_closing);
     QLineEdit* edit = m_lineEdit;
     m_lineEdit = nullptr;
     if (edit) {
@@ -228,7 +229,6 @@ void TreeEditing::closeEditor() {
     }
     m_editIndex = QPersistentModelIndex();
     m_view->setFocus();
-    m_closing = false;
 }
 
 bool TreeEditing::editorKey(QEvent* event) {
