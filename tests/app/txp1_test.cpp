@@ -1,8 +1,10 @@
+#include "app/txp1.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "app/txp1.h"
+#include "editing/headless_core.h"
 #include "platform/headless_platform.h"
 #include "store/damage_report.h"
 #include "store/store_fixture.h"
@@ -16,16 +18,7 @@ namespace quib {
 namespace {
 
 // A main window without a window, on a home folder of its own.
-struct Window {
-    explicit Window(LocalInstances& instances, const std::string& home)
-        : txp1(Platform{ui, shell, clock, instances}) {
-        shell.useHome(home);
-    }
-    test::TestUi ui;
-    RecordingShell shell;
-    SettableClock clock;
-    Txp1 txp1;
-};
+using Window = test::HeadlessCore;
 
 class Txp1Test : public testing::Test {
 protected:

@@ -4,10 +4,11 @@
 
 #include <filesystem>
 
-#include "app/target_commands.h"
 #include "app/subsystems.h"
+#include "app/target_commands.h"
 #include "app/txp1.h"
 #include "backup_test_support.h"
+#include "editing/headless_core.h"
 #include "model/type_ids.h"
 #include "platform/headless_platform.h"
 #include "platform/instances.h"
@@ -51,24 +52,23 @@ protected:
             addItemTo(store, 0, 91, "Root");
             store.DB_close();
         }
-        shell.useHome(dir.file("home"));
-        clock.set(now);
-        core = std::make_unique<Txp1>(Platform{ui, shell, clock, instances, nullptr, &clipboard});
+        window = std::make_unique<HeadlessCore>(instances, dir.file("home"), &ui, &clipboard);
+        window->clock.set(now);
+        core = &window->txp1;
         ASSERT_EQ(core->start(storePath), StartResult::Run);
         core->subsystems().backup().setDialogs(&dialogs);
         core->subsystems().backup().setVolumes(&volumes);
         core->subsystems().targets().started();
         core->subsystems().targets().addTargetFolder(source);
     }
-    void TearDown() override { core.reset(); }
+    void TearDown() override { window.reset(); }
     std::string settingsFileText() { return readFile(core->folders().settingsFile()); }
 
-    RecordingShell shell;
-    SettableClock clock;
     LocalInstances instances;
     MemoryClipboard clipboard;
     ScriptedBackupDialogs dialogs;
-    std::unique_ptr<Txp1> core;
+    std::unique_ptr<HeadlessCore> window;
+    Txp1* core = nullptr;
 };
 
 TEST_F(BackupCommandsTest, without_a_root_the_run_asks_for_one_and_saves_it) {
@@ -103,7 +103,7 @@ TEST_F(BackupCommandsTest, a_run_saves_the_store_first_and_puts_the_report_on_th
     // The backup of the target folder now exists and opens.
     ui.answerNext(Answer::Yes);
     core->dispatchCommand(kTagBackupOpenFolder);
-    EXPECT_EQ(shell.calls().back(), "explore " + root + source);
+    EXPECT_EQ(window->shell.calls().back(), "explore " + root + source);
 }
 
 TEST_F(BackupCommandsTest, a_missing_folder_or_one_on_the_backup_volume_is_refused) {

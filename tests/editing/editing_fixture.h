@@ -5,9 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/txp1.h"
+#include "editing/headless_core.h"
 #include "editing/session_fixture.h"
-#include "platform/headless_platform.h"
 
 namespace quib::test {
 
@@ -29,24 +28,18 @@ protected:
     // level. `answers` takes the questions instead of `ui`.
     void open(const std::vector<std::string>& lines, Ui* answers = nullptr);
 
-    Txp1& core() { return m_window->txp1; }
+    Txp1& core() { return m_core->txp1; }
     StoreSession& session() override { return core().session(); }
-    SettableClock& clock() { return m_window->clock; }
-    RecordingShell& shell() { return m_window->shell; }
-    const std::string& status() const { return m_window->view.status; }
-    bool saveEnabled() const { return m_window->view.saveEnabled; }
+    SettableClock& clock() { return m_core->clock; }
+    RecordingShell& shell() { return m_core->shell; }
+    const std::string& status() const { return m_view.status; }
+    bool saveEnabled() const { return m_view.saveEnabled; }
 
     LocalInstances instances;
 
 private:
-    struct Window {
-        Window(Ui& ui, LocalInstances& instances, const std::string& home);
-        RecordingShell shell;
-        SettableClock clock;
-        CoreStatusView view;
-        Txp1 txp1;
-    };
-    std::unique_ptr<Window> m_window;
+    CoreStatusView m_view;
+    std::unique_ptr<HeadlessCore> m_core;
 };
 
 }  // namespace quib::test

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/txp1.h"
+#include "editing/headless_core.h"
 #include "model/type_ids.h"
 #include "platform/headless_platform.h"
 #include "platform/instances.h"
@@ -15,16 +16,7 @@
 namespace quib {
 namespace {
 
-struct Window {
-    explicit Window(LocalInstances& instances, const std::string& home)
-        : txp1(Platform{ui, shell, clock, instances}) {
-        shell.useHome(home);
-    }
-    test::TestUi ui;
-    RecordingShell shell;
-    SettableClock clock;
-    Txp1 txp1;
-};
+using Window = test::HeadlessCore;
 
 class SearchCommandsTest : public testing::Test {
 protected:
