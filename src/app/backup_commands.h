@@ -9,16 +9,10 @@
 #include <vector>
 
 #include "app/app_context.h"
+#include "app/command_tags.h"
 #include "platform/volumes.h"
 
 namespace quib {
-
-enum BackupCommandTag : int {
-    kTagBackupRun = 50310,
-    kTagBackupRunCleanUp = 50320,
-    kTagBackupOpenFolder = 50330,
-    kTagBackupSelectRoot = 50340,
-};
 
 // The window's part. The defaults stand in for a window that has none: the dialog is
 // cancelled, the rest does nothing.

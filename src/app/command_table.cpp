@@ -1,5 +1,6 @@
 // The numbered commands of the main window. Menu items, tool buttons and timers carry a tag
 // and reach their action here; a part adds its entries when it is built.
+#include "app/command_tags.h"
 #include "app/txp1.h"
 #include "validation/store_validation.h"
 
@@ -8,18 +9,18 @@ namespace quib {
 void Txp1::registerCommands() {
     registerSearchCommands();
     registerListCommands();
-    m_commands[100] = [this] { DB_reLoadMan("", ""); };
-    m_commands[109] = [this] { m_view->requestClose(); };
-    m_commands[564] = [this] { m_platform.ui.beep(); };
-    m_commands[565] = [this] { m_platform.ui.beep(); };
-    m_commands[631] = [this] { clockTickNow(secondsNow()); };
-    m_commands[910] = [] {};
-    m_commands[541] = [this] { m_session.jumpToOrigin(); };
+    m_commands[kTagStoreLists] = [this] { DB_reLoadMan("", ""); };
+    m_commands[kTagClose] = [this] { m_view->requestClose(); };
+    m_commands[kTagBeep1] = [this] { m_platform.ui.beep(); };
+    m_commands[kTagBeep2] = [this] { m_platform.ui.beep(); };
+    m_commands[kTagClockNow] = [this] { clockTickNow(secondsNow()); };
+    m_commands[kTagNothing] = [] {};
+    m_commands[kTagJumpToOrigin] = [this] { m_session.jumpToOrigin(); };
     for (int tag : {532, 551, 552, 553, 561, 562, 563, 630, 900, 901})
         m_commands[tag] = [this, tag] { m_view->windowCommand(tag); };
-    m_commands[903] = [this] { m_view->startNewInstance(); };
-    m_commands[1510] = [this] { m_session.markSelected(); };
-    m_commands[589] = [this] {
+    m_commands[kTagNewInstance] = [this] { m_view->startNewInstance(); };
+    m_commands[kTagMarkItem] = [this] { m_session.markSelected(); };
+    m_commands[kTagDbTest] = [this] {
         if (!m_session.store().isOpen()) return;
         StoreValidation validation(m_session.store(), m_session.loader(), m_session.tree(),
                                    m_platform.ui, m_platform.clock);
@@ -27,9 +28,9 @@ void Txp1::registerCommands() {
         if (validation.repairStructure()) m_session.reloadTree();
         validation.runDbTestAndRepair();
     };
-    m_commands[912] = [this] { m_addHotNotesFile = !m_addHotNotesFile; };
-    m_commands[913] = [this] { m_db2txtUntyped = !m_db2txtUntyped; };
-    m_commands[914] = [this] { m_db2txtUntabbed = !m_db2txtUntabbed; };
+    m_commands[kTagAddHotNotes] = [this] { m_addHotNotesFile = !m_addHotNotesFile; };
+    m_commands[kTagDb2TxtUntyped] = [this] { m_db2txtUntyped = !m_db2txtUntyped; };
+    m_commands[kTagDb2TxtUntabbed] = [this] { m_db2txtUntabbed = !m_db2txtUntabbed; };
 }
 
 void Txp1::dispatchCommand(int tag) {

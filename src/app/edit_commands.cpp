@@ -1,6 +1,7 @@
 // The editing commands of the main window core.
 #include "app/edit_commands.h"
 
+#include "app/command_tags.h"
 #include "model/type_ids.h"
 
 namespace quib {
@@ -10,10 +11,10 @@ EditCommands::EditCommands(StoreSession& session, std::function<void()> minimize
 
 void EditCommands::registerCommands(std::map<int, std::function<void()>>& commands) {
     ItemEditor& editor = m_session.editor();
-    commands[1015] = [&editor] { editor.newStampedItem(txUnknownSearchKey, false); };
-    commands[1017] = [&editor] { editor.newStampedItem(txContend, false); };
-    commands[1018] = [&editor] { editor.newStampedItem(txContendWrite, false); };
-    commands[1030] = [&editor] { editor.run(EditCommand::Delete); };
+    commands[kTagNewSearchKey] = [&editor] { editor.newStampedItem(txUnknownSearchKey, false); };
+    commands[kTagNewContend] = [&editor] { editor.newStampedItem(txContend, false); };
+    commands[kTagNewContendWrite] = [&editor] { editor.newStampedItem(txContendWrite, false); };
+    commands[kTagDelete] = [&editor] { editor.run(EditCommand::Delete); };
     registerPasteCommands(commands);
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/app_context.h"
+#include "app/command_tags.h"
 #include "files/item_executor.h"
 
 namespace quib {
@@ -15,14 +16,6 @@ namespace quib {
 class FeedCommands;
 class NetCommands;
 class TreeNode;
-
-enum ExecCommandTag : int {
-    kTagExecuteListItem = 2230,
-    kTagOpenItemFolder = 50220,
-    kTagViewFile = 50510,
-    kTagExecuteFile = 50520,
-    kTagSearchItemFile = 50710,
-};
 
 // Where an execution was asked for: what follows when execution does not handle the item.
 enum class ExecSource { Tree, List, PathBar };

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/app_context.h"
+#include "app/command_tags.h"
 #include "feeds/feed_channels.h"
 #include "net/xml/xml_object.h"
 
@@ -19,13 +20,6 @@ class TreeNode;
 class NetCommands;
 class ExecCommands;
 class FileRecognition;
-
-enum FeedCommandTag : int {
-    kTagFeedUpdate = 50610,
-    kTagFeedUnpack = 50620,
-    kTagFeedView = 50630,
-    kTagFeedFindLink = 50640,
-};
 
 class FeedCommands {
 public:

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/app_context.h"
+#include "app/command_tags.h"
 #include "editing/paste/file_recognizer.h"
 #include "net/http/http_fetcher.h"
 #include "net/http/internet_options.h"
@@ -18,17 +19,6 @@
 namespace quib {
 
 class TreeNode;
-
-enum NetCommandTag : int {
-    kTagChangeDownloadFolder = 915,
-    kTagDownloadInternetFile = 50530,
-    kTagTls = 60220,
-    kTagTlsConfirmation = 60221,
-    kTagAllowCookies = 60230,
-    kTagAllowRedirects = 60240,
-    kTagAgentLabel = 60250,
-    kTagTrafficLog = 60260,
-};
 
 class NetCommands {
 public:

@@ -11,12 +11,9 @@
 #include <string>
 
 #include "app/app_context.h"
+#include "app/command_tags.h"
 
 namespace quib {
-
-enum PageExportCommandTag : int {
-    kTagTreePage = 5800,
-};
 
 // The window's save dialog. Without a window every dialog is cancelled.
 class PageOptionCommands;

@@ -10,15 +10,12 @@
 #include <vector>
 
 #include "app/app_context.h"
+#include "app/command_tags.h"
 #include "page/t2h_options.h"
 
 namespace quib {
 
 class TreeNode;
-
-enum PageOptionCommandTag : int {
-    kTagTreePageOptions = 5810,
-};
 
 // What OK on the board does besides taking the values over.
 enum class BoardChoice { Use, Save, Copy };

@@ -1,27 +1,9 @@
 // Copy and paste commands of the tree: the items as text or files to the clipboard, and back.
+#include "app/command_tags.h"
 #include "app/edit_commands.h"
 #include "exchange/copy_item_tree.h"
 
 namespace quib {
-
-namespace {
-
-enum : int {
-    kPasteFileMinimize = 1504,
-    kPngImages = 1505,
-    kCopyItem = 1610,
-    kCopyItemText = 1620,
-    kCopyItemTree = 1630,
-    kUntyped = 1640,
-    kHideFiles = 1641,
-    kCleanMarks = 1642,
-    kPaste = 1710,
-    kPasteIn = 1720,
-    kPasteAsFile = 1730,
-    kPasteAsItf = 1740,
-};
-
-}  // namespace
 
 ClipboardContent EditCommands::clipboardNow() const {
     return clipboardContent(m_session.clipboard(), m_session.paster().options().pngImages);
@@ -31,20 +13,20 @@ void EditCommands::registerPasteCommands(std::map<int, std::function<void()>>& c
     Paster& paster = m_session.paster();
     Tree& tree = m_session.tree();
     PasteOptions& options = paster.options();
-    commands[kCopyItem] = [&paster, &tree] { paster.copyItem(tree.selected()); };
-    commands[kCopyItemText] = [&paster, &tree] { paster.copyItemText(tree.selected()); };
-    commands[kCopyItemTree] = [this] { copyTree(); };
-    commands[kUntyped] = [&options] { options.untyped = !options.untyped; };
-    commands[kHideFiles] = [&options] { options.hideFiles = !options.hideFiles; };
-    commands[kCleanMarks] = [&options] { options.cleanMarks = !options.cleanMarks; };
-    commands[kPngImages] = [&options] { options.pngImages = !options.pngImages; };
-    commands[kPasteFileMinimize] = [&options] {
+    commands[kTagCopyItem] = [&paster, &tree] { paster.copyItem(tree.selected()); };
+    commands[kTagCopyItemText] = [&paster, &tree] { paster.copyItemText(tree.selected()); };
+    commands[kTagCopyItemTree] = [this] { copyTree(); };
+    commands[kTagUntyped] = [&options] { options.untyped = !options.untyped; };
+    commands[kTagHideFiles] = [&options] { options.hideFiles = !options.hideFiles; };
+    commands[kTagCleanMarks] = [&options] { options.cleanMarks = !options.cleanMarks; };
+    commands[kTagPngImages] = [&options] { options.pngImages = !options.pngImages; };
+    commands[kTagPasteFileMinimize] = [&options] {
         options.pasteFileMinimize = !options.pasteFileMinimize;
     };
-    commands[kPaste] = [this, &paster] { paster.pasteCommand(clipboardNow(), false); };
-    commands[kPasteIn] = [this, &paster] { paster.pasteCommand(clipboardNow(), true); };
-    commands[kPasteAsFile] = [this] { pasteAsFile(false); };
-    commands[kPasteAsItf] = [this] { pasteAsFile(true); };
+    commands[kTagPaste] = [this, &paster] { paster.pasteCommand(clipboardNow(), false); };
+    commands[kTagPasteIn] = [this, &paster] { paster.pasteCommand(clipboardNow(), true); };
+    commands[kTagPasteAsFile] = [this] { pasteAsFile(false); };
+    commands[kTagPasteAsItf] = [this] { pasteAsFile(true); };
 }
 
 bool EditCommands::copyTree() {

@@ -1,5 +1,6 @@
 // The search in the main window: its option buttons kept in the settings file, the help
 // search, and the store change that "All replace ..." makes behind the edit recorder.
+#include "app/command_tags.h"
 #include "app/txp1.h"
 
 namespace quib {
@@ -32,7 +33,7 @@ void Txp1::registerSearchCommands() {
     // Written with the rest of the settings file when the store closes.
     m_session.search().setOptionsChangedHook(
         [this](const SearchOptions& options) { writeSearchOptions(options, m_ini); });
-    m_commands[571] = [this] {
+    m_commands[kTagHelpSearch] = [this] {
         int sx = m_session.store().sx_string2sx(kHelpTreeText);
         if (sx <= 0 || m_session.store().sx_sx2ixe(sx) == 0) {
             m_platform.ui.message("no HelpTree exists in this data base ('quIb:: Help:::')");

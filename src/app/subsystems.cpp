@@ -1,6 +1,7 @@
 #include "app/subsystems.h"
 
 #include "app/backup_commands.h"
+#include "app/command_tags.h"
 #include "app/exec_commands.h"
 #include "app/feed_commands.h"
 #include "app/net_commands.h"
@@ -11,12 +12,6 @@
 #include "net/http/download_names.h"
 
 namespace quib {
-
-namespace {
-
-constexpr int kPaste = 1710;
-
-}  // namespace
 
 Subsystems::Subsystems(const AppContext& app, CommandTable& commands,
                        std::function<void()> saveIfEdited)
@@ -30,7 +25,7 @@ Subsystems::Subsystems(const AppContext& app, CommandTable& commands,
     session.setDeletedFileKeeper(m_targets.get());
 
     // A downloaded item tree file goes in as the Paste command pastes the clipboard.
-    m_net = std::make_unique<NetCommands>(app, [&commands] { commands.at(kPaste)(); });
+    m_net = std::make_unique<NetCommands>(app, [&commands] { commands.at(kTagPaste)(); });
     m_net->setFileRecognizer(&session.recognition());
     m_net->registerCommands(commands);
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/app_context.h"
+#include "app/command_tags.h"
 #include "session/session_events.h"
 #include "targets/deleted_files.h"
 #include "targets/file_operations.h"
@@ -19,28 +20,6 @@ namespace quib {
 
 class ExecCommands;
 class TreeNode;
-
-enum TargetCommandTag : int {
-    kTagFileMove = 50110,
-    kTagFileCopy = 50120,
-    kTagFileLink = 50130,
-    kTagFileMoveDialog = 50140,
-    kTagFileCopyDialog = 50150,
-    kTagNewTextFile = 50160,
-    kTagOpenTargetFolder = 50210,
-    kTagCreateTargetFolder = 50230,
-    kTagAddTargetByDialog = 50240,
-    kTagAddItemFolder = 50250,
-    kTagSelectItemFolder = 50260,
-    kTagRemoveTarget = 50270,
-    kTagListReferencedInTarget = 50741,
-    kTagListReferencedInTree = 50742,
-    kTagListMissingAtDrive = 50743,
-    kTagListUnreferencedTree = 50744,
-    kTagListUnreferencedFlat = 50745,
-    kTagOpenDeletedFiles = 50810,
-    kTagTrashDeletedFiles = 50820,
-};
 
 // The window's dialogs and the box's look. The defaults stand in for a window that has none:
 // the copy question is a plain Yes/No question, every dialog is cancelled.

@@ -3,23 +3,24 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
-#include <QMenuBar>
-#include <QProcess>
 #include <QListWidget>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProcess>
 #include <QShortcut>
-#include <QTreeView>
 #include <QToolBar>
+#include <QTreeView>
 
+#include "app/command_tags.h"
 #include "app/exec_commands.h"
 #include "app/subsystems.h"
 #include "app/ui/content_list_panel.h"
+#include "app/ui/feed_menu.h"
+#include "app/ui/file_viewer.h"
 #include "app/ui/history_buttons.h"
 #include "app/ui/history_menus.h"
-#include "app/ui/feed_menu.h"
 #include "app/ui/internet_menu.h"
 #include "app/ui/main_window.h"
-#include "app/ui/file_viewer.h"
 #include "app/ui/option_board.h"
 #include "app/ui/page_export_dialog.h"
 #include "store/store.h"
@@ -30,23 +31,6 @@
 namespace quib::ui {
 
 namespace {
-
-// Tags of the file commands that need a dialog of the window first.
-enum : int {
-    kTagPatternFirst = 1,
-    kTagPatternLast = 4,
-    kTagSave = 101,
-    kTagOpen = 102,
-    kTagNewFromText = 103,
-    kTagCompact = 104,
-    kTagClose = 109,
-    kTagSaveAs = 911,
-    kTagAddHotNotes = 912,
-    kTagDb2TxtUntyped = 913,
-    kTagDb2TxtUntabbed = 914,
-    kTagDbTest = 589,
-    kTagDb2Txt = 105,
-};
 
 QString startFolder(const QString& last, const DataFolders& folders) {
     return last.isEmpty() ? fromCore(folders.userData) : last;

@@ -15,6 +15,7 @@
 #include <QStatusBar>
 #include <QTreeView>
 
+#include "app/command_tags.h"
 #include "app/core_access.h"
 #include "app/ui/edit_recorder_view.h"
 #include "app/ui/qt_ui.h"
@@ -27,8 +28,6 @@
 namespace quib::ui {
 
 namespace {
-
-constexpr int kTagSave = 101;
 
 bool isEnter(int key) {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
