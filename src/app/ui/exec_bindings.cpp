@@ -27,7 +27,7 @@
 
 namespace quib::ui {
 
-ExecBindings::ExecBindings(CoreAccess core, ExecCommands& exec, const ExecBindingParts& parts,
+ExecBindings::ExecBindings(CoreAccess core, ExecCommands& exec, const WindowWidgets& parts,
                            QObject* parent)
     : QObject(parent), m_core(core), m_exec(exec), m_parts(parts) {
     exec.executor().setDialogs(this);
@@ -37,27 +37,28 @@ ExecBindings::ExecBindings(CoreAccess core, ExecCommands& exec, const ExecBindin
                              m_parts.window->activateWindow();
                          },
                          [this] {
-                             if (m_parts.list->width() < m_parts.tree->width() &&
+                             if (m_parts.contentList->width() < m_parts.tree->width() &&
                                  m_parts.centreSplitter)
                                  m_parts.centreSplitter();
                          },
                          [] { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }});
     // Closing the window closes the panel first, offering to save its text.
     m_parts.window->installEventFilter(this);
-    for (QTreeView* view : {m_parts.tree, m_parts.list, m_parts.pathBar}) {
+    for (QTreeView* view : {m_parts.tree, m_parts.contentList, m_parts.pathBar}) {
         view->installEventFilter(this);
         view->viewport()->installEventFilter(this);
     }
     // The status shows a file item's facts when it becomes the list's current row.
-    connect(m_parts.list->selectionModel(), &QItemSelectionModel::currentChanged, this,
+    connect(m_parts.contentList->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) {
                 if (TreeNode* node = m_core.session().contentList().nodeAt(current.row()))
                     if (node->type() == txFile) m_exec.executor().ex_fileInfo(node);
             });
-    auto* executeItem = new QAction(tr("Execute Item  ( = Ctrl+Return/DClick)"), m_parts.list);
+    auto* executeItem =
+        new QAction(tr("Execute Item  ( = Ctrl+Return/DClick)"), m_parts.contentList);
     connect(executeItem, &QAction::triggered, this,
             [this] { m_core.dispatchCommand(kTagExecuteListItem); });
-    m_parts.list->addAction(executeItem);
+    m_parts.contentList->addAction(executeItem);
     connect(m_parts.targetBox, &QComboBox::currentTextChanged, this, [this](const QString& text) {
         m_exec.executor().setTargetFolder(toCore(text.trimmed()));
     });
@@ -65,7 +66,7 @@ ExecBindings::ExecBindings(CoreAccess core, ExecCommands& exec, const ExecBindin
     bindViewer();
     m_parts.viewer->setHeightSource([this] {
         // The list's height H less max(H / 5, M); M is larger on dense screens.
-        const int h = m_parts.list->height() + m_parts.viewer->height();
+        const int h = m_parts.contentList->height() + m_parts.viewer->height();
         const int margin = m_parts.window->logicalDpiY() < 111 ? 70 : 85;
         return h - std::max(h / 5, margin);
     });
@@ -188,8 +189,8 @@ bool ExecBindings::execute(QObject* watched, bool alternate, bool doubleClick, c
         exec.executeChain(ExecSource::Tree, node, index.row(), alternate, doubleClick);
         return true;
     }
-    if (watched == m_parts.list || watched == m_parts.list->viewport()) {
-        const int row = rowAt(m_parts.list, at);
+    if (watched == m_parts.contentList || watched == m_parts.contentList->viewport()) {
+        const int row = rowAt(m_parts.contentList, at);
         TreeNode* node = m_core.session().contentList().nodeAt(row);
         if (!node) return false;
         exec.executeChain(ExecSource::List, node, row, alternate, doubleClick);

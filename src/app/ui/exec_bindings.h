@@ -5,6 +5,7 @@
 #include <QObject>
 
 #include "app/core_access.h"
+#include "app/ui/window_widgets.h"
 #include "files/item_executor.h"
 
 class QComboBox;
@@ -24,25 +25,12 @@ class FileViewer;
 class TreeModel;
 class SearchPanel;
 
-struct ExecBindingParts {
-    QWidget* window = nullptr;
-    QTreeView* tree = nullptr;
-    TreeModel* model = nullptr;
-    QTreeView* list = nullptr;
-    QTreeView* pathBar = nullptr;
-    QComboBox* targetBox = nullptr;
-    FileViewer* viewer = nullptr;
-    SearchPanel* search = nullptr;
-    std::function<void()> centreSplitter;  // command 901 when the list is the narrower side
-};
-
 class ExecBindings : public QObject, private ExecDialogs {
     Q_OBJECT
 public:
     // Everything given must outlive the bindings, except the core: the window's core goes
     // before the window's children, and takes the panel view and dialogs set here with it.
-    ExecBindings(CoreAccess core, ExecCommands& exec, const ExecBindingParts& parts,
-                 QObject* parent);
+    ExecBindings(CoreAccess core, ExecCommands& exec, const WindowWidgets& parts, QObject* parent);
     // The target box's entries (its context menu).
     QMenu* targetMenu() const { return m_targetMenu; }
 
@@ -62,7 +50,7 @@ private:
 
     CoreAccess m_core;
     ExecCommands& m_exec;
-    ExecBindingParts m_parts;
+    WindowWidgets m_parts;
     QMenu* m_targetMenu = nullptr;
 };
 

@@ -24,7 +24,7 @@ QAction* addButton(QToolBar* tools, QStyle::StandardPixmap icon, const QString& 
 
 }  // namespace
 
-void bindHistoryButtons(CoreAccess core, const HistoryButtonParts& parts) {
+void bindHistoryButtons(CoreAccess core, const WindowWidgets& parts) {
     QToolBar* tools = parts.tools;
     tools->addSeparator();
     QObject::connect(addButton(tools, QStyle::SP_ArrowBack, "Back", "Ctrl+TAB  or  ALT+Left"),
@@ -46,7 +46,7 @@ void bindHistoryButtons(CoreAccess core, const HistoryButtonParts& parts) {
     new QShortcut(
         QKeySequence("Ctrl+X"), tree, [core] { core.session().markSelected(); },
         Qt::WidgetShortcut);
-    QTreeView* list = parts.list;
+    QTreeView* list = parts.contentList;
     new QShortcut(
         QKeySequence("Ctrl+X"), list,
         [core, list] {

@@ -96,7 +96,7 @@ private:
 }  // namespace
 
 IconChooserPanel::IconChooserPanel(CoreAccess core, TargetCommands& targets, const IconSet& icons,
-                                   const IconChooserParts& parts, QWidget* window)
+                                   const WindowWidgets& parts, QWidget* window)
     : QWidget(window),
       m_core(core),
       m_targets(targets),

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/core_access.h"
+#include "app/ui/window_widgets.h"
 #include "model/icon_chooser.h"
 
 class QAction;
@@ -26,19 +27,13 @@ namespace quib::ui {
 class IconSet;
 class TreeModel;
 
-struct IconChooserParts {
-    QTreeView* tree = nullptr;  // the main tree, whose left edge the chooser covers
-    TreeModel* model = nullptr;
-    QComboBox* searchBox = nullptr;
-};
-
 class IconChooserPanel : public QWidget {
     Q_OBJECT
 public:
     // Lies over the tree's left edge as a child of the tree. The core and the icons must
     // outlive the panel.
     IconChooserPanel(CoreAccess core, TargetCommands& targets, const IconSet& icons,
-                     const IconChooserParts& parts, QWidget* window);
+                     const WindowWidgets& parts, QWidget* window);
     ~IconChooserPanel() override;
 
     static constexpr int kClosedWidth = 7;
@@ -77,7 +72,7 @@ private:
     CoreAccess m_core;
     TargetCommands& m_targets;
     const IconSet& m_icons;
-    IconChooserParts m_parts;
+    WindowWidgets m_parts;
     QTreeWidget* m_list = nullptr;
     IconChooser m_chooser;
     QTimer* m_watch = nullptr;   // tag 932

@@ -17,7 +17,7 @@ constexpr int kWideShare = 75;  // percent of the width the widened result list 
 
 }  // namespace
 
-ListGestures::ListGestures(const ListGestureParts& parts)
+ListGestures::ListGestures(const WindowWidgets& parts)
     : QObject(parts.contentList), m_parts(parts) {
     m_parts.contentList->installEventFilter(this);
     m_listViewport = m_parts.contentList->viewport();

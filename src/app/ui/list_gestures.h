@@ -1,4 +1,5 @@
 #pragma once
+#include "app/ui/window_widgets.h"
 // Gestures of the content list and the search result lists: Ctrl+Up / Ctrl+Down scroll the
 // list by one row without moving the selection; holding the left button on a list row for
 // 800 ms edits it; a double click on a result row's icon widens the other result list.
@@ -12,19 +13,12 @@ class QTreeView;
 
 namespace quib::ui {
 
-struct ListGestureParts {
-    QTreeView* contentList = nullptr;
-    QListView* parents = nullptr;  // left result list
-    QListView* hits = nullptr;     // right result list
-    QSplitter* results = nullptr;  // holds the two result lists
-};
-
 class ListGestures : public QObject {
     Q_OBJECT
 public:
     static constexpr int kHoldMs = 800;
     // The widgets must outlive this object (a child of the content list).
-    explicit ListGestures(const ListGestureParts& parts);
+    explicit ListGestures(const WindowWidgets& parts);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -34,7 +28,7 @@ private:
     void listMouse(QEvent* event);
     bool resultDoubleClick(QListView* view, QEvent* event);
 
-    ListGestureParts m_parts;
+    WindowWidgets m_parts;
     // The viewports as installed: the filter still hears events while a view is being torn
     // down, when asking the view for its viewport is no longer allowed.
     QWidget* m_listViewport = nullptr;

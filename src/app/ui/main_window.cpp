@@ -77,18 +77,19 @@ MainWindow::MainWindow(QWidget* parent)
     m_dragDrop = new TreeDragDrop(core, m_treeView, m_model.get(), this);
     bindValueTotalActions(core, m_treeView, m_contentList, m_searchPanel->hitList());
     m_listPanel->setDragDrop(m_dragDrop);
-    new ExecBindings(core, m_parts->exec(),
-                     {this, m_treeView, m_model.get(), m_contentList, m_pathBar, m_targetBox,
-                      m_viewer, m_searchPanel.get(), [this] { windowCommand(901); }},
-                     this);
-    new TargetBox(core, m_parts->targets(), m_parts->backup(),
-                  {this, m_targetBox, m_treeView, m_contentList, m_panels[3]}, this);
-    new IconChooserPanel(core, m_parts->targets(), m_icons,
-                         {m_treeView, m_model.get(), m_searchBox}, this);
-    bindResultListActions(
-        core, {m_leftResults, m_rightResults, m_contentList, m_historyMenus->markMenu(), this});
+    m_widgets.model = m_model.get();
+    m_widgets.pathBar = m_pathBar;
+    m_widgets.targetBox = m_targetBox;
+    m_widgets.viewer = m_viewer;
+    m_widgets.statusPanel = m_panels[3];
+    m_widgets.markMenu = m_historyMenus->markMenu();
+    m_widgets.centreSplitter = [this] { windowCommand(901); };
+    new ExecBindings(core, m_parts->exec(), m_widgets, this);
+    new TargetBox(core, m_parts->targets(), m_parts->backup(), m_widgets, this);
+    new IconChooserPanel(core, m_parts->targets(), m_icons, m_widgets, this);
+    bindResultListActions(core, m_widgets);
     new TreeExpandRules(core, m_treeView, m_model.get());
-    new ListGestures({m_contentList, m_leftResults, m_rightResults, m_resultSplitter});
+    new ListGestures(m_widgets);
     m_ui.setCancelHandler([this] {
         m_core->busy().requestCancel();
         if (m_core->session().search().searchRunning()) m_core->session().search().stop();
@@ -107,13 +108,15 @@ MainWindow::MainWindow(QWidget* parent)
     // The key repeat is the X11 display's; other window systems keep it to themselves.
     if (QGuiApplication::platformName() == "xcb")
         m_keyboard = std::make_unique<desktop::KeyboardRepeat>();
-    auto sounds = [this](const Settings& s) {
+    m_widgets.sounds = [this](const Settings& s) {
         m_ui.setSoundChoice({s.sndx, s.sndLow, s.sndSys});
         m_core->setAutosave(s.autosave);
     };
-    m_options = new WindowOptions({this, m_treeView, m_viewer, m_settingsMenu, m_infoMenu,
-                                   m_toolsMenu, sounds, m_keyboard.get()},
-                                  m_core->access(), this);
+    m_widgets.keyboard = m_keyboard.get();
+    m_widgets.settingsMenu = m_settingsMenu;
+    m_widgets.infoMenu = m_infoMenu;
+    m_widgets.toolsMenu = m_toolsMenu;
+    m_options = new WindowOptions(m_widgets, m_core->access(), this);
 }
 
 MainWindow::~MainWindow() {
@@ -213,11 +216,18 @@ void MainWindow::buildLayout() {
     lowerLayout->addWidget(searchBar);
     lowerLayout->addWidget(m_resultSplitter);
     m_resultSplitter->hide();
-    m_searchPanel = std::make_unique<SearchPanel>(
-        SearchPanelParts{this, m_searchBox, searchLayout, m_resultSplitter, m_leftResults,
-                         m_rightResults, m_treeView,
-                         [this](const std::string& text) { showStatus(text); }, right},
-        m_core->access(), m_icons);
+    m_widgets.window = this;
+    m_widgets.tree = m_treeView;
+    m_widgets.contentList = m_contentList;
+    m_widgets.contentPane = right;
+    m_widgets.searchBox = m_searchBox;
+    m_widgets.searchBar = searchLayout;
+    m_widgets.results = m_resultSplitter;
+    m_widgets.parents = m_leftResults;
+    m_widgets.hits = m_rightResults;
+    m_widgets.showStatus = [this](const std::string& text) { showStatus(text); };
+    m_searchPanel = std::make_unique<SearchPanel>(m_widgets, m_core->access(), m_icons);
+    m_widgets.search = m_searchPanel.get();
 
     auto* main = new QSplitter(Qt::Vertical);
     main->addWidget(m_workSplitter);

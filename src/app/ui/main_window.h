@@ -9,6 +9,7 @@
 #include "app/ui/qt_instances.h"
 #include "app/ui/qt_platform.h"
 #include "app/ui/qt_ui.h"
+#include "app/ui/window_widgets.h"
 #include "desktop/keyboard_repeat.h"
 
 class QLabel;
@@ -117,6 +118,7 @@ private:
     QtInstances m_instances;
     QtClipboard m_clipboard;
     IconSet m_icons;
+    WindowWidgets m_widgets;  // filled as the widgets are made
     std::unique_ptr<Txp1> m_core;
     Subsystems* m_parts = nullptr;  // the core's, each handed to the binder that binds it
     std::unique_ptr<TreeModel> m_model;

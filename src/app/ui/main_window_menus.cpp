@@ -86,7 +86,9 @@ void MainWindow::buildMenus() {
     tools->setObjectName("tools");
     for (QAction* a : m_storeActions)
         if (a->data().toInt() == kTagSave) tools->addAction(a);
-    bindHistoryButtons(m_core->access(), {tools, m_treeView, m_model.get(), m_contentList});
+    m_widgets.tools = tools;
+    m_widgets.model = m_model.get();
+    bindHistoryButtons(m_core->access(), m_widgets);
 }
 
 void MainWindow::buildFileMenu() {

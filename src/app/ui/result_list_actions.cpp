@@ -82,7 +82,7 @@ void searchListElements(CoreAccess core, QTreeView* list, QWidget* window) {
 
 }  // namespace
 
-void bindResultListActions(CoreAccess core, const ResultListParts& parts) {
+void bindResultListActions(CoreAccess core, const WindowWidgets& parts) {
     for (QListView* view : {parts.parents, parts.hits}) {
         const bool hits = view == parts.hits;
         addCommand(view, "Mark Item", {QKeySequence("Ctrl+X")}, [core, view, hits] {

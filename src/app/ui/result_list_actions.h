@@ -1,5 +1,6 @@
 #pragma once
 #include "app/core_access.h"
+#include "app/ui/window_widgets.h"
 // The commands of the two search result lists (mark, Item Copy, List Copy) and "Search Item"
 // and "Search Item-Elements ..." in the content list's menu. The widgets and the core must outlive what this binds.
 class QListView;
@@ -11,14 +12,6 @@ namespace quib {}
 
 namespace quib::ui {
 
-struct ResultListParts {
-    QListView* parents = nullptr;  // the left list: the hits' parents
-    QListView* hits = nullptr;     // the right list
-    QTreeView* contentList = nullptr;
-    QMenu* markMenu = nullptr;  // opened over a focused result row, it marks that row first
-    QWidget* window = nullptr;  // parent of the element search dialog
-};
-
-void bindResultListActions(CoreAccess core, const ResultListParts& parts);
+void bindResultListActions(CoreAccess core, const WindowWidgets& parts);
 
 }  // namespace quib::ui

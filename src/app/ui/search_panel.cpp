@@ -43,7 +43,7 @@ bool EscapeClaim::eventFilter(QObject* watched, QEvent* event) {
     return true;
 }
 
-SearchPanel::SearchPanel(const SearchPanelParts& parts, CoreAccess core, const IconSet& icons)
+SearchPanel::SearchPanel(const WindowWidgets& parts, CoreAccess core, const IconSet& icons)
     : m_parts(parts), m_core(core), m_search(core.session().search()) {
     m_hitModel = new SearchResultModel(m_search, icons, SearchResultModel::Side::Hits, this);
     m_parentModel = new SearchResultModel(m_search, icons, SearchResultModel::Side::Parents, this);
@@ -66,8 +66,8 @@ void SearchPanel::buildBar() {
     connect(m_find, &QPushButton::clicked, this, &SearchPanel::find);
     m_label = new QLabel;
     m_label->hide();
-    QHBoxLayout* bar = m_parts.bar;
-    int at = bar->indexOf(m_parts.box) + 1;
+    QHBoxLayout* bar = m_parts.searchBar;
+    int at = bar->indexOf(m_parts.searchBox) + 1;
     bar->insertWidget(at++, m_find);
     bar->insertWidget(
         at++, optionButton("GK", "search: Upper/Lower notice ( Shift+Ctrl+G )", "Ctrl+Shift+G",
@@ -97,7 +97,7 @@ QToolButton* SearchPanel::optionButton(const QString& caption, const QString& hi
 }
 
 void SearchPanel::bindBox() {
-    QComboBox* box = m_parts.box;
+    QComboBox* box = m_parts.searchBox;
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setToolTip(" .. = AND (\" .. \")");
     // The box hands its keys to its line edit and back: whichever sees a key first takes it.
@@ -105,8 +105,8 @@ void SearchPanel::bindBox() {
     box->lineEdit()->installEventFilter(this);
     connect(box->lineEdit(), &QLineEdit::textEdited, this, &SearchPanel::boxEdited);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        if (now && (now == m_parts.box || m_parts.box->isAncestorOf(now)) && old &&
-            old != m_parts.box && !m_parts.box->isAncestorOf(old))
+        if (now && (now == m_parts.searchBox || m_parts.searchBox->isAncestorOf(now)) && old &&
+            old != m_parts.searchBox && !m_parts.searchBox->isAncestorOf(old))
             m_lastFocus = old;
     });
 }
@@ -171,18 +171,18 @@ void SearchPanel::find() {
         return;
     }
     BusyState::Scope busy(m_core.busy());
-    m_search.searchButtonClicked(toCore(m_parts.box->currentText()));
+    m_search.searchButtonClicked(toCore(m_parts.searchBox->currentText()));
 }
 
 bool SearchPanel::boxHasFocus() const {
     QWidget* focus = QApplication::focusWidget();
-    return focus && (focus == m_parts.box || m_parts.box->isAncestorOf(focus));
+    return focus && (focus == m_parts.searchBox || m_parts.searchBox->isAncestorOf(focus));
 }
 
 void SearchPanel::focusBox(bool openHistory) {
-    m_parts.box->setFocus(Qt::ShortcutFocusReason);
-    m_parts.box->lineEdit()->selectAll();
-    if (openHistory) m_parts.box->showPopup();
+    m_parts.searchBox->setFocus(Qt::ShortcutFocusReason);
+    m_parts.searchBox->lineEdit()->selectAll();
+    if (openHistory) m_parts.searchBox->showPopup();
 }
 
 void SearchPanel::escape() {
@@ -200,7 +200,7 @@ void SearchPanel::updateEscape() {
 }
 
 void SearchPanel::boxEdited() {
-    QLineEdit* line = m_parts.box->lineEdit();
+    QLineEdit* line = m_parts.searchBox->lineEdit();
     const QString repaired = fromCore(normaliseSearchBoxText(toCore(line->text())));
     if (repaired != line->text()) {
         const int cursor = line->cursorPosition() + int(repaired.size() - line->text().size());
@@ -214,13 +214,13 @@ bool SearchPanel::searchDropped(const QMimeData* data) {
     QString text = data->hasText() ? data->text() : QString();
     if (text.isEmpty() && data->hasUrls()) text = data->urls().value(0).toString();
     if (text.isEmpty()) return false;
-    m_parts.box->lineEdit()->setText(fromCore(searchTextFromDrop(toCore(text))));
+    m_parts.searchBox->lineEdit()->setText(fromCore(searchTextFromDrop(toCore(text))));
     find();
     return true;
 }
 
 bool SearchPanel::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Drop && watched == m_parts.box->lineEdit()) {
+    if (event->type() == QEvent::Drop && watched == m_parts.searchBox->lineEdit()) {
         // A dropped text or item is searched at once, not typed into the box.
         auto* drop = static_cast<QDropEvent*>(event);
         if (!searchDropped(drop->mimeData())) return false;
@@ -239,12 +239,12 @@ bool SearchPanel::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     if (key->key() == Qt::Key_Down && key->modifiers() == Qt::NoModifier) {
-        m_parts.box->showPopup();
+        m_parts.searchBox->showPopup();
         return true;
     }
     if (key->key() == Qt::Key_P && key->modifiers() == Qt::ControlModifier) {
         const QString first = QApplication::clipboard()->text().section('\n', 0, 0);
-        m_parts.box->lineEdit()->setText(first.trimmed());
+        m_parts.searchBox->lineEdit()->setText(first.trimmed());
         boxEdited();
         return true;
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/core_access.h"
+#include "app/ui/window_widgets.h"
 #include "search/search_view.h"
 
 class QAction;
@@ -47,26 +48,13 @@ private:
     bool m_active = false;
 };
 
-// The widgets of the main window that the search binds to. All belong to the window.
-struct SearchPanelParts {
-    QWidget* window = nullptr;
-    QComboBox* box = nullptr;      // the editable search box
-    QHBoxLayout* bar = nullptr;    // the search bar: the buttons and the label go beside the box
-    QSplitter* results = nullptr;  // holds the two lists; hidden until hits are shown
-    QListView* parents = nullptr;  // left list
-    QListView* hits = nullptr;     // right list
-    QTreeView* tree = nullptr;
-    std::function<void(const std::string&)> showStatus;  // status panel 3
-    QWidget* contentPane = nullptr;  // path bar and content list: hits take their place
-};
-
 // The search in the Qt window: the box with its history, the Find button and the three
 // option buttons, the two result lists over the core's hit table, the dialogs, and the keys
 // F3, Ctrl+F, Ctrl+F3, Ctrl+Shift+G/L/R, Esc, Ctrl+Q, Shift+Ctrl+Q. The core, the icons and
 // the parts must outlive the panel.
 class SearchPanel : public QObject, private SearchView {
 public:
-    SearchPanel(const SearchPanelParts& parts, CoreAccess core, const IconSet& icons);
+    SearchPanel(const WindowWidgets& parts, CoreAccess core, const IconSet& icons);
     ~SearchPanel() override;
     // Text or an item dropped on the search box: searched at once. False for no text.
     bool searchDropped(const QMimeData* data);
@@ -76,7 +64,7 @@ public:
     // The Find button, Enter in the box and F3 there.
     void find();
 
-    QComboBox* searchBox() const { return m_parts.box; }
+    QComboBox* searchBox() const { return m_parts.searchBox; }
     QPushButton* findButton() const { return m_find; }
     QLabel* foundLabel() const { return m_label; }
     QListView* hitList() const { return m_parts.hits; }
@@ -118,7 +106,7 @@ private:
 
     static constexpr int kMinResultsHeight = 120;
 
-    SearchPanelParts m_parts;
+    WindowWidgets m_parts;
     CoreAccess m_core;
     Search& m_search;
     QPushButton* m_find = nullptr;

@@ -36,20 +36,20 @@ QString boxStyle(SearchBoxState state) {
 }  // namespace
 
 std::string SearchPanel::searchBoxText() const {
-    return toCore(m_parts.box->currentText());
+    return toCore(m_parts.searchBox->currentText());
 }
 
 void SearchPanel::setSearchBoxText(const std::string& text) {
-    m_parts.box->setEditText(fromCore(text));
+    m_parts.searchBox->setEditText(fromCore(text));
 }
 
 void SearchPanel::setSearchBoxState(SearchBoxState state) {
-    m_parts.box->setStyleSheet(boxStyle(state));
+    m_parts.searchBox->setStyleSheet(boxStyle(state));
     updateEscape();
 }
 
 void SearchPanel::searchHistoryChanged(const std::vector<std::string>& history) {
-    QComboBox* box = m_parts.box;
+    QComboBox* box = m_parts.searchBox;
     const QString text = box->currentText();
     QSignalBlocker quiet(box);
     box->clear();

@@ -37,9 +37,9 @@ const char* const kOwnFormat = "application/x-quib-item";
 }  // namespace
 
 TargetBox::TargetBox(CoreAccess core, TargetCommands& targets, BackupCommands& backup,
-                     const TargetBoxParts& parts, QObject* parent)
+                     const WindowWidgets& parts, QObject* parent)
     : QObject(parent), m_core(core), m_targets(targets), m_backup(backup), m_parts(parts) {
-    QComboBox* box = m_parts.box;
+    QComboBox* box = m_parts.targetBox;
     box->setToolTip(tr("targetBox  ( Ctrl+B )  OR  local menu  ( Shift+Ctrl+B )"));
     box->setAcceptDrops(true);
     box->view()->setTextElideMode(Qt::ElideMiddle);
@@ -52,10 +52,10 @@ TargetBox::TargetBox(CoreAccess core, TargetCommands& targets, BackupCommands& b
         if (!m_filling) m_targets.select(index);
     });
     new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_B), m_parts.window,
-                  [this] { m_parts.box->setFocus(); });
+                  [this] { m_parts.targetBox->setFocus(); });
     new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B), m_parts.window, [this] {
         m_parts.tree->setFocus();
-        m_menu->popup(m_parts.box->mapToGlobal(QPoint(0, m_parts.box->height())));
+        m_menu->popup(m_parts.targetBox->mapToGlobal(QPoint(0, m_parts.targetBox->height())));
     });
     buildMenu();
     refill();
@@ -69,7 +69,7 @@ TargetBox::~TargetBox() = default;
 
 void TargetBox::refill() {
     ScopedFlag filling(m_filling);
-    QComboBox* box = m_parts.box;
+    QComboBox* box = m_parts.targetBox;
     box->clear();
     for (const std::string& entry : m_targets.list().entries()) box->addItem(fromCore(entry));
     box->setCurrentIndex(m_targets.selected());
@@ -84,14 +84,15 @@ QAction* TargetBox::addEntry(const QString& caption, int tag) {
 
 void TargetBox::buildMenu() {
     // The execution bindings made the menu with the box as its parent.
-    m_menu = m_parts.box->findChild<QMenu*>();
+    m_menu = m_parts.targetBox->findChild<QMenu*>();
     if (!m_menu) {
-        m_menu = new QMenu(m_parts.box);
-        m_parts.box->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(m_parts.box, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
-            m_parts.tree->setFocus();
-            m_menu->popup(m_parts.box->mapToGlobal(p));
-        });
+        m_menu = new QMenu(m_parts.targetBox);
+        m_parts.targetBox->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(m_parts.targetBox, &QWidget::customContextMenuRequested, this,
+                [this](const QPoint& p) {
+                    m_parts.tree->setFocus();
+                    m_menu->popup(m_parts.targetBox->mapToGlobal(p));
+                });
     }
     m_menu->addSeparator();
     addEntry(tr("&MOVE   File to target DIR   (also DnD Item to Box)"), kTagFileMove);
@@ -178,13 +179,13 @@ void TargetBox::enableEntries() {
 }
 
 bool TargetBox::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != m_parts.box) return false;
+    if (watched != m_parts.targetBox) return false;
     switch (event->type()) {
         case QEvent::FocusIn:
-            m_parts.box->setStyleSheet("QComboBox { background: white; }");
+            m_parts.targetBox->setStyleSheet("QComboBox { background: white; }");
             return false;
         case QEvent::FocusOut:
-            m_parts.box->setStyleSheet("QComboBox { background: silver; }");
+            m_parts.targetBox->setStyleSheet("QComboBox { background: silver; }");
             return false;
         case QEvent::KeyPress: {
             auto* key = static_cast<QKeyEvent*>(event);
@@ -219,7 +220,7 @@ bool TargetBox::typedToSearch(QKeyEvent* key) {
     if (typed.isEmpty() || !typed.at(0).isPrint() || (key->modifiers() & Qt::ControlModifier))
         return false;
     for (QComboBox* search : m_parts.window->findChildren<QComboBox*>()) {
-        if (search == m_parts.box || !search->isEditable()) continue;
+        if (search == m_parts.targetBox || !search->isEditable()) continue;
         search->setEditText(typed);
         search->setFocus();
         if (search->lineEdit()) search->lineEdit()->end(false);
@@ -234,7 +235,7 @@ bool TargetBox::dropEvent(QEvent* event) {
     const Qt::KeyboardModifiers mods = drop->modifiers();
     if (data->hasFormat(kOwnFormat)) {
         const int ix = data->data(kOwnFormat).toInt();
-        const bool fromList = drop->source() == m_parts.list;
+        const bool fromList = drop->source() == m_parts.contentList;
         drop->acceptProposedAction();
         // Questions come after the drag has ended: a modal box inside a drop would block it.
         QTimer::singleShot(0, this, [this, ix, mods, fromList] {

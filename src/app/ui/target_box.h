@@ -9,6 +9,7 @@
 
 #include "app/core_access.h"
 #include "app/target_commands.h"
+#include "app/ui/window_widgets.h"
 
 class QAction;
 class QComboBox;
@@ -27,21 +28,13 @@ class BackupCommands;
 
 namespace quib::ui {
 
-struct TargetBoxParts {
-    QWidget* window = nullptr;
-    QComboBox* box = nullptr;
-    QTreeView* tree = nullptr;
-    QTreeView* list = nullptr;
-    QLabel* statusPanel = nullptr;  // panel 3, highlighted for a missing folder
-};
-
 class TargetBox : public QObject, private TargetDialogs {
     Q_OBJECT
 public:
     // Everything given must outlive the box; the box's menu is the one the execution
     // bindings made, extended here.
     TargetBox(CoreAccess core, TargetCommands& targets, BackupCommands& backup,
-              const TargetBoxParts& parts, QObject* parent);
+              const WindowWidgets& parts, QObject* parent);
     ~TargetBox() override;
 
     // Fills the box from the list and shows the selected entry.
@@ -71,7 +64,7 @@ private:
     CoreAccess m_core;
     TargetCommands& m_targets;
     BackupCommands& m_backup;
-    TargetBoxParts m_parts;
+    WindowWidgets m_parts;
     QMenu* m_menu = nullptr;
     QAction* m_repeat = nullptr;
     QAction* m_samePath = nullptr;

@@ -9,6 +9,7 @@
 #include <QTreeView>
 
 #include "app/core_access.h"
+#include "app/ui/file_viewer.h"
 #include "app/ui/keyboard_fast_option.h"
 #include "app/ui/qt_ui.h"
 #include "app/ui/tree_line_style.h"
@@ -28,9 +29,9 @@ constexpr int kShortMenuTags[] = {1030, 1610, 1620, 1710, 1720};
 
 }  // namespace
 
-WindowOptions::WindowOptions(Parts parts, CoreAccess core, QObject* parent)
+WindowOptions::WindowOptions(const WindowWidgets& parts, CoreAccess core, QObject* parent)
     : QObject(parent),
-      m_parts(std::move(parts)),
+      m_parts(parts),
       m_core(core),
       m_treeStyle(new TreeLineStyle),
       m_menu(m_parts.settingsMenu->addMenu("&Options")) {
@@ -90,7 +91,8 @@ void WindowOptions::applyFont() {
     if (settings.fontSize > 0) font.setPointSize(settings.fontSize);
     font.setBold(settings.fontBold);
     font.setItalic(settings.fontItalic);
-    for (QWidget* widget : {static_cast<QWidget*>(m_parts.tree), m_parts.textPanel}) {
+    for (QWidget* widget :
+         {static_cast<QWidget*>(m_parts.tree), static_cast<QWidget*>(m_parts.viewer)}) {
         if (!widget) continue;
         widget->setFont(font);
         QPalette palette = widget->palette();

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/ui/window_widgets.h"
 // The user's window options from the settings file, put in force and offered in the menus:
 // the tree font, dotted tree lines, the complete or short tree menu, the menus the user hid,
 // the F2 key, the sounds, the key repeat, the window placement. Read once the settings are loaded;
@@ -29,17 +30,7 @@ namespace ui {
 class WindowOptions : public QObject {
     Q_OBJECT
 public:
-    struct Parts {
-        QMainWindow* window;
-        QTreeView* tree;
-        QWidget* textPanel;   // shares the tree's font
-        QMenu* settingsMenu;  // the entries go here
-        QMenu* infoMenu;      // hidden by hideInfo
-        QMenu* toolsMenu;     // hidden by hideV8E
-        std::function<void(const Settings&)> sounds;   // sounds and autosave follow the options
-        const desktop::KeyboardRepeat* keyboard;       // null: no key repeat to reach
-    };
-    WindowOptions(Parts parts, CoreAccess core, QObject* parent);
+    WindowOptions(const WindowWidgets& parts, CoreAccess core, QObject* parent);
 
     // Puts the loaded settings in force (before the window shows, so it opens in place).
     void apply();
@@ -56,7 +47,7 @@ private:
     void chooseFont();
     void showTreeMenu(const QPoint& at);
 
-    Parts m_parts;
+    WindowWidgets m_parts;
     CoreAccess m_core;
     class TreeLineStyle* m_treeStyle;
     QMenu* m_menu;
