@@ -9,9 +9,11 @@ namespace quib {
 
 class HeadlessSession {
 public:
-    // `ui` and `settings` must outlive the session.
-    HeadlessSession(Ui& ui, Settings& settings)
-        : m_session({ui, shell, clock, clipboard, settings, nullptr}) {}
+    // `ui`, `settings` and `ownClipboard` (none: the in-memory one here) must outlive the
+    // session.
+    HeadlessSession(Ui& ui, Settings& settings, Clipboard* ownClipboard = nullptr)
+        : m_session(
+              {ui, shell, clock, ownClipboard ? *ownClipboard : clipboard, settings, nullptr}) {}
     HeadlessSession(const HeadlessSession&) = delete;
     HeadlessSession& operator=(const HeadlessSession&) = delete;
 

@@ -133,8 +133,8 @@ void TreeTest::execRaw(const std::string& sql) {
     ASSERT_EQ(db.exec(sql.c_str()), SQLITE_OK) << sql;
 }
 
-SessionTest::Open::Open(Ui& ui, Settings& settings, const std::string& home)
-    : session(ui, settings) {
+SessionTest::Open::Open(Ui& ui, Settings& settings, Clipboard& clipboard, const std::string& home)
+    : session(ui, settings, &clipboard) {
     session.shell.useHome(home);
     session.clock.set({2026, 12, 11, 9, 30, 0});
     session->setView(&view);
@@ -147,7 +147,7 @@ void SessionTest::TearDown() {
 
 void SessionTest::open(const std::vector<std::string>& lines, Ui* answers) {
     writeStore(storePath, lines);
-    m_open = std::make_unique<Open>(answers ? *answers : ui, settings, home.path());
+    m_open = std::make_unique<Open>(answers ? *answers : ui, settings, clipboard, home.path());
     ASSERT_TRUE(store().DB_open(storePath));
     session().showFirstLevel();
     loadAll(root());

@@ -89,11 +89,13 @@ protected:
     RecordingShell& shell() { return m_open->session.shell; }
     const std::string& status() const { return m_open->view.status; }
     bool saveEnabled() const { return m_open->view.saveEnabled; }
+    // The session's settings and clipboard, the test's to set and read.
     Settings settings;
+    MemoryClipboard clipboard;
 
 private:
     struct Open {
-        Open(Ui& ui, Settings& settings, const std::string& home);
+        Open(Ui& ui, Settings& settings, Clipboard& clipboard, const std::string& home);
         StatusView view;
         HeadlessSession session;
     };

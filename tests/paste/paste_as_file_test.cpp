@@ -18,7 +18,7 @@ protected:
         start = image();
     }
     // The new file item is selected after the paste.
-    std::string pasted() { return core().session().tree().selected()->text(); }
+    std::string pasted() { return session().tree().selected()->text(); }
     StoreImage start;
 };
 
@@ -39,7 +39,7 @@ TEST_F(PasteAsFile, a_text_becomes_a_dated_text_file_after_the_question) {
     EXPECT_EQ(readFile(path), "one\r\ntwo");
     EXPECT_EQ(pasted(), path);
     EXPECT_EQ(node("X")->previousSibling()->type(), 83);
-    EXPECT_EQ(node("X")->previousSibling(), core().session().tree().selected());
+    EXPECT_EQ(node("X")->previousSibling(), session().tree().selected());
 }
 
 TEST_F(PasteAsFile, a_refused_question_writes_nothing) {

@@ -73,7 +73,7 @@ TEST_F(PasteFiles, a_recognised_file_gets_a_description_item_and_a_second_paste_
     // Description and file item are one paste: the carrier names the description.
     ASSERT_EQ(recorder().top(), 3);
     EXPECT_EQ(recorder().at(2)->text, "< .25.0304 - Holiday 12 (jpg)");
-    EXPECT_EQ(core().session().tree().selected(), description);
+    EXPECT_EQ(session().tree().selected(), description);
     EXPECT_TRUE(description->expanded());
 
     ASSERT_TRUE(pasteFiles({picture}, node("X")));
@@ -112,7 +112,7 @@ TEST_F(PasteFiles, a_name_the_code_page_could_not_show_is_reported_and_skipped) 
 TEST_F(PasteFiles, a_file_list_goes_inside_as_first_children) {
     ASSERT_TRUE(pasteFiles({files.file("notes.txt")}, node("W"), true));
     EXPECT_EQ(childTexts(node("W")), (std::vector<std::string>{files.file("notes.txt")}));
-    EXPECT_EQ(core().session().tree().selected(), node("W"));
+    EXPECT_EQ(session().tree().selected(), node("W"));
 }
 
 }  // namespace

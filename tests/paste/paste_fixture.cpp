@@ -5,28 +5,17 @@
 namespace quib::test {
 
 void PasteTest::SetUp() {
-    EditingTest::SetUp();
+    SessionTest::SetUp();
     settings.down = download.path();
 }
 
 void PasteTest::TearDown() {
-    m_paster.reset();
-    EditingTest::TearDown();
+    SessionTest::TearDown();
 }
 
 void PasteTest::openTree(const std::vector<std::string>& lines) {
     open(lines);
-    EditingParts parts{store(),
-                       core().session().tree(),
-                       core().session().loader(),
-                       core().session().registry(),
-                       core().session().types(),
-                       core().session().ui(),
-                       shell(),
-                       clock(),
-                       nullptr,
-                       links};
-    m_paster = std::make_unique<Paster>(parts, editor(), hooks, settings, clipboard);
+    session().paster().setFileRecognizer(nullptr);
 }
 
 bool PasteTest::pasteText(const std::string& text, TreeNode* target, bool inside) {

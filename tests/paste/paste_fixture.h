@@ -1,26 +1,26 @@
 #pragma once
-// The editing fixture with a Paster on its main window core: a clipboard in memory, settings
-// whose download directory is a temp folder, and a folder of real files to paste.
+// The session fixture with its Paster: the clipboard in memory, settings whose download
+// directory is a temp folder, and a folder of real files to paste. Files are pasted as file
+// items; the file recognition has tests of its own.
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "editing/editing_fixture.h"
 #include "editing/paste/paste_in_proc.h"
+#include "editing/session_fixture.h"
 #include "platform/headless_platform.h"
 #include "settings/settings.h"
-#include "tree/links.h"
 
 namespace quib::test {
 
-class PasteTest : public EditingTest {
+class PasteTest : public SessionTest {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Opens the store from `lines` (as EditingTest::open) and makes the Paster.
+    // Opens the store from `lines` (as SessionTest::open).
     void openTree(const std::vector<std::string>& lines);
-    Paster& paster() { return *m_paster; }
+    Paster& paster() { return session().paster(); }
 
     // The text as the clipboard paste would bring it, before / inside `target`.
     bool pasteText(const std::string& text, TreeNode* target, bool inside = false);
@@ -29,15 +29,8 @@ protected:
     std::vector<std::string> childTexts(TreeNode* node);
     std::vector<int> childTypes(TreeNode* node);
 
-    MemoryClipboard clipboard;
-    Settings settings;
-    EditingHooks hooks;
-    LinkHooks links;
     TempDir files;     // real files to paste
     TempDir download;  // the download directory
-
-private:
-    std::unique_ptr<Paster> m_paster;
 };
 
 }  // namespace quib::test

@@ -28,7 +28,7 @@ TEST_F(PasteLines, three_lines_go_before_the_target_in_order_with_one_carrier) {
     EXPECT_EQ(recorder().at(3)->px, -3);
     EXPECT_EQ(recorder().at(3)->text, "a1");
     // The item now before the target is selected.
-    EXPECT_EQ(core().session().tree().selected()->text(), "a3");
+    EXPECT_EQ(session().tree().selected()->text(), "a3");
     EXPECT_EQ(image().children.at(1).size(), 6u);
 }
 
@@ -52,7 +52,7 @@ TEST_F(PasteLines, lines_pasted_inside_become_the_first_children) {
     ASSERT_TRUE(pasteText("b1\n. b2", node("X"), true));
     EXPECT_EQ(childTexts(node("X")), (std::vector<std::string>{"b1", "b2", "X1"}));
     EXPECT_EQ(childTypes(node("X")), (std::vector<int>{1, 5, 5}));
-    EXPECT_EQ(core().session().tree().selected()->text(), "X");
+    EXPECT_EQ(session().tree().selected()->text(), "X");
     EXPECT_TRUE(node("X")->expanded());
     EXPECT_EQ(recorder().at(0)->pre, 0);
 }

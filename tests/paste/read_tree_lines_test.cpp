@@ -20,8 +20,7 @@ protected:
         start = image();
     }
     std::vector<std::string> copyOf(TreeNode* node, bool typed = true, bool hideFiles = false) {
-        return copyItemTree(core().session().loader(), node, core().session().types(), typed,
-                            hideFiles, false);
+        return copyItemTree(session().loader(), node, session().types(), typed, hideFiles, false);
     }
     StoreImage start;
 };
@@ -33,7 +32,7 @@ TEST_F(ReadTree, a_copied_sub_tree_pasted_elsewhere_is_the_same_sub_tree) {
                                                "\thttp://example.org", "\t. B\ttabbed"}));
     ASSERT_TRUE(paster().wi_pasteInProc(PasteList{lines, false}, node("Dst"), false, true, false));
     TreeNode* copy = node("Dst")->previousSibling();
-    EXPECT_EQ(core().session().tree().selected(), copy);
+    EXPECT_EQ(session().tree().selected(), copy);
     EXPECT_TRUE(copy->expanded());
     loadAll(root());
     EXPECT_EQ(dumpTree(copy), dumpTree(root()->child(0)));
