@@ -80,9 +80,9 @@ public:
     // The hooks stay the caller's and must outlive the store (or be unset first). nullptr:
     // none.
     void setHooks(StoreHooks* hooks);
-    // How long a statement waits for another connection's lock before it fails (from the
-    // next open on). Tests shorten it.
-    void setBusyTimeout(int milliseconds) { m_busyTimeoutMs = milliseconds; }
+    // How long a statement waits for another connection's lock before it fails: 3 s unless
+    // set (for the open connection and the next ones). Tests shorten it.
+    void setBusyTimeout(int milliseconds);
     // The notes side window's rows (its note and placement) are read and written with the
     // settings rows only by an owner that shows one.
     void setNotesRows(bool on) { m_notesRows = on; }

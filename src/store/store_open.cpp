@@ -61,6 +61,11 @@ Store::~Store() {
     closeConnection();
 }
 
+void Store::setBusyTimeout(int milliseconds) {
+    m_busyTimeoutMs = milliseconds;
+    if (isOpen()) sqlite3_busy_timeout(m_db.get(), milliseconds);
+}
+
 void Store::setHooks(StoreHooks* hooks) {
     m_hooks = hooks ? hooks : &m_noHooks;
 }

@@ -73,6 +73,7 @@ TEST_F(DamagedTreeTest, rows_beyond_the_child_list_range_are_never_cut_to_32_bit
 TEST_F(DamagedTreeTest, a_batch_that_cannot_begin_writes_nothing_and_says_so) {
     RawDb other(path);
     other.exec("BEGIN IMMEDIATE");  // another writer holds the store
+    store.setBusyTimeout(50);       // no need to wait the 3 s a user's store waits
     {
         store::Batch batch(store);
         EXPECT_FALSE(batch.ok());
