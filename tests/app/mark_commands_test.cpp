@@ -1,5 +1,8 @@
 // Moving and cloning the marked item, and walking a history whose entries were deleted.
+#include <set>
+
 #include "editing/editing_fixture.h"
+#include "store/batch.h"
 
 namespace quib::test {
 namespace {
@@ -133,6 +136,29 @@ TEST_F(EditingTest, a_deleted_workshop_item_leaves_the_workshop_menu) {
     ASSERT_TRUE(editor().node_delete(node("tool one")));
     ASSERT_EQ(core().workshopMenu().size(), 1u);
     EXPECT_EQ(core().workshopMenu()[0].caption, "tool two");
+}
+
+// Every node of the tree below `node`, as loaded.
+void collectNodes(const TreeNode* node, std::set<const TreeNode*>& out) {
+    out.insert(node);
+    for (int i = 0; i < node->childCount(); ++i) collectNodes(node->child(i), out);
+}
+
+TEST_F(EditingTest, a_rolled_back_batch_leaves_the_workshop_menu_on_the_reloaded_tree) {
+    open({"Root", "\t. Workshop // quIb", "\t\t. tool one", "\t\t. tool two"});
+    ASSERT_TRUE(core().openStore(storePath));  // the menu is built when a store opens
+    ASSERT_EQ(core().workshopMenu().size(), 2u);
+    {
+        store::Batch batch(store());
+        store().ixRec() = {0, 1, 5, store().sx_putString("never kept")};
+        ASSERT_GT(store().ix_New(), 0);
+    }  // left uncommitted: rolled back, and the tree is loaded again from the store
+    std::set<const TreeNode*> nodes;
+    collectNodes(root(), nodes);
+    ASSERT_EQ(core().workshopMenu().size(), 2u);
+    for (const WorkshopEntry& entry : core().workshopMenu())
+        ASSERT_TRUE(nodes.count(entry.node)) << entry.caption << " names a node that is gone";
+    EXPECT_EQ(core().workshopMenu()[1].node->text(), "tool two");
 }
 
 }  // namespace
