@@ -54,8 +54,13 @@ void StoreSession::closedForCopy() {
 
 void StoreSession::reset() {
     m_events->sessionReset();
-    m_pendingClone = 0;
     m_search.reset();
+    clearTree();
+    m_icons.clear();
+}
+
+void StoreSession::clearTree() {
+    m_pendingClone = 0;
     m_editor.treeReset();
     // History, mark and list hold nodes of the tree that goes now.
     m_history.clear();
@@ -64,7 +69,6 @@ void StoreSession::reset() {
     m_list.clear();
     m_tree.clear();
     m_registry.clear();
-    m_icons.clear();
 }
 
 void StoreSession::storeRolledBack() {
@@ -75,14 +79,7 @@ void StoreSession::reloadTree() {
     // Nodes loaded since the batch began may show rows that are gone: start over from the
     // store as it is.
     int selected = m_tree.selected() ? m_tree.selected()->data() : 1;
-    m_editor.treeReset();
-    m_history.clear();  // they hold nodes of the tree that goes now
-    m_mark.clear();
-    showHistory();
-    m_list.clear();
-    m_pendingClone = 0;
-    m_tree.clear();
-    m_registry.clear();
+    clearTree();
     if (m_store.isOpen()) {
         m_loader.loadRoot();
         m_loader.ix_show(selected > 0 ? selected : 1);

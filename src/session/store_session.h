@@ -168,9 +168,6 @@ public:
     bool listReversed() const { return m_listReversed; }
     void setListUntyped(bool on) { m_listUntyped = on; }
     void setListReversed(bool on) { m_listReversed = on; }
-    // At start and after an open: the selected item is listed; a blank line lists the
-    // nearest previous sibling that is not one.
-    void listAtStart();
 
 private:
     // StoreHooks, TreeHooks, EditingHooks (session_hooks.cpp)
@@ -213,6 +210,11 @@ private:
     void showStatus(const std::string& text) override { m_view->showStatus(text); }
     void saveButtonEnabled(bool enabled) override { m_view->saveButtonEnabled(enabled); }
 
+    // At start and after an open: the selected item is listed; a blank line lists the
+    // nearest previous sibling that is not one.
+    void listAtStart();
+    // Every node goes, and with it what holds nodes: the edit in place, history, mark, list.
+    void clearTree();
     bool cloneMarkedAllowed(bool inside) const;
     bool moveMarkedAllowed(bool inside) const;
     void notePendingClone(TreeNode* clone);

@@ -9,10 +9,6 @@ void PasteTest::SetUp() {
     settings.down = download.path();
 }
 
-void PasteTest::TearDown() {
-    SessionTest::TearDown();
-}
-
 void PasteTest::openTree(const std::vector<std::string>& lines) {
     open(lines);
     session().paster().setFileRecognizer(nullptr);

@@ -16,7 +16,6 @@ namespace quib::test {
 class PasteTest : public SessionTest {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // Opens the store from `lines` (as SessionTest::open).
     void openTree(const std::vector<std::string>& lines);
