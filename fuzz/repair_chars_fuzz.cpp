@@ -7,8 +7,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     uint8_t flags = input.take();
     std::string text = input.rest();
     std::string repaired = quib::repairChars(text, flags & 1, flags & 2);
-    // The longest expansion is an unknown punctuation sequence: 3 bytes become 8.
-    quib::fuzz::check(repaired.size() <= 3 * text.size());
+    // The longest expansion is a character kept as a reference: 2 bytes become 7 ("&#2047;").
+    quib::fuzz::check(repaired.size() <= 4 * text.size());
     quib::fuzz::check(quib::repairChars(text, true, flags & 2).size() <= text.size());
     quib::PaneText pane{text, input.take(), input.take()};
     quib::PaneText decoded = quib::decodeUtf8Pane(pane);

@@ -1,4 +1,6 @@
 // The UTF-8 decoder on raw bytes, and the round trip through the encoder.
+#include <algorithm>
+
 #include "fuzz/fuzz_input.h"
 #include "html/text_conversions.h"
 
@@ -7,12 +9,6 @@ namespace {
 // What one byte of the code page becomes after encoding and decoding.
 std::string roundTripOf(unsigned char byte) {
     switch (byte) {
-        case 0x81:
-        case 0x8D:
-        case 0x8F:
-        case 0x90:
-        case 0x9D:
-            return std::string("\xC2") + static_cast<char>(byte);
         case 0x84:
         case 0x93:
         case 0x94:
@@ -30,7 +26,10 @@ std::string roundTripOf(unsigned char byte) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string text(reinterpret_cast<const char*>(data), size);
     std::string decoded = quib::decodeUtf8Latin1(text);
-    quib::fuzz::check(decoded.size() <= 3 * text.size());
+    // A two-byte sequence may become a seven-byte reference ("&#2047;").
+    quib::fuzz::check(decoded.size() <= 4 * text.size());
+    // An ampersand could spell a reference that the encoder turns into its character.
+    std::replace(text.begin(), text.end(), '&', '+');
     std::string expected;
     for (unsigned char byte : text) expected += roundTripOf(byte);
     quib::fuzz::check(quib::decodeUtf8Latin1(quib::encodeUtf8Latin1(text)) == expected);

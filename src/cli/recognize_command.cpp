@@ -24,7 +24,7 @@ int runRecognize(const std::vector<std::string>& args) {
     options.encyclopediaDomain = kEncyclopediaDomain;
     int result = 0;
     for (const std::string& arg : args) {
-        const std::string path = utf8ToCp1252(arg);
+        const std::string path = fromOsPath(arg);
         if (!fileExists(path) && !folderExists(path)) {
             std::fprintf(stderr, "quib-cli: no such file: %s\n", arg.c_str());
             result = 1;

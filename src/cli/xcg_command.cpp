@@ -17,9 +17,9 @@ int runXcg(const std::vector<std::string>& args) {
     }
     CliUi ui;
     std::vector<std::string> keyFiles;
-    for (size_t i = 1; i < args.size(); ++i) keyFiles.push_back(utf8ToCp1252(args[i]));
+    for (size_t i = 1; i < args.size(); ++i) keyFiles.push_back(fromOsPath(args[i]));
     int replaced = 0;
-    if (!refreshPageFile(utf8ToCp1252(args[0]), keyFiles, ui, &replaced)) return 1;
+    if (!refreshPageFile(fromOsPath(args[0]), keyFiles, ui, &replaced)) return 1;
     std::printf("replaced blocks: %d\n", replaced);
     return 0;
 }

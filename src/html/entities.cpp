@@ -53,16 +53,35 @@ int hexValue(char c) {
 
 // "#" followed by decimal digits or "x" and hex digits; at most 6 digits are taken, so
 // the value cannot overflow.
-char decodeNumber(const std::string& body) {
+// The code point of "#123" or "#x7B"; false when the body is not one.
+bool numberValue(const std::string& body, long& value) {
     bool hex = body.size() > 1 && (body[1] == 'x' || body[1] == 'X');
     size_t first = hex ? 2 : 1;
-    if (body.size() <= first || body.size() - first > 6) return kUnknown;
-    long value = 0;
+    if (body.size() <= first || body.size() - first > 6) return false;
+    value = 0;
     for (size_t i = first; i < body.size(); ++i) {
         int digit = hex ? hexValue(body[i]) : (isDigit(body[i]) ? body[i] - '0' : -1);
-        if (digit < 0) return kUnknown;
+        if (digit < 0) return false;
         value = value * (hex ? 16 : 10) + digit;
     }
+    return true;
+}
+
+// A numeric reference ("&#1044;", "&#x414;") to a character other readers may show: not a
+// control, a surrogate or past Unicode.
+bool numericValue(const std::string& reference, char32_t& cp) {
+    long value = 0;
+    if (reference.size() < 4 || reference.compare(0, 2, "&#") != 0 || reference.back() != ';' ||
+        !numberValue(reference.substr(1, reference.size() - 2), value))
+        return false;
+    if (value < 32 || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return false;
+    cp = static_cast<char32_t>(value);
+    return true;
+}
+
+char decodeNumber(const std::string& body) {
+    long value = 0;
+    if (!numberValue(body, value)) return kUnknown;
     if (value == 710) return '^';
     if (value == 732) return '~';
     bool control = value < 32 && value != '\t' && value != '\n' && value != '\r';
@@ -150,6 +169,7 @@ std::string encodeEntities(const std::string& text, const EntityOptions& options
     bool query = options.queryMode && text.find('?') != std::string::npos;
     std::string out;
     out.reserve(text.size() + text.size() / 4);
+    char32_t cp = 0;
     for (size_t i = 0; i < text.size(); ++i) {
         auto c = static_cast<unsigned char>(text[i]);
         char next = i + 1 < text.size() ? text[i + 1] : '\0';
@@ -161,6 +181,9 @@ std::string encodeEntities(const std::string& text, const EntityOptions& options
         } else if (c == '_' && next == '!') {
             out += "</b>";
             ++i;
+        } else if (size_t kept = c == '&' ? referenceAt(text, i, cp) : 0; kept > 0) {
+            out.append(text, i, kept);  // a character outside the code page, valid HTML as it is
+            i += kept - 1;
         } else if (const std::string_view ref = markupReference(text[i], kTextReserved);
                    !ref.empty()) {
             out += ref;
@@ -172,6 +195,16 @@ std::string encodeEntities(const std::string& text, const EntityOptions& options
     }
     if (options.autoLink) linkFirstAddress(out);
     return out;
+}
+
+std::string decodeReference(const std::string& reference) {
+    char32_t cp = 0;
+    if (numericValue(reference, cp) && codePointToCp1252(cp) < 0) {
+        std::string kept;
+        appendReference(kept, cp);
+        return kept;
+    }
+    return std::string(1, decodeEntity(reference));
 }
 
 char decodeEntity(const std::string& reference) {

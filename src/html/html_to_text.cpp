@@ -99,7 +99,7 @@ private:
         while (end < m_html.size() && end - i < kMaxReference && isReferenceChar(m_html[end]))
             ++end;
         if (end > i + 1 && at(end) == ';') {
-            m_out += decodeEntity(m_html.substr(i, end - i + 1));
+            m_out += decodeReference(m_html.substr(i, end - i + 1));
             return end + 1;
         }
         m_out += '&';

@@ -21,9 +21,10 @@ inline constexpr const char* kFileTypeChars = "# ";
 
 // --- UTF-8 and character repair -------------------------------------------------------------
 
-// Decodes the UTF-8 sequences the program knows into Windows-1252 and keeps every other byte
-// as it is (a lead byte of an unknown or broken sequence stays a byte of its own; an unknown
-// general punctuation sequence E2 80 xx becomes "?=" + E2 80 + "+" + the decimal of xx).
+// Decodes UTF-8 into Windows-1252: the characters the code page has, the simplifications the
+// repair knows (special blanks, arrows, Romanian commas, a combining accent on its letter),
+// and a numeric reference ("&#1044;") for every other character. A byte that is not part of
+// a well-formed sequence stays a byte of its own.
 std::string decodeUtf8Latin1(const std::string& text);
 // Windows-1252 to UTF-8: every byte becomes the UTF-8 form of its own code point, so the
 // typographic characters 0x80-0x9F come out as the characters they are.
@@ -62,6 +63,9 @@ std::string encodeEntities(const std::string& text, const EntityOptions& options
 // One reference, from '&' to ';' inclusive, to its Windows-1252 character. Unknown
 // references give the character 0x81.
 char decodeEntity(const std::string& reference);
+// The same in the core's form: a numeric reference to a character the code page lacks comes
+// back as its decimal reference ("&#x414;" as "&#1044;") instead of 0x81.
+std::string decodeReference(const std::string& reference);
 
 // Feed fields and page titles to plain text: tags and {...} blocks are dropped (bold becomes
 // "!_" ... "_!", list items bullets, breaks and paragraphs line ends, links keep their address
@@ -102,9 +106,10 @@ ItemHtml ixText2html(const std::string& text, const ItemMarkupContext& item, boo
 // into the code page. Anything incomplete stays as written.
 std::string decodeQuotedPrintableLine(const std::string& line);
 
-// Decodes the ISO-8859-1 and -15 "Q" encoded words of a mail header; other text and encoded
-// words in other charsets stay as written. With `stripQuotes` a leading double quote and
-// the next one are removed.
+// Decodes the encoded words ("=?charset?Q?...?=" and "?B?") of a mail header in any charset
+// the system knows, into the core's form; a word in an unknown charset stays as written, as
+// does text that is no encoded word (8-bit UTF-8 is decoded). With `stripQuotes` a leading
+// double quote and the next one are removed.
 std::string decodeMimeWords(const std::string& text, bool stripQuotes);
 
 // --- Text pane commands ---------------------------------------------------------------------

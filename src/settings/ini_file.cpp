@@ -2,8 +2,10 @@
 
 #include <charconv>
 
+#include "util/cp1252.h"
 #include "util/file_helpers.h"
 #include "util/text_checks.h"
+#include "util/utf8.h"
 
 namespace quib {
 
@@ -62,11 +64,15 @@ bool IniFile::load(const std::string& path) {
     std::string text;
     m_sections.clear();
     if (!readWholeFile(path, text)) return false;
-    parse(text);
+    // Files written before they were UTF-8 hold Windows-1252: a file that is not valid UTF-8
+    // is one of those.
+    parse(isValidUtf8(text) ? utf8ToCp1252(text) : text);
     return true;
 }
 
-bool IniFile::save(const std::string& path) const { return writeFileAtomically(path, serialize()); }
+bool IniFile::save(const std::string& path) const {
+    return writeFileAtomically(path, cp1252ToUtf8(serialize(), KeptBytes::Keep));
+}
 
 const IniFile::Section* IniFile::findSection(const std::string& name) const {
     for (const Section& s : m_sections)

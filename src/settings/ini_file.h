@@ -24,9 +24,10 @@ public:
     void parse(const std::string& text);
     std::string serialize() const;
 
-    // False when the file does not exist or cannot be read (the object is then empty).
+    // False when the file does not exist or cannot be read (the object is then empty). The
+    // file is UTF-8, or Windows-1252 when it is not valid UTF-8; values come in the core's form.
     bool load(const std::string& path);
-    // Written atomically: a crash leaves the old file or the new one.
+    // Written atomically in UTF-8: a crash leaves the old file or the new one.
     bool save(const std::string& path) const;
 
     bool hasSection(const std::string& section) const;

@@ -1,5 +1,7 @@
 #include "util/cp1252.h"
 
+#include "util/utf8.h"
+
 namespace quib {
 
 namespace {
@@ -11,39 +13,22 @@ constexpr char32_t kHighControls[32] = {
     0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
-void appendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
+constexpr char32_t kKeptByteBase = 0xDC00;
+
+bool isKeptByte(char32_t cp) {
+    return cp >= kKeptByteBase && cp < kKeptByteBase + 0x100;
 }
 
-// Decodes one well-formed UTF-8 sequence at text[i]; returns its length, or 0 when the bytes
-// there are not one (overlong forms and surrogates included).
-size_t decodeUtf8(const std::string& text, size_t i, char32_t& cp) {
-    auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
-    unsigned char b0 = byte(i);
-    size_t len = b0 >= 0xF0 && b0 <= 0xF4 ? 4 : b0 >= 0xE0 ? 3 : b0 >= 0xC2 && b0 < 0xE0 ? 2 : 0;
-    if (b0 >= 0xF5 || len == 0 || i + len > text.size()) return 0;
-    cp = b0 & (0x7F >> len);
-    for (size_t k = 1; k < len; ++k) {
-        if ((byte(i + k) & 0xC0) != 0x80) return 0;
-        cp = (cp << 6) | (byte(i + k) & 0x3F);
-    }
-    bool overlong = (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000);
-    bool invalid = cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF);
-    return overlong || invalid ? 0 : len;
+// One code point of a reference as `kept` wants it in UTF-8.
+void appendConverted(std::string& out, std::string_view reference, char32_t cp, KeptBytes kept) {
+    if (!isKeptByte(cp)) return appendUtf8(out, cp);
+    auto byte = static_cast<unsigned char>(cp - kKeptByteBase);
+    if (kept == KeptBytes::Keep)
+        out += reference;
+    else if (kept == KeptBytes::Restore || byte < 0x80)
+        out += static_cast<char>(byte);
+    else
+        appendUtf8(out, 0xFFFD);
 }
 
 }  // namespace
@@ -63,53 +48,93 @@ int codePointToCp1252(char32_t cp) {
     return -1;
 }
 
-std::string cp1252ToUtf8(const std::string& text) {
+size_t referenceAt(std::string_view text, size_t i, char32_t& cp) {
+    if (text.compare(i, 2, "&#") != 0) return 0;
+    size_t k = i + 2;
+    char32_t value = 0;
+    while (k < text.size() && k - i < 10 && text[k] >= '0' && text[k] <= '9')
+        value = value * 10 + static_cast<char32_t>(text[k++] - '0');
+    bool digits = k > i + 2 && k - i <= 9;
+    if (!digits || k >= text.size() || text[k] != ';') return 0;
+    if (value == 0 || value > 0x10FFFF || codePointToCp1252(value) >= 0) return 0;
+    cp = value;
+    return k + 1 - i;
+}
+
+std::string_view cutBeforeReference(std::string_view text, size_t maxBytes) {
+    if (text.size() <= maxBytes) return text;
+    char32_t cp = 0;
+    // A reference is at most ten bytes long ("&#1114111;").
+    for (size_t back = 1; back < 10 && back <= maxBytes; ++back) {
+        const size_t at = maxBytes - back;
+        if (text[at] == '&' && at + referenceAt(text, at, cp) > maxBytes) return text.substr(0, at);
+    }
+    return text.substr(0, maxBytes);
+}
+
+void appendReference(std::string& out, char32_t cp) {
+    out += "&#";
+    out += std::to_string(static_cast<unsigned long>(cp));
+    out += ';';
+}
+
+std::string cp1252ToUtf8(std::string_view text, KeptBytes kept) {
     std::string out;
     out.reserve(text.size() + text.size() / 8);
-    for (unsigned char c : text) appendUtf8(out, cp1252ToCodePoint(c));
+    for (size_t i = 0; i < text.size(); ++i) {
+        char32_t cp = 0;
+        size_t len = text[i] == '&' ? referenceAt(text, i, cp) : 0;
+        if (len == 0) {
+            appendUtf8(out, cp1252ToCodePoint(static_cast<unsigned char>(text[i])));
+            continue;
+        }
+        appendConverted(out, text.substr(i, len), cp, kept);
+        i += len - 1;
+    }
     return out;
 }
 
-std::string utf8ToCp1252(const std::string& text) {
+std::string utf8ToCp1252(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     size_t i = 0;
     while (i < text.size()) {
-        auto b = static_cast<unsigned char>(text[i]);
-        if (b < 0x80) {
-            out += static_cast<char>(b);
-            ++i;
-            continue;
-        }
         char32_t cp = 0;
-        size_t len = decodeUtf8(text, i, cp);
+        size_t len = decodeUtf8At(text, i, cp);
         if (len == 0) {
-            out += static_cast<char>(b);
-            ++i;
+            out += text[i++];
             continue;
         }
         int mapped = codePointToCp1252(cp);
-        out += mapped < 0 ? '?' : static_cast<char>(mapped);
+        if (mapped < 0)
+            appendReference(out, cp);
+        else
+            out += static_cast<char>(mapped);
         i += len;
     }
     return out;
 }
 
-std::string ansiToUtf8(const std::string& text) {
+std::string fromOsPath(std::string_view path) {
     std::string out;
-    out.reserve(text.size() * 2);
-    for (unsigned char c : text) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c == 0x80) {
-            out += "\xE2\x82\xAC";
-        } else if (c <= 0xBF) {
-            out += '\xC2';
-            out += static_cast<char>(c);
-        } else {
-            out += '\xC3';
-            out += static_cast<char>(c - 0x40);
+    out.reserve(path.size());
+    size_t i = 0;
+    while (i < path.size()) {
+        char32_t cp = 0;
+        size_t len = decodeUtf8At(path, i, cp);
+        // A byte outside UTF-8, and the '&' of a name that spells a reference, are kept as
+        // references so that the way back gives the same bytes.
+        bool spellsReference = len == 1 && cp == '&' && referenceAt(path, i, cp) > 0;
+        if (len == 0 || spellsReference) {
+            appendReference(out, kKeptByteBase + static_cast<unsigned char>(path[i++]));
+            continue;
         }
+        int mapped = codePointToCp1252(cp);
+        if (mapped < 0)
+            appendReference(out, cp);
+        else
+            out += static_cast<char>(mapped);
+        i += len;
     }
     return out;
 }

@@ -31,11 +31,16 @@ std::string programFolder() {
 
 std::string startParameter(int argc, const char* const* argv) {
     if (argc < 2 || !argv[1] || !*argv[1]) return {};
-    char* resolved = ::realpath(argv[1], nullptr);
-    if (!resolved) return {};
-    std::string path = fromOsPath(resolved);
-    std::free(resolved);
-    return fileExists(path) ? path : std::string();
+    std::string given = argv[1];
+    if (char* resolved = ::realpath(argv[1], nullptr)) {
+        given = resolved;
+        std::free(resolved);
+    } else if (given.front() != '/') {
+        // A name that does not exist is still given back whole, so that the start can say so.
+        char cwd[PATH_MAX + 1] = {};
+        if (::getcwd(cwd, PATH_MAX)) given = std::string(cwd) + "/" + given;
+    }
+    return fromOsPath(given);
 }
 
 bool fileExists(const std::string& path) {

@@ -4,13 +4,13 @@
 
 namespace quib {
 
-// Paths here are Windows-1252, as the core holds them.
+// Paths here are in the core's form (fromOsPath); every system call gets toOsPath of them.
 
 // The folder of the running program, with a trailing '/'. Taken once and cached.
 std::string programFolder();
 
-// The first command-line argument as an absolute path, or empty when there is none or the
-// file does not exist.
+// The first command-line argument as an absolute path (its links resolved when it exists), or
+// empty when there is none.
 std::string startParameter(int argc, const char* const* argv);
 
 // `path` without an anchor ("#" and a name) inside its extension part, as a page item may

@@ -48,6 +48,7 @@ protected:
             for (int i = 0; i < 120; ++i)
                 add(store, folder, txNote, "garden bed " + std::to_string(i));
             add(store, root, -txNote, "garden bed 7");
+            add(store, root, txNote, "Moscow: &#1052;&#1086;&#1089;&#1082;&#1074;&#1072; (city)");
         });
         store.settingsRows().selected = root;
         store.DB_close();
@@ -124,6 +125,25 @@ TEST_F(SearchPanelTest, f3_in_the_box_shows_the_hits_50_rows_at_a_time_and_esc_c
     EXPECT_EQ(window.treeView()->size(), treeBefore);
     EXPECT_EQ(window.contentListView()->width(), listBefore);
     EXPECT_GT(listBefore, window.width() / 5);  // a list wide enough to read
+}
+
+TEST_F(SearchPanelTest, a_word_outside_the_code_page_is_found_shown_and_highlighted) {
+    ui::MainWindow window;
+    open(window);
+    const QString moscow = QString::fromUtf8("\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0");
+    box->setFocus();
+    test::typeText(box->lineEdit(), moscow);
+    QTest::keyClick(box->lineEdit(), Qt::Key_F3);
+    ui::SearchResultModel* hits = panel->hitModel();
+    ASSERT_EQ(hits->rowCount({}), 1) << panel->foundLabel()->text().toStdString();
+    EXPECT_EQ(hits->data(hits->index(0, 0), Qt::DisplayRole).toString(),
+              "Moscow: " + moscow + " (city)");
+    // Where the word is on screen, not where its bytes are in the store.
+    const QVariantList ranges =
+        hits->data(hits->index(0, 0), ui::SearchResultModel::kHighlightRole).toList();
+    ASSERT_EQ(ranges.size(), 1);
+    EXPECT_EQ(ranges.front().toPoint(), QPoint(8, 6));
+    EXPECT_EQ(box->itemText(0), moscow);
 }
 
 std::vector<std::string> modelWarnings;

@@ -153,6 +153,29 @@ TEST_F(TreeEditingTest, a_retyped_prefix_changes_the_icon_type_and_the_view_list
               "----  < unDo >  ---------------------------------------\nCHANGE: \". alpha\"");
 }
 
+TEST_F(TreeEditingTest, typed_text_in_any_script_is_shown_stored_as_references_and_kept) {
+    DialogCloser closer;
+    // Polish, Russian, Japanese, an emoji, a combining mark and Greek.
+    const QString typed = QString::fromUtf8(
+        "\xC5\x81\xC3\xB3"
+        "d\xC5\xBA, \xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0, "
+        "\xE6\x9D\xB1\xE4\xBA\xAC \xF0\x9F\x99\x82 q\xCC\x83 \xCE\xB1");
+    selectRow(0);
+    QTest::keyClick(tree, Qt::Key_F2);
+    ASSERT_NE(lineEdit(), nullptr);
+    QTest::keyClick(lineEdit(), Qt::Key_End);
+    test::typeText(lineEdit(), " " + typed);
+    QTest::keyClick(lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(textAt(0), "alpha " + typed);
+
+    const TreeNode* node = model->nodeAt(model->index(0, 0, rootIndex));
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->text(),
+              "alpha &#321;\xF3"
+              "d&#378;, &#1052;&#1086;&#1089;&#1082;&#1074;&#1072;, "
+              "&#26481;&#20140; &#128578; q&#771; &#945;");
+}
+
 TEST_F(TreeEditingTest, the_delete_key_asks_and_ctrl_shift_z_redoes_an_undone_delete) {
     DialogCloser closer;
     selectRow(1);

@@ -37,6 +37,11 @@ bool openTreeWindow(const std::string& path, std::unique_ptr<ui::MainWindow>& wi
 // those calls queue in turn may still be pending.
 bool runQueuedCalls(int timeoutMs = 5000);
 
+// Types `text` into `target` one character a key, as a keyboard of any layout (or an input
+// method) sends it: a key event that carries the character, whatever script it is in.
+// (QTest::keyClicks knows the ASCII keys only.)
+void typeText(QWidget* target, const QString& text);
+
 // Answers every message box the window shows with its default button, as a user pressing
 // Enter would, and keeps the texts.
 class BoxAnswerer {

@@ -62,9 +62,8 @@ TEST(HostileInput, encoded_word_openers_without_words_stay) {
     EXPECT_TRUE(decodeMimeWords(text, false) == text);
 }
 
-TEST(HostileInput, a_run_of_combining_marks_becomes_spacing_accents) {
-    std::string expected(50000, '\xA8');
-    expected[0] = '\xE4';
+TEST(HostileInput, a_run_of_combining_marks_is_kept_as_references) {
+    std::string expected = "\xE4" + repeat("&#776;", 49999);
     std::string text = "a";
     text += repeat("\xCC\x88", 50000);
     EXPECT_TRUE(repairChars(text) == expected);

@@ -60,20 +60,15 @@ const Case kReferences[] = {Case{"Tom &amp; Jerry", "Tom & Jerry"},
                             Case{"&euro;5",
                                  "\x80"
                                  "5"},
-                            Case{"&hellip;&nbsp;", "\x85\xA0"},
-                            Case{"&lt;b&gt;x", "<b>x"},
-                            Case{"&foo;", "\x81"},
-                            Case{"&unknownx;", "&unknownx;"},
-                            Case{"a & b; c", "a & b; c"},
-                            Case{"&#", "&#"},
-                            Case{"&#;", "\x81"},
-                            Case{"&#8364", "&#8364"},
-                            Case{"&amp", "&amp"},
-                            Case{"x&", "x&"},
+                            Case{"&hellip;&nbsp;", "\x85\xA0"}, Case{"&lt;b&gt;x", "<b>x"},
+                            Case{"&foo;", "\x81"}, Case{"&unknownx;", "&unknownx;"},
+                            Case{"a & b; c", "a & b; c"}, Case{"&#", "&#"}, Case{"&#;", "\x81"},
+                            Case{"&#8364", "&#8364"}, Case{"&amp", "&amp"}, Case{"x&", "x&"},
                             Case{"&#99999999999;", "&#99999999999;"},
-                            Case{"&#99999;", "\x81"},
-                            Case{"&&amp;", "&&"},
-                            Case{"&#65;&#x42;", "AB"}};
+                            // A character outside the code page stays a reference, in decimal.
+                            Case{"&#99999;", "&#99999;"}, Case{"&#x414;", "&#1044;"},
+                            Case{"&#xD800;", "\x81"},  // a surrogate is no character
+                            Case{"&#1;", "\x81"}, Case{"&&amp;", "&&"}, Case{"&#65;&#x42;", "AB"}};
 
 INSTANTIATE_TEST_SUITE_P(References, HtmlToText, testing::ValuesIn(kReferences),
                          test::uniqueNames(kReferences, &Case::html));

@@ -52,7 +52,7 @@ struct MimeCase {
 
 class MimeWords : public testing::TestWithParam<MimeCase> {};
 
-TEST_P(MimeWords, decode_latin1_q_words_only) {
+TEST_P(MimeWords, decode_the_words_of_every_known_charset) {
     EXPECT_EQ(decodeMimeWords(GetParam().in, GetParam().stripQuotes), GetParam().out);
 }
 
@@ -61,13 +61,22 @@ const MimeCase kMimeWords[] = {
              "Gr\xFC\xDF"
              "e aus K\xF6ln"},
     MimeCase{"Re: =?ISO-8859-15?Q?=A4uro?= x", false, "Re: \xA4uro x"},
-    MimeCase{"=?ISO-8859-1?Q?a=20b?=", false, "a b"},
-    MimeCase{"=?iso-8859-15?Q?x?=", false, "x"},
+    MimeCase{"=?ISO-8859-1?Q?a=20b?=", false, "a b"}, MimeCase{"=?iso-8859-15?Q?x?=", false, "x"},
     MimeCase{"=?Iso-8859-1?q?y?=", false, "y"},
     MimeCase{"=?iso-8859-1?Q?a?= =?iso-8859-1?Q?b?=", false, "ab"},
     MimeCase{"=?iso-8859-1?Q?a?= and =?iso-8859-1?Q?b?=", false, "a and b"},
-    MimeCase{"=?utf-8?Q?Gr=C3=BC=C3=9Fe?=", false, "=?utf-8?Q?Gr=C3=BC=C3=9Fe?="},
-    MimeCase{"=?iso-8859-1?B?R3L8?=", false, "=?iso-8859-1?B?R3L8?="},
+    MimeCase{"=?utf-8?Q?Gr=C3=BC=C3=9Fe?=", false,
+             "Gr\xFC\xDF"
+             "e"},
+    MimeCase{"=?iso-8859-1?B?R3L8?=", false, "Gr\xFC"},
+    MimeCase{"=?UTF-8?B?0JzQvtGB0LrQstCw?=", false, "&#1052;&#1086;&#1089;&#1082;&#1074;&#1072;"},
+    // One Cyrillic letter split over two base64 words.
+    MimeCase{"=?utf-8?B?0A==?= =?utf-8?B?nA==?=", false, "&#1052;"},
+    MimeCase{"=?koi8-r?Q?=ED=CF=D3=CB=D7=C1?=", false,
+             "&#1052;&#1086;&#1089;&#1082;&#1074;&#1072;"},
+    MimeCase{"=?ISO-2022-JP?B?GyRCRWw1fhsoQg==?=", false, "&#26481;&#20140;"},
+    MimeCase{"=?x-unknown?Q?abc?= d", false, "=?x-unknown?Q?abc?= d"},
+    MimeCase{"8-bit \xD0\x9C", false, "8-bit &#1052;"}, MimeCase{"latin \xFC", false, "latin \xFC"},
     MimeCase{"=?iso-8859-1?Q?abc", false, "=?iso-8859-1?Q?abc"},
     MimeCase{"=?iso-8859-1?Q?=F?=", false, "=F"},
     MimeCase{"=?iso-8859-1?Q?"
@@ -75,8 +84,7 @@ const MimeCase kMimeWords[] = {
              false, ""},
     MimeCase{"\"=?iso-8859-1?Q?M=FCller?=\" <m@x.de>", true, "M\xFCller <m@x.de>"},
     MimeCase{"\"=?iso-8859-1?Q?M=FCller?=\" <m@x.de>", false, "\"M\xFCller\" <m@x.de>"},
-    MimeCase{"\"open", true, "open"},
-    MimeCase{"plain \"q\"", true, "plain \"q\""},
+    MimeCase{"\"open", true, "open"}, MimeCase{"plain \"q\"", true, "plain \"q\""},
     MimeCase{"", true, ""}};
 
 INSTANTIATE_TEST_SUITE_P(Cases, MimeWords, testing::ValuesIn(kMimeWords),

@@ -23,7 +23,7 @@ TEST_P(RepairChars, repairs_into_the_code_page) {
 }
 
 const Case kDecoding[] = {Case{"\xC3\xA4", false, false, "\xE4"},
-                          Case{"\xC4\x81", false, false, "a"},
+                          Case{"\xC4\x81", false, false, "&#257;"},
                           Case{"Gr\xC3\xBC\xC3\x9F"
                                "e",
                                false, false,
@@ -51,16 +51,17 @@ const Case kCombiningMarks[] = {Case{"a\xCC\x88", false, false, "\xE4"},
                                 Case{"\xCC\x88"
                                      "a",
                                      false, false,
-                                     "\xA8"
+                                     "&#776;"
                                      "a"},
-                                Case{"b\xCC\x82", false, false, "b\x88"},
-                                Case{"n\xCC\x88", false, false, "n\xA8"},
-                                Case{"x\xCC\x81", false, false, "x'"},
-                                Case{"x\xCC\x80", false, false, "x'"},
-                                Case{"Y\xCC\x83", false, false, "Y\x98"},
-                                Case{"a\xCC\x88\xCC\x88", false, false, "\xE4\xA8"},
-                                Case{"\xC3\xA4\xCC\x88", false, false, "\xE4\xA8"},
-                                Case{"a\xCC\x87", false, false, "a\xCC\x87"},
+                                Case{"b\xCC\x82", false, false, "b&#770;"},
+                                Case{"n\xCC\x88", false, false, "n&#776;"},
+                                Case{"x\xCC\x81", false, false, "x&#769;"},
+                                Case{"x\xCC\x80", false, false, "x&#768;"},
+                                Case{"Y\xCC\x83", false, false, "Y&#771;"},
+                                Case{"a\xCC\x88\xCC\x88", false, false, "\xE4&#776;"},
+                                Case{"\xC3\xA4\xCC\x88", false, false, "\xE4&#776;"},
+                                Case{"a\xCC\x87", false, false, "a&#775;"},
+                                Case{"x\xCC\x81", true, false, "x'"},
                                 Case{"a\xCC", false, false, "a\xCC"}};
 
 INSTANTIATE_TEST_SUITE_P(CombiningMarks, RepairChars, testing::ValuesIn(kCombiningMarks),

@@ -20,16 +20,16 @@ TEST_P(Utf8Decode, maps_known_sequences_into_the_code_page) {
 }
 
 const Case kTwoByteSequences[] = {
-    Case{"\xC3\xA4", "\xE4"}, Case{"\xC3\x80", "\xC0"}, Case{"\xC2\xA9", "\xA9"},
-    Case{"\xC2\xA0", "\xA0"}, Case{"\xC4\x81", "a"},    Case{"\xC4\x8C", "C"},
-    Case{"\xC4\xB2", "IJ"},   Case{"\xC4\xB3", "ij"},   Case{"\xC4\xB8", "k"},
-    Case{"\xC5\x81", "L"},    Case{"\xC5\x89", "n"},    Case{"\xC5\xBF", "s"},
-    Case{"\xC5\x92", "\x8C"}, Case{"\xC5\x93", "\x9C"}, Case{"\xC5\xA0", "\x8A"},
-    Case{"\xC5\xA1", "\x9A"}, Case{"\xC5\xB8", "\x9F"}, Case{"\xC5\xBD", "\x8E"},
-    Case{"\xC5\xBE", "\x9E"}, Case{"\xC5\xB1", "u"},    Case{"\xC6\x92", "\x83"},
-    Case{"\xC7\x80", "|"},    Case{"\xC8\x98", "S"},    Case{"\xC8\x99", "s"},
-    Case{"\xC8\x9A", "T"},    Case{"\xC8\x9B", "t"},    Case{"\xCB\x86", "\x88"},
-    Case{"\xCB\x9C", "\x98"}, Case{"\xCB\x9A", "\xB0"}, Case{"\xCB\x9B", "\xB8"}};
+    Case{"\xC3\xA4", "\xE4"},   Case{"\xC3\x80", "\xC0"},   Case{"\xC2\xA9", "\xA9"},
+    Case{"\xC2\xA0", "\xA0"},   Case{"\xC4\x81", "&#257;"}, Case{"\xC4\x8C", "&#268;"},
+    Case{"\xC4\xB2", "&#306;"}, Case{"\xC4\xB3", "&#307;"}, Case{"\xC4\xB8", "&#312;"},
+    Case{"\xC5\x81", "&#321;"}, Case{"\xC5\x89", "&#329;"}, Case{"\xC5\xBF", "&#383;"},
+    Case{"\xC5\x92", "\x8C"},   Case{"\xC5\x93", "\x9C"},   Case{"\xC5\xA0", "\x8A"},
+    Case{"\xC5\xA1", "\x9A"},   Case{"\xC5\xB8", "\x9F"},   Case{"\xC5\xBD", "\x8E"},
+    Case{"\xC5\xBE", "\x9E"},   Case{"\xC5\xB1", "&#369;"}, Case{"\xC6\x92", "\x83"},
+    Case{"\xC7\x80", "|"},      Case{"\xC8\x98", "&#536;"}, Case{"\xC8\x99", "&#537;"},
+    Case{"\xC8\x9A", "&#538;"}, Case{"\xC8\x9B", "&#539;"}, Case{"\xCB\x86", "\x88"},
+    Case{"\xCB\x9C", "\x98"},   Case{"\xCB\x9A", "\xB0"},   Case{"\xCB\x9B", "\xB8"}};
 
 INSTANTIATE_TEST_SUITE_P(TwoByteSequences, Utf8Decode, testing::ValuesIn(kTwoByteSequences),
                          test::uniqueNames(kTwoByteSequences, &Case::in));
@@ -50,29 +50,29 @@ const Case kThreeByteSequences[] = {
     Case{"\xE2\x80\xA0\xE2\x80\xA1\xE2\x80\xA2", "\x86\x87\x95"},
     Case{"\xE2\x80\xA6\xE2\x80\xB0\xE2\x80\xB9\xE2\x80\xBA", "\x85\x89\x8B\x9B"},
     Case{"\xE2\x80\xA8", "\r"},
-    Case{"\xE2\x80\x80", "?=\xE2\x80+128"},
-    Case{"\xE2\x80\xBF", "?=\xE2\x80+191"},
+    Case{"\xE2\x80\x80", "&#8192;"},
+    Case{"\xE2\x80\xBF", "&#8255;"},
     Case{"\xE2\x82\xAC", "\x80"},
-    Case{"\xE2\x82\xA0", "?"},
+    Case{"\xE2\x82\xA0", "&#8352;"},
     Case{"\xE2\x84\xA2", "\x99"},
-    Case{"\xE2\x84\xA0", "?"},
+    Case{"\xE2\x84\xA0", "&#8480;"},
     Case{"\xE2\x86\x90", "\x8B-- "},
     Case{"\xE2\x88\xBC", "~"},
     Case{"\xE2\x88\x92", "-"},
-    Case{"\xE2\x88\x80", "?"}};
+    Case{"\xE2\x88\x80", "&#8704;"}};
 
 INSTANTIATE_TEST_SUITE_P(ThreeByteSequences, Utf8Decode, testing::ValuesIn(kThreeByteSequences),
                          test::uniqueNames(kThreeByteSequences, &Case::in));
 
-// A sequence the program does not know, or a broken one, keeps its lead byte and goes on
-// with the byte after it.
-const Case kUnknownAndBrokenSequences[] = {Case{"\xC2\x85", "\xC2\x85"},
-                                           Case{"\xC6\x80", "\xC6\x80"},
-                                           Case{"\xCB\x98", "\xCB\x98"},
-                                           Case{"\xD0\x9F", "\xD0\x9F"},
-                                           Case{"\xE2\x86\x91", "\xE2\x86\x91"},
-                                           Case{"\xE2\x99\xA5", "\xE2\x99\xA5"},
-                                           Case{"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
+// A character without a mapping is kept as a reference; a broken sequence keeps its lead
+// byte and goes on with the byte after it.
+const Case kUnknownAndBrokenSequences[] = {Case{"\xC2\x85", "\x85"},
+                                           Case{"\xC6\x80", "&#384;"},
+                                           Case{"\xCB\x98", "&#728;"},
+                                           Case{"\xD0\x9F", "&#1055;"},
+                                           Case{"\xE2\x86\x91", "&#8593;"},
+                                           Case{"\xE2\x99\xA5", "&#9829;"},
+                                           Case{"\xF0\x9F\x98\x80", "&#128512;"},
                                            Case{"\xC3", "\xC3"},
                                            Case{"x\xC3", "x\xC3"},
                                            Case{"\xC3"
@@ -112,16 +112,9 @@ TEST(Utf8Encode, writes_every_byte_as_the_utf8_of_its_character) {
 }
 
 // What a byte of the code page becomes after encoding and decoding: itself, except the
-// typographic double quotes and dashes the decoder simplifies and the five bytes without a
-// character, whose C1 control code is not a sequence the decoder knows.
+// typographic double quotes and dashes the decoder simplifies.
 std::string expectedRoundTrip(unsigned char byte) {
     switch (byte) {
-        case 0x81:
-        case 0x8D:
-        case 0x8F:
-        case 0x90:
-        case 0x9D:
-            return std::string("\xC2") + static_cast<char>(byte);
         case 0x84:
         case 0x93:
         case 0x94:

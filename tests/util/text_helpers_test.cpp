@@ -30,30 +30,6 @@ TEST(DateStamp, two_digit_years_turn_at_the_pivot) {
     EXPECT_EQ(fullYear(50, 50), 1950);
 }
 
-TEST(AnsiToUtf8, converts_every_byte_the_last_one_included) {
-    EXPECT_EQ(ansiToUtf8("caf\xE9"), "caf\xC3\xA9");
-    EXPECT_EQ(ansiToUtf8("\x80"), "\xE2\x82\xAC");
-    EXPECT_EQ(ansiToUtf8("\x96\xBF"), "\xC2\x96\xC2\xBF");
-    EXPECT_EQ(ansiToUtf8("plain"), "plain");
-}
-
-TEST(Cp1252, every_byte_survives_utf8_and_back) {
-    std::string all;
-    for (int c = 1; c < 256; ++c) all += static_cast<char>(c);
-    std::string utf8 = cp1252ToUtf8(all);
-    EXPECT_EQ(utf8ToCp1252(utf8), all);
-    EXPECT_EQ(cp1252ToUtf8("\x80\x96\xE4"), "\xE2\x82\xAC\xE2\x80\x93\xC3\xA4");
-}
-
-TEST(Cp1252, foreign_and_broken_utf8_never_reads_past_the_text) {
-    EXPECT_EQ(utf8ToCp1252("\xE2\x82\xAC 5"), "\x80 5");
-    EXPECT_EQ(utf8ToCp1252("\xE4\xB8\xAD"), "?");          // a CJK letter
-    EXPECT_EQ(utf8ToCp1252("\xF0\x9F\x98\x80"), "?");      // an emoji
-    EXPECT_EQ(utf8ToCp1252("\xC0\xAF"), "\xC0\xAF");       // overlong '/': kept as bytes
-    EXPECT_EQ(utf8ToCp1252("ab\xE2\x82"), "ab\xE2\x82");   // cut short at the end
-    EXPECT_EQ(utf8ToCp1252("\xED\xA0\x80"), "\xED\xA0\x80");  // a surrogate
-}
-
 TEST(TextChecks, classify_and_clean) {
     EXPECT_TRUE(isHexText("09afAF"));
     EXPECT_FALSE(isHexText(""));

@@ -248,8 +248,8 @@ FoundFile ExecBindings::findFile(const std::string& name, const std::vector<std:
 
 std::string ExecBindings::chooseSavePath(const std::string& path) {
     const QString chosen =
-        QFileDialog::getSaveFileName(m_parts.window, tr("Save text file"), fromCore(path));
-    return chosen.isEmpty() ? std::string() : toCore(chosen);
+        QFileDialog::getSaveFileName(m_parts.window, tr("Save text file"), pathFromCore(path));
+    return chosen.isEmpty() ? std::string() : pathToCore(chosen);
 }
 
 }  // namespace quib::ui

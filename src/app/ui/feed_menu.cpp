@@ -54,9 +54,9 @@ void FeedMenu::saveShownItem() {
     if (!feeds.itemShown()) return;
     // QFileDialog asks before it replaces a file.
     const QString chosen = QFileDialog::getSaveFileName(
-        m_window, QStringLiteral("Save Feed Item ..."), fromCore(feeds.proposedSavePath()));
+        m_window, QStringLiteral("Save Feed Item ..."), pathFromCore(feeds.proposedSavePath()));
     if (chosen.isEmpty()) return;
-    feeds.saveShownItem(toCore(chosen), utf8ToCp1252(m_viewer->text()));
+    feeds.saveShownItem(pathToCore(chosen), utf8ToCp1252(m_viewer->text()));
 }
 
 }  // namespace quib::ui

@@ -104,6 +104,8 @@ private:
     QAction* addCommand(QMenu* menu, const QString& caption, int tag,
                         const QKeySequence& key = {});
     void runCommand(int tag);
+    // A window of its own for the store, as a file manager would start it.
+    void startInstance(const std::string& storePath);
     void openDialog();
     void saveAsDialog();
     void newFromPatternDialog(int tag);

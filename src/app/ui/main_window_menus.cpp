@@ -1,12 +1,12 @@
 // The menus of the main window and the dialogs of its store file commands.
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QProcess>
 #include <QShortcut>
 #include <QToolBar>
 #include <QTreeView>
@@ -23,8 +23,10 @@
 #include "app/ui/main_window.h"
 #include "app/ui/option_board.h"
 #include "app/ui/page_export_dialog.h"
+#include "platform/detached_start.h"
 #include "store/store.h"
 #include "store/store_commands.h"
+#include "util/cp1252.h"
 #include "util/file_helpers.h"
 #include "util/version.h"
 
@@ -181,10 +183,8 @@ void MainWindow::storeMenusChanged(const StoreMenus& menus) {
     for (const StoreMenuEntry& e : menus.recent) {
         QAction* a = m_recentMenu->addAction(fromCore(e.caption));
         a->setEnabled(e.enabled);
-        QString path = fromCore(e.caption);
         // A recent store opens in an instance of its own, like any store file item.
-        connect(a, &QAction::triggered, this,
-                [path] { QProcess::startDetached(QApplication::applicationFilePath(), {path}); });
+        connect(a, &QAction::triggered, this, [this, path = e.caption] { startInstance(path); });
     }
     m_instancesMenu->clear();
     for (const StoreMenuEntry& e : menus.instances) {
@@ -225,13 +225,20 @@ void MainWindow::workshopMenuChanged(const std::vector<WorkshopEntry>& entries) 
     }
 }
 
+void MainWindow::startInstance(const std::string& storePath) {
+    const std::string program =
+        QFile::encodeName(QApplication::applicationFilePath()).toStdString();
+    if (!startDetached(program, {toOsPath(storePath)}))
+        m_ui.message("quIb could not be started for:\r" + storePath);
+}
+
 void MainWindow::openDialog() {
     QString path = QFileDialog::getOpenFileName(this, "open database",
                                                 startFolder(m_lastOpenFolder, m_core->folders()),
                                                 "database (*.quib)");
     if (path.isEmpty()) return;
     m_lastOpenFolder = QFileInfo(path).absolutePath();
-    m_core->openStore(toCore(path));
+    m_core->openStore(pathToCore(path));
 }
 
 std::string MainWindow::askRescuePath(const std::string& lostPath) {
@@ -239,9 +246,9 @@ std::string MainWindow::askRescuePath(const std::string& lostPath) {
                        startFolder(m_lastSaveAsFolder, m_core->folders()), "quib DB (*.quib)");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("quib");
-    dialog.selectFile(QFileInfo(fromCore(lostPath)).completeBaseName());
+    dialog.selectFile(QFileInfo(pathFromCore(lostPath)).completeBaseName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return toCore(dialog.selectedFiles().first());
+    return pathToCore(dialog.selectedFiles().first());
 }
 
 void MainWindow::saveAsDialog() {
@@ -251,11 +258,11 @@ void MainWindow::saveAsDialog() {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setDefaultSuffix("quib");
-    dialog.selectFile(QFileInfo(fromCore(current)).completeBaseName());
+    dialog.selectFile(QFileInfo(pathFromCore(current)).completeBaseName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     QString path = dialog.selectedFiles().first();
     m_lastSaveAsFolder = QFileInfo(path).absolutePath();
-    m_core->saveStoreAs(toCore(path));
+    m_core->saveStoreAs(pathToCore(path));
 }
 
 void MainWindow::newFromTextDialog() {
@@ -264,18 +271,18 @@ void MainWindow::newFromTextDialog() {
                                                 "Text (plain) (*.txt)");
     if (path.isEmpty()) return;
     m_lastTextFolder = QFileInfo(path).absolutePath();
-    m_core->newFromText(toCore(path));
+    m_core->newFromText(pathToCore(path));
 }
 
 void MainWindow::saveAsTextDialog() {
-    QFileDialog dialog(this, "Save as text file", fromCore(m_core->folders().userData),
+    QFileDialog dialog(this, "Save as text file", pathFromCore(m_core->folders().userData),
                        "Plain-Text (*.txt)");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("txt");
     const std::string& current = m_core->session().store().currentTreeFileName();
     dialog.selectFile(QFileInfo(fromCore(current)).completeBaseName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    m_core->saveAsText(toCore(dialog.selectedFiles().first()));
+    m_core->saveAsText(pathToCore(dialog.selectedFiles().first()));
 }
 
 void MainWindow::newFromPatternDialog(int tag) {
@@ -291,8 +298,8 @@ void MainWindow::newFromPatternDialog(int tag) {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     QString path = dialog.selectedFiles().first();
     m_lastPatternFolder = QFileInfo(path).absolutePath();
-    if (m_core->newFromPattern(tag, toCore(path)))
-        QProcess::startDetached(QApplication::applicationFilePath(), {path});
+    const std::string corePath = pathToCore(path);
+    if (m_core->newFromPattern(tag, corePath)) startInstance(corePath);
 }
 
 }  // namespace quib::ui

@@ -4,15 +4,11 @@
 #include <QFileInfo>
 #include <QWidget>
 
-#include "util/cp1252.h"
+#include "app/ui/qt_ui.h"
 
 namespace quib::ui {
 
 namespace {
-
-QString fromCore(const std::string& text) {
-    return QString::fromStdString(cp1252ToUtf8(text));
-}
 
 // "Caption|*.A;*.B" as the dialog's "Caption (*.a *.b *.A *.B)".
 QString qtFilter(const std::string& filter) {
@@ -29,13 +25,13 @@ PageExportDialog::PageExportDialog(QWidget* parent) : QObject(parent), m_parent(
 std::string PageExportDialog::choosePagePath(const std::string& title, const std::string& filter,
                                              const std::string& defaultExtension,
                                              const std::string& folder, const std::string& name) {
-    const QString start = folder.empty() ? fromCore(name) : fromCore(folder + "/" + name);
+    const QString start = pathFromCore(folder.empty() ? name : folder + "/" + name);
     // The command asks its own questions about an existing page.
     QString path = QFileDialog::getSaveFileName(m_parent, fromCore(title), start, qtFilter(filter),
                                                 nullptr, QFileDialog::DontConfirmOverwrite);
     if (path.isEmpty()) return {};
     if (QFileInfo(path).suffix().isEmpty()) path += '.' + fromCore(defaultExtension);
-    return utf8ToCp1252(path.toStdString());
+    return pathToCore(path);
 }
 
 }  // namespace quib::ui

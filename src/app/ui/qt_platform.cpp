@@ -40,14 +40,14 @@ std::vector<std::string> QtClipboard::fileList() const {
     const QMimeData* data = clipboard()->mimeData();
     if (!data || !data->hasUrls()) return out;
     for (const QUrl& url : data->urls())
-        if (url.isLocalFile()) out.push_back(toCore(url.toLocalFile()));
+        if (url.isLocalFile()) out.push_back(pathToCore(url.toLocalFile()));
     return out;
 }
 
 void QtClipboard::setFileList(const std::vector<std::string>& paths) {
     auto* data = new QMimeData;
     QList<QUrl> urls;
-    for (const std::string& p : paths) urls << QUrl::fromLocalFile(fromCore(p));
+    for (const std::string& p : paths) urls << QUrl::fromLocalFile(pathFromCore(p));
     data->setUrls(urls);
     clipboard()->setMimeData(data);
 }
@@ -55,7 +55,7 @@ void QtClipboard::setFileList(const std::vector<std::string>& paths) {
 void QtClipboard::setTextAndFiles(const std::string& text, const std::vector<std::string>& paths) {
     auto* data = new QMimeData;
     QList<QUrl> urls;
-    for (const std::string& p : paths) urls << QUrl::fromLocalFile(fromCore(p));
+    for (const std::string& p : paths) urls << QUrl::fromLocalFile(pathFromCore(p));
     data->setUrls(urls);
     data->setText(fromCore(text));
     clipboard()->setMimeData(data);
@@ -106,7 +106,7 @@ bool QtShell::openDocument(const std::string& pathOrAddress) {
 }
 
 bool QtShell::exploreFolder(const std::string& path) {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(fromCore(path)));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(pathFromCore(path)));
 }
 
 bool QtShell::copyFile(const std::string& source, const std::string& target, bool) {

@@ -1,8 +1,9 @@
 #include "app/ui/qt_ui.h"
 
 #include <QApplication>
-#include <QKeyEvent>
+#include <QFile>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 
 #include "desktop/tones.h"
@@ -13,6 +14,14 @@ namespace quib::ui {
 QString fromCore(const std::string& text) { return QString::fromStdString(cp1252ToUtf8(text)); }
 
 std::string toCore(const QString& text) { return utf8ToCp1252(text.toStdString()); }
+
+std::string pathToCore(const QString& path) {
+    return fromOsPath(QFile::encodeName(path).toStdString());
+}
+
+QString pathFromCore(const std::string& path) {
+    return QFile::decodeName(QByteArray::fromStdString(toOsPath(path)));
+}
 
 namespace {
 

@@ -62,5 +62,9 @@ private:
 // Windows-1252 bytes of the core as a QString, and back.
 QString fromCore(const std::string& text);
 std::string toCore(const QString& text);
+// A file name from Qt (a dialog, a drop) in the core's form, and back: the bytes the system
+// spells it with, never the text rule.
+std::string pathToCore(const QString& path);
+QString pathFromCore(const std::string& path);
 
 }  // namespace quib::ui

@@ -65,8 +65,13 @@ QVariant SearchResultModel::data(const QModelIndex& index, int role) const {
         case kHighlightRole: {
             if (!hits) return {};
             QVariantList ranges;
-            for (const TextRange& r : m_search.highlights(text))
-                ranges << QPoint(static_cast<int>(r.start), static_cast<int>(r.length));
+            // Offsets count bytes of the stored text; a reference is one character on screen.
+            auto shown = [&](size_t bytes) { return fromCore(text.substr(0, bytes)).size(); };
+            for (const TextRange& r : m_search.highlights(text)) {
+                const auto start = shown(r.start);
+                ranges << QPoint(static_cast<int>(start),
+                                 static_cast<int>(shown(r.start + r.length) - start));
+            }
             return ranges;
         }
         default:

@@ -247,7 +247,7 @@ bool TargetBox::dropEvent(QEvent* event) {
     }
     std::vector<std::string> paths;
     for (const QUrl& url : data->urls())
-        if (url.isLocalFile()) paths.push_back(toCore(url.toLocalFile()));
+        if (url.isLocalFile()) paths.push_back(pathToCore(url.toLocalFile()));
     // A single web address (a browser's link) goes into the tree at the selection.
     QString address = data->hasText() ? data->text().trimmed() : QString();
     if (address.isEmpty() && !data->urls().isEmpty()) address = data->urls().front().toString();
@@ -284,9 +284,9 @@ Answer TargetBox::askCopy(Ui&, const std::string& text, bool& addCopyItem) {
 std::string TargetBox::chooseSavePath(const std::string& title, const std::string& startPath,
                                       bool textFile) {
     QFileDialog dialog(m_parts.window, title.empty() ? tr("Save") : fromCore(title),
-                       fromCore(startPath));
+                       pathFromCore(startPath));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.selectFile(fromCore(startPath));
+    dialog.selectFile(pathFromCore(startPath));
     if (textFile) {
         dialog.setNameFilter(tr("Plain-Text (*.txt)"));
         dialog.setDefaultSuffix("txt");
@@ -295,13 +295,13 @@ std::string TargetBox::chooseSavePath(const std::string& title, const std::strin
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return toCore(dialog.selectedFiles().front());
+    return pathToCore(dialog.selectedFiles().front());
 }
 
 std::string TargetBox::chooseFolder(const std::string& start) {
     const QString chosen =
-        QFileDialog::getExistingDirectory(m_parts.window, tr("ADD   DIR"), fromCore(start));
-    return chosen.isEmpty() ? std::string() : toCore(chosen);
+        QFileDialog::getExistingDirectory(m_parts.window, tr("ADD   DIR"), pathFromCore(start));
+    return chosen.isEmpty() ? std::string() : pathToCore(chosen);
 }
 
 std::string TargetBox::chooseDrive(const std::vector<std::string>& drives) {

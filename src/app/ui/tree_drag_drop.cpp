@@ -38,7 +38,7 @@ TreeNode* TreeDragDrop::nodeAt(const QPoint& pos) const {
 QMimeData* TreeDragDrop::dragData(const TreeNode* node) const {
     auto* data = new QMimeData;
     data->setText(fromCore(m_core.session().dragText(node)));
-    if (node->type() == txFile) data->setUrls({QUrl::fromLocalFile(fromCore(node->text()))});
+    if (node->type() == txFile) data->setUrls({QUrl::fromLocalFile(pathFromCore(node->text()))});
     // A browser takes a web item as its address.
     if (node->type() == txInternet) data->setUrls({QUrl(fromCore("http://" + node->text()))});
     data->setData(kOwnFormat, QByteArray::number(node->data()));
@@ -64,7 +64,7 @@ bool TreeDragDrop::drop(const QMimeData* data, TreeNode* target, TreeNode* own,
     ClipboardContent content;
     if (!own) {
         for (const QUrl& url : data->urls())
-            if (url.isLocalFile()) content.files.push_back(toCore(url.toLocalFile()));
+            if (url.isLocalFile()) content.files.push_back(pathToCore(url.toLocalFile()));
         if (content.files.empty()) content.text = toCore(data->text());
         if (!target || session.isEditing() || !session.store().isOpen() || content.empty())
             return false;

@@ -5,6 +5,7 @@
 #include "files/recognition/file_readers.h"
 #include "files/recognition/read_head.h"
 #include "html/text_conversions.h"
+#include "util/cp1252.h"
 #include "util/text_checks.h"
 
 namespace quib {
@@ -151,7 +152,7 @@ constexpr size_t kMailLines = 100;
 constexpr size_t kMailBytes = 256 * 1024;
 
 std::string cutHeader(const std::string& text) {
-    return text.size() > 55 ? text.substr(0, 53) + "..." : text;
+    return text.size() > 55 ? std::string(cutBeforeReference(text, 53)) + "..." : text;
 }
 
 }  // namespace
@@ -169,12 +170,12 @@ std::string mailTextFromData(const std::string& data) {
     }
     std::string subject, sender;
     bool haveSubject = false, haveSender = false;
-    // A value ending in "=" (an encoded word) may go on in the next, indented line.
+    // A header goes on in every next line that begins with a blank (a folded header).
     auto valueAt = [&](size_t n, size_t from) {
         std::string value = lines[n].size() > from ? lines[n].substr(from) : std::string();
-        while (!value.empty() && value.back() == '=' && n + 1 < lines.size() &&
-               !lines[n + 1].empty() && (lines[n + 1][0] == ' ' || lines[n + 1][0] == '\t'))
-            value += lines[++n].substr(1);
+        while (n + 1 < lines.size() && !lines[n + 1].empty() &&
+               (lines[n + 1][0] == ' ' || lines[n + 1][0] == '\t'))
+            value += lines[++n];
         return value;
     };
     for (size_t n = 0; n < lines.size() && !(haveSubject && haveSender); ++n) {

@@ -6,6 +6,7 @@
 #include "files/recognition/read_head.h"
 #include "html/text_conversions.h"
 #include "model/type_ids.h"
+#include "util/charset.h"
 #include "util/date_stamp.h"
 #include "util/text_checks.h"
 
@@ -49,14 +50,28 @@ std::string contentOfTag(const std::string& head, const std::string& lowerHead, 
     return head.substr(from, end - from);
 }
 
+// A head in a charset other than UTF-8 and the code page (KOI8-R, Shift_JIS, ...) is read
+// through its UTF-8 form; the tags are ASCII in all of them.
+std::string headInUtf8(const std::string& head) {
+    const std::string lower = lowerAscii(head);
+    size_t at = lower.find("charset=");
+    if (at == std::string::npos) return head;
+    at += 8;
+    if (at < lower.size() && (lower[at] == '"' || lower[at] == '\'')) ++at;
+    const std::string charset = lower.substr(at, lower.find_first_of("\"'; />", at) - at);
+    std::string utf8;
+    if (isUtf8OrCodePageCharset(charset) || !charsetToUtf8(head, charset, utf8)) return head;
+    return utf8;
+}
+
 std::string decodeReferences(const std::string& text) {
     std::string out;
     for (size_t n = 0; n < text.size(); ++n) {
         if (text[n] == '&') {
             const size_t semi = text.find(';', n);
             if (semi != std::string::npos && semi - n <= 9) {
-                const char c = decodeEntity(text.substr(n, semi - n + 1));
-                if (c != '\x81') {
+                const std::string c = decodeReference(text.substr(n, semi - n + 1));
+                if (c != "\x81") {
                     out += c;
                     n = semi;
                     continue;
@@ -92,7 +107,7 @@ HtmlText htmlTextFromData(const std::string& data, const std::string& path,
         if (titleEnd == std::string::npos) return result;
         headEnd = titleEnd + 6000;
     }
-    const std::string head = page.substr(headStart, headEnd - headStart);
+    const std::string head = headInUtf8(page.substr(headStart, headEnd - headStart));
     const std::string lowerHead = lowerAscii(head);
 
     std::string date;

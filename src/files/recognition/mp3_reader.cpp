@@ -18,7 +18,7 @@ namespace {
 constexpr size_t kMaxText = 220;
 
 std::string cut120(const std::string& text) {
-    return text.size() > 120 ? text.substr(0, 116) + " ..." : text;
+    return text.size() > 120 ? std::string(cutBeforeReference(text, 116)) + " ..." : text;
 }
 
 std::string fromTag(const TagLib::String& value) {
@@ -63,9 +63,10 @@ Mp3Text mp3TextFromFields(const Mp3Fields& fields, const std::string& path) {
     if (result.text.size() > kMaxText) {
         const std::string shortBack = " ...  - " + back;
         const size_t fixed = front.size() + shortBack.size();
-        if (fixed < kMaxText) title = title.substr(0, kMaxText - fixed);
+        if (fixed < kMaxText) title = cutBeforeReference(title, kMaxText - fixed);
         result.text = front + (fixed < kMaxText ? title : "") + shortBack;
-        if (result.text.size() > kMaxText) result.text = result.text.substr(0, 216) + " ...";
+        if (result.text.size() > kMaxText)
+            result.text = std::string(cutBeforeReference(result.text, 216)) + " ...";
     }
     result.groupText = artist + "   - " + year + " -   " + album;
     result.artistIndex = artist + "   -   // musicBox.ix.i" + indexLetters(artist);

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "net/xml/xml_tokenizer.h"
+#include "util/charset.h"
 #include "util/cp1252.h"
 #include "util/text_checks.h"
 
@@ -51,6 +52,27 @@ std::string listingLine(const TxmlObject& e, size_t depth) {
 bool declaresUtf8(const std::string& attributes) {
     const std::string lower = lowerAscii(attributes);
     return lower.find("encoding=") == std::string::npos || lower.find("utf-8") != std::string::npos;
+}
+
+// The encoding the XML declaration names, or empty.
+std::string declaredEncoding(std::string_view text) {
+    const std::string_view declaration = text.substr(0, text.find("?>", 0));
+    const size_t at = declaration.find("encoding=");
+    if (at == std::string_view::npos || at + 10 >= declaration.size()) return {};
+    const char quote = declaration[at + 9];
+    const size_t end = declaration.find(quote, at + 10);
+    if ((quote != '"' && quote != '\'') || end == std::string_view::npos) return {};
+    return std::string(declaration.substr(at + 10, end - at - 10));
+}
+
+// A feed in UTF-16 (by its byte order mark) or in a charset other than UTF-8 and the code
+// page is read through its UTF-8 form; false when it is in neither.
+bool convertToUtf8(std::string_view text, std::string& out) {
+    if (text.substr(0, 2) == "\xFF\xFE" || text.substr(0, 2) == "\xFE\xFF")
+        return charsetToUtf8(text, "UTF-16", out);
+    const std::string charset = declaredEncoding(text.substr(0, 200));
+    return !charset.empty() && !isUtf8OrCodePageCharset(charset) &&
+           charsetToUtf8(text, charset, out);
 }
 
 int refuse(Ui& ui, TxmlObjectMaster& master, const std::string& text) {
@@ -109,6 +131,9 @@ int xmlParseText(Ui& ui, std::string_view text, const std::string& path, std::ti
     om.clear();
     if (listing) listing->clear();
 
+    std::string converted;
+    const bool toUtf8 = convertToUtf8(text, converted);
+    if (toUtf8) text = converted;
     // Feeds saved by many editors carry a byte order mark; a blank before "<?xml" is refused.
     if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
         text.remove_prefix(kByteOrderMark.size());
@@ -153,7 +178,7 @@ int xmlParseText(Ui& ui, std::string_view text, const std::string& path, std::ti
         om.setCurrentTag(tag.kind, tag.attributes);
         ++depth;
         if (first) {
-            om.setUtf8(declaresUtf8(element->attributes()));
+            om.setUtf8(toUtf8 || declaresUtf8(element->attributes()));
             om.setFileDate(fileDate);
         }
         if (listing) listing->push_back(listingLine(*element, depth));
