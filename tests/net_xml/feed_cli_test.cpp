@@ -133,5 +133,39 @@ TEST_F(FeedCommand, refusals_exit_1_with_the_reason_on_stderr) {
     EXPECT_EQ(usage.err, "usage: quib-cli feed FILE.xml [--listing]\n");
 }
 
+// Feeds in any script and charset: the titles come out as their characters.
+TEST_F(FeedCommand, titles_in_any_script_and_charset_come_out_as_their_characters) {
+    const std::string moscow = "\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0";
+    auto rss = [](const std::string& encoding, const std::string& title) {
+        return "<?xml version=\"1.0\" encoding=\"" + encoding +
+               "\"?><rss version=\"2.0\"><channel>"
+               "<title>c</title><link>http://e.example.org/</link><item><title>" +
+               title + "</title><link>http://e.example.org/1</link></item></channel></rss>";
+    };
+    std::string utf16 = "\xFF\xFE";
+    for (char c : rss("UTF-16", "@")) utf16 += std::string(1, c) + '\0';
+    const size_t at = utf16.find("@\0");
+    utf16.replace(at, 2, "\x1C\x04\x3E\x04\x41\x04\x3A\x04\x32\x04\x30\x04");
+    const struct {
+        const char* label;
+        std::string bytes;
+        std::string title;
+    } cases[] = {
+        {"utf8", rss("utf-8", moscow + " \xF0\x9F\x99\x82"), moscow + " \xF0\x9F\x99\x82"},
+        {"references", rss("utf-8", "&#1052;&#x43E;&amp;#1089;"), "\xD0\x9C\xD0\xBE\xD1\x81"},
+        {"koi8r", rss("koi8-r", "\xED\xCF\xD3\xCB\xD7\xC1"), moscow},
+        {"windows1251", rss("windows-1251", "\xCC\xEE\xF1\xEA\xE2\xE0"), moscow},
+        {"utf16_with_byte_order_mark", utf16, moscow},
+    };
+    for (const auto& c : cases) {
+        const std::string path = dir.file(std::string(c.label) + ".xml");
+        writeFile(path, c.bytes);
+        CliRun result = run("'" + path + "'");
+        EXPECT_EQ(result.exitCode, 0) << c.label << ": " << result.err;
+        EXPECT_NE(result.out.find("\t" + c.title + "\thttp://e.example.org/1"), std::string::npos)
+            << c.label << ": " << result.out;
+    }
+}
+
 }  // namespace
 }  // namespace quib::test

@@ -46,5 +46,25 @@ TEST_F(PageCli, writes_the_page_and_stops_on_an_item_without_children) {
     EXPECT_EQ(runCli("page " + path + " nine out.html").exitCode, 1);
 }
 
+TEST_F(PageCli, characters_outside_the_code_page_are_written_as_references_to_a_page_of_any_name) {
+    if (!fileExists(cliPath())) GTEST_SKIP() << "quib-cli is not built: " << cliPath();
+    const auto ixs = addLines(store, {"5|&#1052;&#1086;&#1089;&#1082;&#1074;&#1072; &#128578;",
+                                      "\t5|&#321;\xF3"
+                                      "d&#378;",
+                                      "\t\t5|a1"});
+    store.DB_close();
+    // A page named in Cyrillic in a folder named in Chinese.
+    const std::string site = dir.file("\xE6\x9D\xB1\xE4\xBA\xAC");
+    std::filesystem::create_directories(site);
+    const std::string page = site + "/\xD0\xB4\xD0\xB0.html";
+    CliRun run = runCli("page " + path + " " + std::to_string(ixs[0]) + " '" + page + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string html = readFile(page);
+    EXPECT_NE(html.find("&#1052;&#1086;&#1089;&#1082;&#1074;&#1072; &#128578;"), std::string::npos);
+    EXPECT_EQ(html.find("&amp;#"), std::string::npos);
+    const ParsedPage parsed = parsePage(html);
+    EXPECT_EQ(parsed.title, "\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0 \xF0\x9F\x99\x82");
+}
+
 }  // namespace
 }  // namespace quib::test

@@ -7,6 +7,7 @@
 #include "editing/ed_rec.h"
 #include "platform/headless_ui.h"
 #include "targets/targets_fixture.h"
+#include "util/cp1252.h"
 
 namespace quib::test {
 
@@ -42,6 +43,30 @@ TEST_F(FileOperationsTest, a_move_takes_the_file_and_the_item_along_and_undo_and
     editor().redo();
     EXPECT_EQ(readFile(target + "/a.txt"), "alpha");
     EXPECT_EQ(item()->text(), target + "/a.txt");
+}
+
+TEST_F(FileOperationsTest, files_and_folders_named_in_any_script_move_and_come_back_by_undo) {
+    // Cyrillic, Chinese with an emoji, bytes that are not UTF-8, a name that spells a reference.
+    const std::string names[] = {"\xD0\xB7\xD0\xB0\xD0\xBC\xD0\xB5\xD1\x82\xD0\xBA\xD0\xB0.txt",
+                                 "\xE6\x9D\xB1\xE4\xBA\xAC \xF0\x9F\x99\x82.txt", "caf\xE9.txt",
+                                 "a&#1044;b.txt"};
+    for (const std::string& name : names) {
+        const std::string source = file("\xD0\xBF\xD0\xB0\xD0\xBF/" + name, "alpha");
+        const std::string osTarget = files.file("\xE7\x9B\xAE\xE6\xA0\x87");
+        target = fromOsPath(osTarget);
+        openWithTarget({"Root", "\t# " + fromOsPath(source)}, target);
+        select(root()->child(0));
+        ui.answerNext(Answer::Ok);
+        core().dispatchCommand(kTagFileMove);
+        EXPECT_EQ(readFile(osTarget + "/" + name), "alpha") << name;
+        EXPECT_FALSE(exists(source)) << name;
+        EXPECT_EQ(toOsPath(item()->text()), osTarget + "/" + name);
+        editor().undo();
+        EXPECT_EQ(readFile(source), "alpha") << name;
+        EXPECT_FALSE(exists(osTarget + "/" + name)) << name;
+        EXPECT_EQ(toOsPath(item()->text()), source);
+        closeStore();
+    }
 }
 
 TEST_F(FileOperationsTest, a_page_keeps_its_anchor_when_its_file_moves_and_undo_and_redo_follow) {

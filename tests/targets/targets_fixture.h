@@ -9,6 +9,7 @@
 #include "app/target_commands.h"
 #include "editing/editing_fixture.h"
 #include "targets/file_operations.h"
+#include "util/cp1252.h"
 
 namespace quib::test {
 
@@ -37,7 +38,7 @@ protected:
         EditingTest::open(lines, answers);
         targets().setDialogs(&dialogs);
         targets().started();
-        std::filesystem::create_directories(target);
+        std::filesystem::create_directories(toOsPath(target));
         int index = -1;
         targets().list().addTargetFolder(target, index);
         targets().select(index);
