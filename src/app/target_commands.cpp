@@ -236,14 +236,14 @@ bool TargetCommands::keepsDeletedFiles() {
     return m_deleted->canKeep();
 }
 
-bool TargetCommands::moveToDeletedFiles(const std::string& path) {
+bool TargetCommands::moveToDeletedFiles(const std::string& path, std::string& kept) {
     m_deleted->setHome(m_app.folders.userData);
-    return m_deleted->virtualDelete(path);
+    return m_deleted->virtualDelete(path, kept);
 }
 
-bool TargetCommands::restoreFromDeletedFiles(const std::string& path) {
+bool TargetCommands::restoreFromDeletedFiles(const std::string& path, const std::string& kept) {
     m_deleted->setHome(m_app.folders.userData);
-    return m_deleted->undelete(path);
+    return m_deleted->undelete(path, kept);
 }
 
 TargetCommands::MenuState TargetCommands::menuState(bool textPanelFocused) {

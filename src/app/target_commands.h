@@ -90,8 +90,8 @@ public:
     // DeletedFileKeeper, for the editor.
     bool mayRenameFile(const std::string& path) override;
     bool keepsDeletedFiles() override;
-    bool moveToDeletedFiles(const std::string& path) override;
-    bool restoreFromDeletedFiles(const std::string& path) override;
+    bool moveToDeletedFiles(const std::string& path, std::string& kept) override;
+    bool restoreFromDeletedFiles(const std::string& path, const std::string& kept) override;
 
     // Menu enabling, evaluated when the menu opens.
     struct MenuState {

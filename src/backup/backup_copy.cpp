@@ -1,5 +1,6 @@
 #include "backup/backup_copy.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -95,6 +96,27 @@ std::string TBackupCopy::targetPath() const {
     return fromOsPath(osTarget());
 }
 
+std::string TBackupCopy::targetRel() const {
+    size_t start = 0;
+    while (start < m_osSource.size() && m_osSource[start] == '/') ++start;
+    return m_osSource.substr(start);
+}
+
+OpenedFolder TBackupCopy::targetFolder(const std::string& rel, bool create) const {
+    return openBelow(m_rootFolder.fd(), joinPath(targetRel(), rel), create);
+}
+
+bool TBackupCopy::breakAtFolder(const OpenedFolder& opened, const std::string& osBase,
+                                const std::string& what) {
+    const std::string path = shown(joinPath(osBase, opened.stopAt));
+    if (opened.status == OpenedFolder::NotAFolder)
+        return breakRun(
+            "a link or file stands where a folder is expected, nothing was "
+            "written through it:  " +
+            path);
+    return breakRun(what + path);
+}
+
 std::string TBackupCopy::moveOutPath() const {
     return fromOsPath(joinPath(m_osRoot, "_0~") + (m_osSource == "/" ? "" : m_osSource));
 }
@@ -111,7 +133,8 @@ bool TBackupCopy::setTargetDrive(const std::string& root) {
     }
     m_root = withoutTrailingSlash(root);
     m_osRoot = toOsPath(m_root);
-    const VolumeInfo v = isFolder(m_osRoot) ? m_volumes.volumeOf(m_osRoot) : VolumeInfo{};
+    m_rootFolder = openFolder(m_osRoot);
+    const VolumeInfo v = m_rootFolder.valid() ? m_volumes.volumeOf(m_osRoot) : VolumeInfo{};
     if (!v.known) {
         m_message = "drive  " + m_root + "  not found";
         m_osRoot.clear();
@@ -186,16 +209,27 @@ bool TBackupCopy::setSourceDIR(const std::string& folder, bool cleanUp, bool con
     m_sourceFat = source.isFat();
     const bool dstTolerance = m_sourceFat != m_targetFat;
 
-    m_source = scanTree(m_osSource, m_osRoot);
+    m_sourceFolder = openFolder(m_osSource);
+    struct stat rootStat {};
+    if (!m_sourceFolder.valid() || ::fstat(m_rootFolder.fd(), &rootStat) != 0)
+        return breakRun("not readable:  " + m_folder);
+    m_source = scanTree(m_sourceFolder.fd(), &rootStat);
+    if (!m_source.link.empty())
+        return breakAtFolder({{}, OpenedFolder::NotAFolder, m_source.link}, m_osSource, {});
     if (!m_source.unreadable.empty())
-        return breakRun("not readable:  " + shown(m_source.unreadable));
+        return breakRun("not readable:  " + shown(joinPath(m_osSource, m_source.unreadable)));
     if (m_source.files.empty()) {
         m_message = "no files found in: " + m_folder;
         return false;
     }
-    m_target = scanTree(osTarget(), std::string());
+    OpenedFolder twin = openBelow(m_rootFolder.fd(), targetRel(), false);
+    if (twin.status == OpenedFolder::NotAFolder || twin.status == OpenedFolder::Failed)
+        return breakAtFolder(twin, m_osRoot, "not readable:  ");
+    m_target = scanTree(twin.handle.fd(), nullptr);
+    if (!m_target.link.empty())
+        return breakAtFolder({{}, OpenedFolder::NotAFolder, m_target.link}, osTarget(), {});
     if (!m_target.unreadable.empty())
-        return breakRun("not readable:  " + shown(m_target.unreadable));
+        return breakRun("not readable:  " + shown(joinPath(osTarget(), m_target.unreadable)));
     std::sort(m_source.files.begin(), m_source.files.end(), byPath);
     std::sort(m_target.files.begin(), m_target.files.end(), byPath);
 
@@ -327,21 +361,28 @@ bool TBackupCopy::copyFiles(int& position) {
         for (; end < files.size() && files[end].folder == files[first].folder; ++end)
             if (files[end].state == kNew || files[end].state == kUpdate)
                 batch.push_back(&files[end]);
-        const std::string sourceFolder = joinPath(m_osSource, files[first].folder);
-        const std::string targetFolder = joinPath(osTarget(), files[first].folder);
+        const std::string rel = files[first].folder;
+        const std::string sourceFolder = joinPath(m_osSource, rel);
+        const std::string targetAt = joinPath(osTarget(), rel);
         first = end;
         if (batch.empty()) continue;
         m_ui.progressSet(
             position,
-            shown(targetFolder) +
-                (batch.size() == 1 ? std::string(" = 1 file")
+            shown(targetAt) + (batch.size() == 1
+                                   ? std::string(" = 1 file")
                                    : " = " + num(static_cast<int64_t>(batch.size())) + " files"));
-        if (!makeFolders(targetFolder)) return breakRun("not written:  " + shown(targetFolder));
+        const OpenedFolder in = openBelow(m_sourceFolder.fd(), rel, false);
+        if (in.status != OpenedFolder::Opened)
+            return breakAtFolder(in, m_osSource, "not readable:  ");
+        const OpenedFolder out = targetFolder(rel, true);
+        if (out.status != OpenedFolder::Opened)
+            return breakAtFolder(out, m_osRoot, "not written:  ");
         for (const ScannedFile* f : batch) {
             if (stopRequested()) return breakRun({});
             const std::string from = joinPath(sourceFolder, f->name);
-            const std::string to = joinPath(targetFolder, f->name);
-            switch (copyEntry(from, to, f->state == kUpdate)) {
+            const std::string to = joinPath(targetAt, f->name);
+            switch (
+                copyEntry(in.handle.fd(), f->name, out.handle.fd(), f->name, f->state == kUpdate)) {
                 case CopyResult::Ok:
                     break;
                 case CopyResult::SourceUnreadable:
@@ -357,7 +398,7 @@ bool TBackupCopy::copyFiles(int& position) {
             }
         }
         m_report.insert(m_report.begin() + static_cast<std::ptrdiff_t>(folderAt++),
-                        folderLine(batch.size(), shown(targetFolder)));
+                        folderLine(batch.size(), shown(targetAt)));
     }
     m_report.insert(m_report.begin() + static_cast<std::ptrdiff_t>(countAt),
                     "runCopy - CopyFiles  =  " + num(m_copied));
@@ -398,16 +439,28 @@ bool TBackupCopy::moveOutUnused(int& position) {
         std::vector<const ScannedFile*> batch;
         for (; end < files.size() && files[end].folder == files[first].folder; ++end)
             if (files[end].state == kUnmatched) batch.push_back(&files[end]);
-        const std::string from = joinPath(osTarget(), files[first].folder);
-        const std::string to = joinPath(outRoot, files[first].folder);
+        const std::string rel = files[first].folder;
+        const std::string from = joinPath(osTarget(), rel);
+        const std::string to = joinPath(outRoot, rel);
         first = end;
         if (batch.empty()) continue;
+        OpenedFolder fromFolder, toFolder;
+        if (m_cleanUp) {
+            fromFolder = targetFolder(rel, false);
+            if (fromFolder.status != OpenedFolder::Opened)
+                return breakAtFolder(fromFolder, m_osRoot, "not readable:  ");
+            toFolder =
+                openBelow(m_rootFolder.fd(), joinPath("_0~", joinPath(targetRel(), rel)), true);
+            if (toFolder.status != OpenedFolder::Opened)
+                return breakAtFolder(toFolder, m_osRoot, "not written:  ");
+        }
         for (const ScannedFile* f : batch) {
             const std::string path = joinPath(from, f->name);
             if (m_cleanUp) {
                 if (stopRequested()) return breakRun({});
                 std::string movedTo;
-                if (!moveAside(path, to, movedTo)) return breakRun("not moved:  " + shown(path));
+                if (!moveAside(fromFolder.handle.fd(), f->name, toFolder.handle.fd(), movedTo))
+                    return breakRun("not moved:  " + shown(path));
                 m_ui.progressSet(++position, {});
             }
             ++count;
@@ -433,12 +486,21 @@ bool TBackupCopy::moveOutUnused(int& position) {
 void TBackupCopy::maintainFolders() {
     bool first = true;
     for (const std::string& rel : m_source.folders) {
+        if (rel.empty()) continue;
         const std::string twin = joinPath(osTarget(), rel);
+        const size_t slash = rel.find_last_of('/');
+        const std::string parentRel = slash == std::string::npos ? "" : rel.substr(0, slash);
+        const std::string name = rel.substr(slash == std::string::npos ? 0 : slash + 1);
+        // Parents come first (the list is breadth first); one that is a link gets nothing.
+        const OpenedFolder parent = targetFolder(parentRel, false);
         struct stat st {};
-        if (::lstat(twin.c_str(), &st) == 0) continue;
+        if (parent.status != OpenedFolder::Opened ||
+            ::fstatat(parent.handle.fd(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0)
+            continue;
         struct stat mode {};
-        if (::stat(joinPath(m_osSource, rel).c_str(), &mode) != 0 ||
-            ::mkdir(twin.c_str(), mode.st_mode & 07777) != 0)
+        if (::fstatat(m_sourceFolder.fd(), rel.c_str(), &mode, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISDIR(mode.st_mode) ||
+            ::mkdirat(parent.handle.fd(), name.c_str(), mode.st_mode & 07777) != 0)
             continue;
         if (first) m_report.insert(m_report.end(), 2, "");
         first = false;
@@ -451,7 +513,13 @@ void TBackupCopy::maintainFolders() {
     for (auto it = m_target.folders.rbegin(); it != m_target.folders.rend(); ++it) {
         if (std::binary_search(sourceFolders.begin(), sourceFolders.end(), *it)) continue;
         const std::string path = joinPath(osTarget(), *it);
-        if (::rmdir(path.c_str()) != 0) continue;  // not empty: it stays
+        const size_t slash = it->find_last_of('/');
+        const OpenedFolder parent =
+            targetFolder(slash == std::string::npos ? "" : it->substr(0, slash), false);
+        const std::string name = it->substr(slash == std::string::npos ? 0 : slash + 1);
+        if (parent.status != OpenedFolder::Opened ||
+            ::unlinkat(parent.handle.fd(), name.c_str(), AT_REMOVEDIR) != 0)
+            continue;  // not empty (or not reached without a link): it stays
         if (first) m_report.insert(m_report.end(), 2, "");
         first = false;
         m_report.push_back("Delete empty unused DIR:  " + shown(path));

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "backup/backup_files.h"
+#include "backup/folder_handle.h"
 #include "platform/clipboard.h"
 #include "platform/ui.h"
 #include "platform/volumes.h"
@@ -72,6 +73,14 @@ private:
     std::string shown(const std::string& osPath) const;
     bool stopRequested();
     bool breakRun(const std::string& reason);
+    // Breaks the run at a folder of the backup that could not be opened or made: a link or a
+    // file where a folder is expected is named as such.
+    bool breakAtFolder(const OpenedFolder& opened, const std::string& osBase,
+                       const std::string& what);
+    // The backup's folder `rel` (relative to the source's twin), opened below the root.
+    OpenedFolder targetFolder(const std::string& rel, bool create) const;
+    // The source folder's twin relative to the root, "" for the root itself.
+    std::string targetRel() const;
     bool copyFiles(int& position);
     bool moveOutUnused(int& position);
     void maintainFolders();
@@ -86,6 +95,9 @@ private:
     std::string m_sourceLabel = "-", m_targetLabel = "-";
     std::string m_sourceSerial = "-", m_targetSerial = "-";
     std::string m_sourceMount, m_root, m_osRoot;
+    // Every folder of the backup is reached from the root, and of the source from the source
+    // folder, one name at a time: a link inside either tree is never followed.
+    FolderHandle m_rootFolder, m_sourceFolder;
     uint64_t m_targetDevice = 0;
     int64_t m_clusterSize = 0;
     int64_t m_freeClusters = 0, m_freeBytes = 0, m_totalBytes = 0;

@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
 #include <vector>
+
+#include "backup/folder_handle.h"
 
 namespace quib {
 
@@ -20,35 +20,29 @@ int64_t time100ns(const struct timespec& t) {
     return static_cast<int64_t>(t.tv_sec) * 10000000 + t.tv_nsec / 100;
 }
 
-std::string folderOf(const std::string& path) {
-    const size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// A name in `folder` for the bytes on their way; the caller creates it exclusively and asks
-// again when it was taken.
-std::string temporaryName(const std::string& folder) {
+// A name for the bytes on their way; the caller creates it exclusively and asks again when
+// it was taken.
+std::string temporaryName() {
     static const int pid = static_cast<int>(::getpid());
     static unsigned counter = 0;
     char name[64];
     std::snprintf(name, sizeof name, ".quib-backup-%d-%u.part", pid, ++counter);
-    return joinPath(folder, name);
+    return name;
 }
 
-// rename(2), but never over something when `replace` is off.
-bool renameInto(const std::string& from, const std::string& to, bool replace) {
-    if (replace) return ::rename(from.c_str(), to.c_str()) == 0;
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
-        return true;
+// renameat(2), but never over something when `replace` is off.
+bool renameInto(int fromDir, const std::string& from, int toDir, const std::string& to,
+                bool replace) {
+    if (replace) return ::renameat(fromDir, from.c_str(), toDir, to.c_str()) == 0;
+    if (::renameat2(fromDir, from.c_str(), toDir, to.c_str(), RENAME_NOREPLACE) == 0) return true;
     if (errno != EINVAL && errno != ENOSYS) return false;
     struct stat st {};
-    if (::lstat(to.c_str(), &st) == 0) {
+    if (::fstatat(toDir, to.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
         errno = EEXIST;
         return false;
     }
     if (errno != ENOENT) return false;
-    return ::rename(from.c_str(), to.c_str()) == 0;
+    return ::renameat(fromDir, from.c_str(), toDir, to.c_str()) == 0;
 }
 
 bool writeAll(int fd, const char* data, size_t size) {
@@ -94,27 +88,29 @@ CopyResult copyBytes(int in, int out, int64_t size) {
     }
 }
 
-CopyResult copyLink(const std::string& source, const std::string& target, bool replace) {
+CopyResult copyLink(int fromDir, const std::string& source, int toDir, const std::string& target,
+                    bool replace) {
     std::string pointsTo(4096, '\0');
-    const ssize_t n = ::readlink(source.c_str(), pointsTo.data(), pointsTo.size());
+    const ssize_t n = ::readlinkat(fromDir, source.c_str(), pointsTo.data(), pointsTo.size());
     struct stat st {};
-    if (n < 0 || static_cast<size_t>(n) >= pointsTo.size() || ::lstat(source.c_str(), &st) != 0)
+    if (n < 0 || static_cast<size_t>(n) >= pointsTo.size() ||
+        ::fstatat(fromDir, source.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
         return CopyResult::SourceUnreadable;
     pointsTo.resize(static_cast<size_t>(n));
     std::string temp;
     bool made = false;
     for (int tries = 0; !made && tries < 100; ++tries) {
-        temp = temporaryName(folderOf(target));
-        if (::symlink(pointsTo.c_str(), temp.c_str()) == 0)
+        temp = temporaryName();
+        if (::symlinkat(pointsTo.c_str(), toDir, temp.c_str()) == 0)
             made = true;
         else if (errno != EEXIST)
             break;
     }
     if (!made) return CopyResult::TargetFailed;
     const struct timespec times[2] = {st.st_atim, st.st_mtim};
-    if (::utimensat(AT_FDCWD, temp.c_str(), times, AT_SYMLINK_NOFOLLOW) != 0 ||
-        !renameInto(temp, target, replace)) {
-        ::unlink(temp.c_str());
+    if (::utimensat(toDir, temp.c_str(), times, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !renameInto(toDir, temp, toDir, target, replace)) {
+        ::unlinkat(toDir, temp.c_str(), 0);
         return CopyResult::TargetFailed;
     }
     return CopyResult::Ok;
@@ -129,20 +125,25 @@ std::string joinPath(const std::string& folder, const std::string& rel) {
     return folder + "/" + rel;
 }
 
-TreeScan scanTree(const std::string& osBase, const std::string& skipOsFolder) {
+TreeScan scanTree(int base, const struct stat* skip) {
     TreeScan scan;
-    struct stat base {};
-    if (::stat(osBase.c_str(), &base) != 0 || !S_ISDIR(base.st_mode)) return scan;
+    if (base < 0) return scan;
     scan.folders.push_back("");
     // The folder list is the queue: each folder is listed once, in the order it was found.
     for (size_t next = 0; next < scan.folders.size(); ++next) {
         const std::string rel = scan.folders[next];
-        const std::string path = joinPath(osBase, rel);
-        DIR* dir = ::opendir(path.c_str());
-        if (!dir) {
-            scan.unreadable = path;
+        OpenedFolder opened = openBelow(base, rel, false);
+        if (opened.status == OpenedFolder::NotAFolder) {
+            scan.link = opened.stopAt;
             return scan;
         }
+        DIR* dir =
+            opened.status == OpenedFolder::Opened ? ::fdopendir(opened.handle.fd()) : nullptr;
+        if (!dir) {
+            scan.unreadable = rel;
+            return scan;
+        }
+        opened.handle.release();  // the stream owns it now
         const int fd = ::dirfd(dir);
         // Sorted by name, so that the folders, the batches and the report keep one order.
         std::vector<std::pair<std::string, struct stat>> entries;
@@ -152,7 +153,7 @@ TreeScan scanTree(const std::string& osBase, const std::string& skipOsFolder) {
             if (name == "." || name == "..") continue;
             struct stat st {};
             if (::fstatat(fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) {
-                scan.unreadable = joinPath(path, name);
+                scan.unreadable = joinPath(rel, name);
                 ::closedir(dir);
                 return scan;
             }
@@ -162,7 +163,7 @@ TreeScan scanTree(const std::string& osBase, const std::string& skipOsFolder) {
         const bool failed = errno != 0;
         ::closedir(dir);
         if (failed) {
-            scan.unreadable = path;
+            scan.unreadable = rel;
             return scan;
         }
         std::sort(entries.begin(), entries.end(),
@@ -170,7 +171,8 @@ TreeScan scanTree(const std::string& osBase, const std::string& skipOsFolder) {
         for (const auto& [name, st] : entries) {
             const std::string relPath = rel.empty() ? name : rel + "/" + name;
             if (S_ISDIR(st.st_mode)) {
-                if (joinPath(osBase, relPath) != skipOsFolder) scan.folders.push_back(relPath);
+                const bool skipped = skip && st.st_dev == skip->st_dev && st.st_ino == skip->st_ino;
+                if (!skipped) scan.folders.push_back(relPath);
             } else if (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) {
                 scan.files.push_back({rel, name, time100ns(st.st_mtim), st.st_size, 0});
             } else {
@@ -181,13 +183,15 @@ TreeScan scanTree(const std::string& osBase, const std::string& skipOsFolder) {
     return scan;
 }
 
-CopyResult copyEntry(const std::string& osSource, const std::string& osTarget, bool replace) {
+CopyResult copyEntry(int fromDir, const std::string& name, int toDir, const std::string& toName,
+                     bool replace) {
     struct stat st {};
-    if (::lstat(osSource.c_str(), &st) != 0) return CopyResult::SourceUnreadable;
-    if (S_ISLNK(st.st_mode)) return copyLink(osSource, osTarget, replace);
+    if (::fstatat(fromDir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return CopyResult::SourceUnreadable;
+    if (S_ISLNK(st.st_mode)) return copyLink(fromDir, name, toDir, toName, replace);
     // O_NOFOLLOW and O_NONBLOCK: a file swapped for a link or a pipe since the scan is
     // neither followed nor waited on.
-    const int in = ::open(osSource.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int in = ::openat(fromDir, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (in < 0) return CopyResult::SourceUnreadable;
     if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(in);
@@ -196,8 +200,9 @@ CopyResult copyEntry(const std::string& osSource, const std::string& osTarget, b
     std::string temp;
     int out = -1;
     for (int tries = 0; out < 0 && tries < 100; ++tries) {
-        temp = temporaryName(folderOf(osTarget));
-        out = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        temp = temporaryName();
+        out = ::openat(toDir, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                       0600);
         if (out < 0 && errno != EEXIST) break;
     }
     if (out < 0) {
@@ -212,30 +217,21 @@ CopyResult copyEntry(const std::string& osSource, const std::string& osTarget, b
         result = CopyResult::TargetFailed;
     if (::close(out) != 0 && result == CopyResult::Ok) result = CopyResult::TargetFailed;
     ::close(in);
-    if (result == CopyResult::Ok && !renameInto(temp, osTarget, replace))
+    // rename replaces a link at the target as a link: nothing is written through it.
+    if (result == CopyResult::Ok && !renameInto(toDir, temp, toDir, toName, replace))
         result = CopyResult::TargetFailed;
-    if (result != CopyResult::Ok) ::unlink(temp.c_str());
+    if (result != CopyResult::Ok) ::unlinkat(toDir, temp.c_str(), 0);
     return result;
 }
 
-bool makeFolders(const std::string& osFolder) {
-    std::error_code ec;
-    std::filesystem::create_directories(osFolder, ec);
-    return std::filesystem::is_directory(osFolder, ec);
-}
-
-bool moveAside(const std::string& osSource, const std::string& osFolder, std::string& movedTo) {
-    if (!makeFolders(osFolder)) return false;
-    const size_t slash = osSource.find_last_of('/');
-    const std::string name = slash == std::string::npos ? osSource : osSource.substr(slash + 1);
+bool moveAside(int fromDir, const std::string& name, int toDir, std::string& movedTo) {
     const size_t dot = name.find_last_of('.');
     const bool hasExt = dot != std::string::npos && dot > 0;
     const std::string stem = hasExt ? name.substr(0, dot) : name;
     const std::string ext = hasExt ? name.substr(dot) : std::string();
     for (int n = 1; n < 10000; ++n) {
-        const std::string candidate =
-            joinPath(osFolder, n == 1 ? name : stem + " (" + std::to_string(n) + ")" + ext);
-        if (renameInto(osSource, candidate, false)) {
+        const std::string candidate = n == 1 ? name : stem + " (" + std::to_string(n) + ")" + ext;
+        if (renameInto(fromDir, name, toDir, candidate, false)) {
             movedTo = candidate;
             return true;
         }

@@ -2,6 +2,8 @@
 // The file work under a backup: walking a tree without following links, and copying or
 // moving one entry so that no cut-off file ever stands under a real name. Paths are the
 // operating system's own bytes: a name that Windows-1252 cannot spell must still be copied.
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,30 +23,31 @@ struct TreeScan {
     std::vector<ScannedFile> files;     // plain files and symbolic links (never followed)
     std::vector<std::string> specials;  // pipes, sockets, devices: relative paths
     std::string unreadable;             // the first folder that could not be listed
+    std::string link;  // a folder that became a link (or no folder) before it was entered
 };
 
-// The base and every folder below it, breadth first; hidden entries included. A missing
-// base gives an empty scan. A folder equal to `skipOsFolder` is not entered (the backup root
-// inside its own source). Stops at the first unreadable folder.
-TreeScan scanTree(const std::string& osBase, const std::string& skipOsFolder);
+// The open folder `base` and every folder below it, breadth first; hidden entries included.
+// No link is followed: each folder is opened from its parent. A folder that is `skip` (same
+// device and inode; the backup root inside its own source) is not entered. Stops at the
+// first unreadable folder or link.
+TreeScan scanTree(int base, const struct stat* skip);
 
 // `folder` + "/" + `rel`, or `folder` alone for an empty `rel`.
 std::string joinPath(const std::string& folder, const std::string& rel);
 
 enum class CopyResult { Ok, SourceUnreadable, TargetFailed };
 
-// Copies a plain file (bytes, permission bits, modification time) or a symbolic link (as a
-// link) to `osTarget` through a temporary name in the target's folder, renamed only when
-// complete. `replace`: an older copy at `osTarget` is replaced; otherwise nothing that
-// stands there is.
-CopyResult copyEntry(const std::string& osSource, const std::string& osTarget, bool replace);
+// Copies the plain file (bytes, permission bits, modification time) or symbolic link (as a
+// link) `name` of the open folder `fromDir` to `toName` in the open folder `toDir` through a
+// temporary name there, renamed only when complete. `replace`: an older copy at `toName` is
+// replaced; otherwise nothing that stands there is. A link at `toName` is replaced as a
+// link, never written through.
+CopyResult copyEntry(int fromDir, const std::string& name, int toDir, const std::string& toName,
+                     bool replace);
 
-// Moves `osSource` into `osFolder` (created when missing) under its own name, or under
-// "name (2).ext", "name (3).ext" ... when that is taken; never replaces anything. The path
-// it now has in `movedTo`.
-bool moveAside(const std::string& osSource, const std::string& osFolder, std::string& movedTo);
-
-// Creates a folder with its missing parents; true when it exists afterwards.
-bool makeFolders(const std::string& osFolder);
+// Moves `name` of the open folder `fromDir` into the open folder `toDir` under its own name,
+// or under "name (2).ext", "name (3).ext" ... when that is taken; never replaces anything.
+// The name it now has in `movedTo`.
+bool moveAside(int fromDir, const std::string& name, int toDir, std::string& movedTo);
 
 }  // namespace quib

@@ -120,14 +120,17 @@ int runFeeds(const std::vector<std::string>& args) {
         bool tried = false;
         for (const FeedRunReport::Channel& channel : report.channels) {
             std::string line = channel.name + "\t";
-            if (channel.newEntries > 0)
+            // Entries that did not reach the store are no new entries.
+            if (channel.newEntries > 0 && report.notSaved)
+                line += "failed: " + std::to_string(channel.newEntries) + " new entries not saved";
+            else if (channel.newEntries > 0)
                 line += std::to_string(channel.newEntries) + " new entries";
             else
                 line += channel.outcome.empty() ? "not updated" : channel.outcome;
             std::printf("%s\n", cp1252ToUtf8(line).c_str());
             tried = tried || (channel.outcome != "no update" && !channel.outcome.empty());
         }
-        if (report.checkFailed || (tried && report.fetched == 0)) code = 1;
+        if (report.checkFailed || report.notSaved || (tried && report.fetched == 0)) code = 1;
     }
     session.store().DB_close();
     return code;

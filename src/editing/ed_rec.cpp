@@ -3,7 +3,7 @@
 namespace quib {
 
 EdRecPtr makeEdRec(int32_t kind, int32_t ix, int32_t px, int32_t pre, const std::string& text,
-                   int32_t flags) {
+                   int32_t flags, const std::string& kept) {
     auto rec = std::make_shared<TEdRec>();
     rec->kind = kind;
     rec->flags = flags;
@@ -11,6 +11,7 @@ EdRecPtr makeEdRec(int32_t kind, int32_t ix, int32_t px, int32_t pre, const std:
     rec->px = px;
     rec->pre = pre;
     rec->text = text;
+    rec->kept = kept;
     return rec;
 }
 

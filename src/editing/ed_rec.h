@@ -32,6 +32,9 @@ struct TEdRec {
     int32_t px = 0;    // parent (MOVE: the old one); CHANGE: 0 or minus its bits; carrier: -n
     int32_t pre = 0;   // previous sibling at the time of the record, 0 for the first child
     std::string text;  // type chars (° for a link) + item text; CHANGE: the text before
+    // The deleted-files folder holding the file this step put away (a deleted file, a file a
+    // move replaced); empty for none. Its undo restores that file and no other.
+    std::string kept;
 
     bool isCarrier() const { return ix == edCarrierIx; }
     // The records a replay of this one covers: n for a carrier, else 1.
@@ -58,7 +61,7 @@ struct TEdRec_edit : TEdRec {
 using EdRecPtr = std::shared_ptr<const TEdRec>;
 
 EdRecPtr makeEdRec(int32_t kind, int32_t ix, int32_t px, int32_t pre, const std::string& text,
-                   int32_t flags = 0);
+                   int32_t flags = 0, const std::string& kept = {});
 // A carrier of `kind` over `count` records; its text is that of the group's first item.
 EdRecPtr makeCarrier(int32_t kind, int count, const std::string& text);
 // The same record with another text.

@@ -109,7 +109,8 @@ void ItemEditor::recordChange(EditPlan& p) {
     if (p.forcedSingle) bits |= edChangeSingle;
     if (p.rename) bits |= edChangeRename;
     if (m_state.fileOpEdit || m_state.replayFileMoved) bits |= edChangeFileMoved;
-    m_recorder.Add(makeEdRec(edChange, p.ix, -bits, 0, before));
+    m_recorder.Add(makeEdRec(edChange, p.ix, -bits, 0, before, 0,
+                             (bits & edChangeFileMoved) ? m_state.fileOpKept : std::string()));
 }
 
 bool ItemEditor::writeRow(EditPlan& p) {

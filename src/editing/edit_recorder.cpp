@@ -162,6 +162,22 @@ void TEditRecorder::dropTop(int n) {
     showStatus();
 }
 
+void TEditRecorder::joinNewRecords(int first) {
+    if (first < 0 || first >= m_top) return;
+    std::vector<EdRecPtr> members;
+    for (int i = first; i < m_top; ++i)
+        if (!m_list[static_cast<size_t>(i)]->isCarrier())
+            members.push_back(m_list[static_cast<size_t>(i)]);
+    touchList(static_cast<size_t>(first));
+    m_list.resize(static_cast<size_t>(first));
+    m_list.insert(m_list.end(), members.begin(), members.end());
+    if (members.size() > 1)
+        m_list.push_back(
+            makeCarrier(edNew, static_cast<int>(members.size()), members.front()->text));
+    m_top = static_cast<int>(m_list.size());
+    showStatus();
+}
+
 std::string TEditRecorder::statusText() const {
     std::string text;
     if (m_sinceOpen) text.append("(").append(std::to_string(m_top - m_openTop)).append(")");

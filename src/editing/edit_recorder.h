@@ -75,6 +75,9 @@ public:
     }
     // Drops the `n` records below top (and whatever lies above it).
     void dropTop(int n);
+    // The NEW records from `first` to the top become one step: the carriers among them go and
+    // one carrier stands over the rest (when there is more than one).
+    void joinNewRecords(int first);
     // Empties both lists (a record that could not be replayed makes later ones meaningless).
     void emptyLists();
 

@@ -123,7 +123,10 @@ bool ItemEditor::decideStrings(EditPlan& p) {
 }
 
 bool ItemEditor::decideRename(EditPlan& p) {
-    if (p.oldType != txFile || p.newType != txFile || !p.textChanged || m_state.fileOpEdit)
+    // A file operation, or its replay, moved the file already (and may have put a replaced
+    // file back at the old path).
+    if (p.oldType != txFile || p.newType != txFile || !p.textChanged || m_state.fileOpEdit ||
+        m_state.replayFileMoved)
         return true;
     if (!fileExists(p.oldText) || p.oldText == p.newText) return true;
     if (fileExists(p.newText) && !sameFile(p.oldText, p.newText)) {

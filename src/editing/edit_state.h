@@ -20,6 +20,9 @@ struct EditState {
     bool replayFileMoved = false;
     bool changeReplay = false;  // a CHANGE record is replayed: no "target not found"
     bool fileOpEdit = false;    // a file operation changes a file item's text
+    // The deleted-files folder holding the file that file operation (or the replayed one)
+    // replaced at its target; recorded with the CHANGE.
+    std::string fileOpKept;
     bool moneyDuplicateEdit = false;
     bool moneyEdit = false;
     // The value totals rewrite an account's computed part: none of the money refusals apply.

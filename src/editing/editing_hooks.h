@@ -50,8 +50,14 @@ public:
     // Whether deleted files can be kept for undo (the deleted-files folder exists).
     virtual bool keepsDeletedFiles() { return false; }
     // Moves the file into the deleted-files folder / back out of it; false when it failed.
-    virtual bool moveToDeletedFiles(const std::string& /*path*/) { return false; }
-    virtual bool restoreFromDeletedFiles(const std::string& /*path*/) { return false; }
+    // `kept` names the place of that one file (the undo step records it): set by a move in
+    // when empty, reused by a redo; a restore takes that file and no other.
+    virtual bool moveToDeletedFiles(const std::string& /*path*/, std::string& /*kept*/) {
+        return false;
+    }
+    virtual bool restoreFromDeletedFiles(const std::string& /*path*/, const std::string& /*kept*/) {
+        return false;
+    }
 
     // --- deleting: the owner's part of each item a delete takes (its node, history, marks,
     // the account index); none: the store alone

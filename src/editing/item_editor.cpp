@@ -150,7 +150,8 @@ void ItemEditor::itemCreated(const NewItem& item) {
     m_recorder.Add(makeEdRec(edNew, item.ix, item.px, item.previousSibling, item.typedText, 0));
 }
 
-void ItemEditor::itemDeleted(const DeletedItem& item, int deletedIx, int flags) {
+void ItemEditor::itemDeleted(const DeletedItem& item, int deletedIx, int flags,
+                             const std::string& kept) {
     if (!m_state.recordingOn) return;
     // A replay answers for the one item it is about.
     if (replaying() && item.ix != deletedIx) return;
@@ -159,7 +160,8 @@ void ItemEditor::itemDeleted(const DeletedItem& item, int deletedIx, int flags) 
         return;
     }
     m_recorder.Add(makeEdRec(edDel, item.ix, item.px, item.previousSibling,
-                             typedText(item.tx, item.text), item.ix == deletedIx ? flags : 0));
+                             typedText(item.tx, item.text), item.ix == deletedIx ? flags : 0,
+                             item.ix == deletedIx ? kept : std::string()));
     // Undo must bring the parent back before its children.
     if (!replaying() && item.firstChildRecord >= 0)
         m_recorder.moveTopRecordTo(item.firstChildRecord);

@@ -86,7 +86,7 @@ public:
     void itemCreated(const NewItem& item);
     // A delete took the item: recorded, with the file flags of the delete of `deletedIx` (a
     // replay answers for that one item only).
-    void itemDeleted(const DeletedItem& item, int deletedIx, int flags);
+    void itemDeleted(const DeletedItem& item, int deletedIx, int flags, const std::string& kept);
     int editRecordCount() const { return m_recorder.top(); }
     // The tree was cleared or reloaded: no node held here is valid any more.
     void treeReset();
@@ -208,6 +208,7 @@ private:
     // undo_redo.cpp
     void replayMove(const EdRecPtr& rec);
     void replayChange(const EdRecPtr& rec);
+    bool replayFileMove(const TEdRec& rec, TreeNode* node);
     // undo_groups.cpp
     void replayNewGroup(const EdRecPtr& rec);
     void replayDelGroup(const EdRecPtr& rec);

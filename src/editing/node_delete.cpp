@@ -43,6 +43,7 @@ bool ItemEditor::node_delete(TreeNode* node) {
     bool hasLinks = false;
     const int origins = ix_ixsx2originCount(m_store, ix, hasLinks);
     int flags = 0;
+    std::string kept;
     if (std::abs(row->tx) == txFile && origins == 1 && !hasLinks && fileExists(node->text())) {
         Answer answer = m_ui.ask(
             "Also delete the file?\r\rItem is last file reference. The file\rwill be \"deleted "
@@ -54,7 +55,7 @@ bool ItemEditor::node_delete(TreeNode* node) {
             m_ui.message("The file cannot be kept for undo yet, so it stays where it is:\r" +
                          node->text());
         } else if (answer == Answer::Yes) {
-            if (!m_hooks.moveToDeletedFiles(node->text())) {
+            if (!m_hooks.moveToDeletedFiles(node->text(), kept)) {
                 sound(Sound::Warning);
                 return false;
             }
@@ -73,9 +74,11 @@ bool ItemEditor::node_delete(TreeNode* node) {
         EditStep step(*this);
         if (step.failed()) return false;
         const int before = m_recorder.top();
-        RecordedDelete deletes(*this, m_hooks.itemDeletes(), ix, flags);
+        RecordedDelete deletes(*this, m_hooks.itemDeletes(), ix, flags, kept);
         const bool deleted = m_store.ix_delete(ix, true, deletes);
         if (!deleted) step.fail();
+        // The item stays: so does its file.
+        if (!deleted && !kept.empty()) m_hooks.restoreFromDeletedFiles(node->text(), kept);
         if (deleted) {
             removeNode(node);
             m_hooks.deleteNotedReportEntries();

@@ -21,7 +21,7 @@ int RecordedDelete::editRecordCount() {
 }
 
 void RecordedDelete::itemDeleted(const DeletedItem& item) {
-    m_editor.itemDeleted(item, m_ix, m_flags);
+    m_editor.itemDeleted(item, m_ix, m_flags, m_kept);
 }
 
 }  // namespace quib

@@ -14,8 +14,10 @@ class ItemEditor;
 class RecordedDelete : public DeleteObserver {
 public:
     // `owner` may be null (nobody above the editor); `ix` is the item asked for.
-    RecordedDelete(ItemEditor& editor, DeleteObserver* owner, int ix, int flags)
-        : m_editor(editor), m_owner(owner), m_ix(ix), m_flags(flags) {}
+    // `kept`: where the item's file was put away (recorded with the item), empty for none.
+    RecordedDelete(ItemEditor& editor, DeleteObserver* owner, int ix, int flags,
+                   std::string kept = {})
+        : m_editor(editor), m_owner(owner), m_ix(ix), m_flags(flags), m_kept(std::move(kept)) {}
 
     std::optional<TakenNode> takeNode(int ix) override;
     void accountNameDeleted(const std::string& text) override;
@@ -28,6 +30,7 @@ private:
     DeleteObserver* m_owner;
     int m_ix;
     int m_flags;
+    std::string m_kept;
 };
 
 }  // namespace quib

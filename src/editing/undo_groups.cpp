@@ -57,6 +57,7 @@ bool ItemEditor::deleteRecorded(const TEdRec& rec, bool show) {
     TreeNode* node = loadedNode(rec.ix);
     if (node && show) m_loader.node_setSelectedPos(node, true, false);
     const std::string path = m_types.tx_cutTxChars(rec.text, true);
+    std::string kept = undo ? std::string() : rec.kept;
     if ((rec.flags & edFileCopied) &&
         m_ui.ask("Delete this copy of a file?\r\r" + path, "Undo a file copy", Buttons::YesNo,
                  Answer::No) == Answer::Yes)
@@ -66,11 +67,13 @@ bool ItemEditor::deleteRecorded(const TEdRec& rec, bool show) {
                      "\"deleted temporary\" (see targetBox local menu).",
                      "Delete File?", Buttons::YesNoCancel, Answer::Cancel) != Answer::Yes)
             return false;
-        if (!m_hooks.moveToDeletedFiles(path)) return false;
+        // A redo keeps the file where the first delete did: the undo step names that place.
+        if (!m_hooks.moveToDeletedFiles(path, kept)) return false;
     }
-    if (undo && (rec.flags & edFileMovedIn) && !m_hooks.moveToDeletedFiles(path)) return false;
+    if (undo && (rec.flags & edFileMovedIn) && !m_hooks.moveToDeletedFiles(path, kept))
+        return false;
     const int flags = undo ? rec.flags & (edFileCopied | edFileMovedIn) : 0;
-    RecordedDelete deletes(*this, m_hooks.itemDeletes(), rec.ix, flags);
+    RecordedDelete deletes(*this, m_hooks.itemDeletes(), rec.ix, flags, kept);
     const bool deleted = m_store.ix_delete(rec.ix, true, deletes);
     if (!deleted) return failStep();
     if (node) removeNode(node);
@@ -144,8 +147,12 @@ TreeNode* ItemEditor::recreateRecorded(const TEdRec& rec, bool show) {
                                "re-create a file copy", Buttons::YesNo, Answer::Yes) == Answer::Yes)
             m_shell.copyFile(source->text(), path, false);
     }
-    if ((rec.flags & edFileDeleted) || (redo && (rec.flags & edFileMovedIn)))
-        m_hooks.restoreFromDeletedFiles(path);
+    // Nothing comes back when the file its step put away cannot: the step stays to undo.
+    if (((rec.flags & edFileDeleted) || (redo && (rec.flags & edFileMovedIn))) &&
+        !m_hooks.restoreFromDeletedFiles(path, rec.kept)) {
+        m_store.setIxRecycle(0);
+        return nullptr;
+    }
 
     m_state.recordingOn = false;
     TreeNode* node = m_tree.insertNode(parent, row, blank ? " " : rec.text, 0);
@@ -165,7 +172,7 @@ TreeNode* ItemEditor::recreateRecorded(const TEdRec& rec, bool show) {
         m_recorder.Add(nullptr);
     else
         m_recorder.Add(makeEdRec(edNew, node->data(), parent->data(), pre ? pre->data() : 0,
-                                 typedText(node), rec.flags));
+                                 typedText(node), rec.flags, rec.kept));
     return node;
 }
 

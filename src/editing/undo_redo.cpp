@@ -124,24 +124,49 @@ void ItemEditor::replayChange(const EdRecPtr& rec) {
     m_state.replayRename = bits & edChangeRename;
     m_state.replayFileMoved = bits & edChangeFileMoved;
     m_state.changeReplay = true;
-    if (m_state.replayFileMoved) {
-        // A page item's anchor goes along with the text, not with the file.
-        const std::string from = withoutAnchor(node->text());
-        const std::string to = withoutAnchor(m_types.tx_cutTxChars(rec->text, true));
-        if (m_shell.moveFile(from, to)) {
-            m_stepRenames.emplace_back(from, to);
-        } else {
-            m_ui.message("fileMove fail");
-            m_state.replayFileMoved = false;
-        }
+    if (m_state.replayFileMoved && !replayFileMove(*rec, node)) {
+        m_state.clearReplayFlags();
+        return;
     }
+    m_state.fileOpKept = m_state.replayFileMoved ? rec->kept : std::string();
     commitText(node, rec->text);
+    m_state.fileOpKept.clear();
     m_state.clearReplayFlags();
     if (m_stepFailed) return;
     sound(Sound::Edit);
     m_hooks.moneyTotalsRefresh(rec->ix);
     m_hooks.contentListRefresh();
     m_hooks.historyEdited(node);
+}
+
+// Moves the file of a replayed file move. A move that replaced a file kept that file: undo
+// puts it back at the target once the moved file is out of the way, redo puts it away again
+// (into the same place) first. False when the step cannot be done; then no file has moved.
+bool ItemEditor::replayFileMove(const TEdRec& rec, TreeNode* node) {
+    // A page item's anchor goes along with the text, not with the file.
+    const std::string from = withoutAnchor(node->text());
+    const std::string to = withoutAnchor(m_types.tx_cutTxChars(rec.text, true));
+    const bool replaced = !rec.kept.empty();
+    const bool undo = m_recorder.replay() == Replay::Undo;
+    std::string kept = rec.kept;
+    if (replaced && !undo && !m_hooks.moveToDeletedFiles(to, kept)) return false;
+    if (!m_shell.moveFile(from, to)) {
+        if (replaced && !undo) m_hooks.restoreFromDeletedFiles(to, kept);
+        if (replaced) {
+            m_ui.message("fileMove fail\r" + from + "\rmove to\r" + to);
+            return false;
+        }
+        m_ui.message("fileMove fail");
+        m_state.replayFileMoved = false;
+        return true;
+    }
+    if (replaced && undo && !m_hooks.restoreFromDeletedFiles(from, kept)) {
+        // The replaced file cannot come back: the moved one returns to where it was.
+        m_shell.moveFile(to, from);
+        return false;
+    }
+    m_stepRenames.emplace_back(from, to);
+    return true;
 }
 
 }  // namespace quib

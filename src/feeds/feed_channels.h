@@ -76,6 +76,7 @@ struct FeedRunReport {
     bool checkFailed = false;  // a check ended the run before anything was fetched
     int fetched = 0;           // downloads that worked
     bool newChannel = false;
+    bool notSaved = false;  // the new entries could not be written: the store is as before
 };
 
 // One file per command defines its methods: feed_update.cpp (updateChannels, probe,
@@ -135,8 +136,14 @@ private:
     std::string downloadText(const std::string& path);
     std::string sharedFeedFolder(bool create);
     std::string previousFile(TreeNode* channel, TreeNode* after);
+    // Files the summary and every channel's block as one store transaction and one undo
+    // step: all of it, or (with a message, the downloads removed) none.
     bool insert(TreeNode* item, std::vector<Record*>& done,
-                const std::vector<std::string>& collected, const std::vector<std::string>& summary);
+                const std::vector<std::string>& collected, const std::vector<std::string>& summary,
+                FeedRunReport& report);
+    bool pasteUpdate(TreeNode* item, std::vector<Record*>& done,
+                     const std::vector<std::string>& collected,
+                     const std::vector<std::string>& summary, TreeNode*& summaryNode);
     // Pastes through the paste routine without the "Clear Link Parameter?" question.
     bool pasteQuietly(const std::vector<std::string>& lines, TreeNode* at, bool inside);
     void stop(TreeNode* node, const std::string& text);

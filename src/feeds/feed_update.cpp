@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "editing/edit_step.h"
 #include "feeds/feed_channels.h"
 #include "feeds/feed_files.h"
 #include "model/type_ids.h"
@@ -148,7 +149,7 @@ bool FeedChannels::updateChannels(TreeNode* item, FeedRunReport* report) {
         ui.message("There is nothing to do - no new feed item");
         return true;
     }
-    return insert(item, done, collected, summary);
+    return insert(item, done, collected, summary, run);
 }
 
 bool FeedChannels::probe(std::vector<Record>& records, FeedRunReport* report) {
@@ -201,7 +202,42 @@ bool FeedChannels::download(std::vector<Record*>& offered, const std::string& sh
 
 bool FeedChannels::insert(TreeNode* item, std::vector<Record*>& done,
                           const std::vector<std::string>& collected,
-                          const std::vector<std::string>& summary) {
+                          const std::vector<std::string>& summary, FeedRunReport& report) {
+    ItemEditor& editor = m_parts.editor;
+    const int first = editor.recorder().top();
+    TreeNode* summaryNode = nullptr;
+    bool ok = false;
+    {
+        EditStep step(editor);
+        if (!step.failed()) {
+            ok = pasteUpdate(item, done, collected, summary, summaryNode);
+            if (ok)
+                editor.recorder().joinNewRecords(first);
+            else
+                step.fail();
+        }
+        // A failed step rolls the store back and reloads the tree: no node is held below.
+        ok = step.finish() && ok;
+    }
+    if (!ok) {
+        report.notSaved = true;
+        for (Record* record : done) removeFeedFile(record->path);
+        m_parts.ui.message(
+            "The feed update could not be saved to the store; nothing of it was "
+            "kept and its downloads were removed.");
+        return false;
+    }
+    if (summaryNode) {
+        m_parts.tree.select(summaryNode);
+        m_parts.loader.node_loadChildren(summaryNode);
+        m_parts.tree.setExpanded(summaryNode, true);
+    }
+    return true;
+}
+
+bool FeedChannels::pasteUpdate(TreeNode* item, std::vector<Record*>& done,
+                               const std::vector<std::string>& collected,
+                               const std::vector<std::string>& summary, TreeNode*& summaryNode) {
     std::vector<std::string> lines;
     lines.push_back(".+" + dateStamp(m_parts.now(), true, false, true) + "  -  NEW RSS updates");
     lines.insert(lines.end(), summary.begin(), summary.end());
@@ -218,7 +254,6 @@ bool FeedChannels::insert(TreeNode* item, std::vector<Record*>& done,
     const bool blankAfter = at && at->type() == txFeedOrange;
     if (blankAfter) lines.push_back("");
     bool ok = at && pasteQuietly(lines, at, false);
-    TreeNode* summaryNode = nullptr;
     if (ok) {
         summaryNode = at->previousSibling();
         if (blankAfter && summaryNode) summaryNode = summaryNode->previousSibling();
@@ -237,11 +272,6 @@ bool FeedChannels::insert(TreeNode* item, std::vector<Record*>& done,
             target = n > 0 ? record->channel->child(n - 1) : nullptr;
         }
         ok = target && pasteQuietly(block, target, false);
-    }
-    if (summaryNode) {
-        m_parts.tree.select(summaryNode);
-        m_parts.loader.node_loadChildren(summaryNode);
-        m_parts.tree.setExpanded(summaryNode, true);
     }
     return ok;
 }

@@ -48,8 +48,13 @@ public:
     virtual bool mayRenameFile(const std::string& /*path*/) { return true; }
     virtual bool keepsDeletedFiles() { return false; }
     // Moves the file into the deleted-files folder / back out of it; false when it failed.
-    virtual bool moveToDeletedFiles(const std::string& /*path*/) { return false; }
-    virtual bool restoreFromDeletedFiles(const std::string& /*path*/) { return false; }
+    // `kept` names the place of that one file: set by a move in when empty, reused by a redo.
+    virtual bool moveToDeletedFiles(const std::string& /*path*/, std::string& /*kept*/) {
+        return false;
+    }
+    virtual bool restoreFromDeletedFiles(const std::string& /*path*/, const std::string& /*kept*/) {
+        return false;
+    }
 };
 
 }  // namespace quib

@@ -140,12 +140,12 @@ bool StoreSession::keepsDeletedFiles() {
     return m_keeper->keepsDeletedFiles();
 }
 
-bool StoreSession::moveToDeletedFiles(const std::string& path) {
-    return m_keeper->moveToDeletedFiles(path);
+bool StoreSession::moveToDeletedFiles(const std::string& path, std::string& kept) {
+    return m_keeper->moveToDeletedFiles(path, kept);
 }
 
-bool StoreSession::restoreFromDeletedFiles(const std::string& path) {
-    return m_keeper->restoreFromDeletedFiles(path);
+bool StoreSession::restoreFromDeletedFiles(const std::string& path, const std::string& kept) {
+    return m_keeper->restoreFromDeletedFiles(path, kept);
 }
 
 // --- the pending clone

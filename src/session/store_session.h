@@ -193,8 +193,8 @@ private:
     void historyEdited(TreeNode* node) override;
     bool mayRenameFile(const std::string& path) override;
     bool keepsDeletedFiles() override;
-    bool moveToDeletedFiles(const std::string& path) override;
-    bool restoreFromDeletedFiles(const std::string& path) override;
+    bool moveToDeletedFiles(const std::string& path, std::string& kept) override;
+    bool restoreFromDeletedFiles(const std::string& path, const std::string& kept) override;
     TreeNode* pendingClone() override;
     void pendingCloneEdited() override;
     void moneyTotalsRefresh(int ix) override;

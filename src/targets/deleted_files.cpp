@@ -1,6 +1,9 @@
 #include "targets/deleted_files.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -81,48 +84,73 @@ std::vector<std::string> DeletedFiles::deletionFolders() const {
     return names;
 }
 
-bool DeletedFiles::virtualDelete(const std::string& path) {
-    if (!file_mayChange(path, "delete", m_ui)) return false;
-    if (!canKeep()) return false;
+// Claims a new deletion folder: mkdir fails on a name another window took in the meantime.
+std::string DeletedFiles::claimFolder(const std::string& token) {
+    std::error_code ec;
+    fs::create_directories(toOsPath(folder()), ec);
+    if (!token.empty())
+        return ::mkdir(toOsPath(folder() + "/" + token).c_str(), 0700) == 0 ? token : "";
     const std::string stamp = dateStamp(m_clock.now(), true, true, false);
     std::string name = stamp;
-    for (int n = 2; pathKind(folder() + "/" + name) != PathKind::Missing; ++n)
+    for (int n = 2; n < 10000; ++n) {
+        if (::mkdir(toOsPath(folder() + "/" + name).c_str(), 0700) == 0) return name;
+        if (errno != EEXIST) return {};
         name = stamp + "_" + std::to_string(n);
+    }
+    return {};
+}
+
+bool DeletedFiles::virtualDelete(const std::string& path, std::string& token) {
+    if (!file_mayChange(path, "delete", m_ui)) return false;
+    if (!canKeep()) return false;
+    const std::string name = claimFolder(token);
+    if (name.empty()) {
+        m_ui.message("The file cannot be kept for undo: no new folder could be made in\r" +
+                     folder());
+        return false;
+    }
     const std::string target = folder() + "/" + name;
-    std::error_code ec;
-    fs::create_directories(toOsPath(target), ec);
-    if (ec || pathKind(target) != PathKind::Folder) return false;
-    if (!m_shell.moveFile(path, target + "/" + fileNamePart(path))) {
+    if (!writeFileAtomically(target + "/source_info__" + name + ".txt", path + "\n") ||
+        !m_shell.moveFile(path, target + "/" + fileNamePart(path))) {
         removeFolderTree(target);
         return false;
     }
-    writeFileAtomically(target + "/source_info__" + name + ".txt", path + "\n");
+    token = name;
     return true;
 }
 
-bool DeletedFiles::undelete(const std::string& path) {
-    if (!canKeep()) return false;
+bool DeletedFiles::undelete(const std::string& path, const std::string& token) {
+    if (token.empty() || token.find('/') != std::string::npos || token == "." || token == "..") {
+        m_ui.message(
+            "The file cannot be brought back: this step did not record where it was "
+            "kept.\r" +
+            path);
+        return false;
+    }
+    const std::string kept = folder() + "/" + token;
+    const std::string source = kept + "/" + fileNamePart(path);
+    if (pathKind(kept) != PathKind::Folder || pathKind(source) == PathKind::Missing) {
+        m_ui.message("The file cannot be brought back: the copy kept for undo is gone.\r" + source);
+        return false;
+    }
+    std::string recorded;
+    if (!readWholeFile(kept + "/source_info__" + token + ".txt", recorded) ||
+        recorded != path + "\n") {
+        m_ui.message(
+            "The file cannot be brought back: the kept copy belongs to another "
+            "path.\r" +
+            source);
+        return false;
+    }
     if (pathKind(path) != PathKind::Missing) {
         m_ui.message("cancel undelete - irregular file exists\r" + path);
-        return false;
-    }
-    const std::vector<std::string> folders =
-        exists() ? deletionFolders() : std::vector<std::string>{};
-    if (folders.empty()) {
-        m_ui.message("cancel undelete - no directories found in\r" + folder());
-        return false;
-    }
-    const std::string newest = folder() + "/" + folders.back();
-    const std::string source = newest + "/" + fileNamePart(path);
-    if (pathKind(source) == PathKind::Missing) {
-        m_ui.message("irregular undelete - file not found\r" + source);
         return false;
     }
     if (!m_shell.moveFile(source, path) || pathKind(path) == PathKind::Missing) {
         m_ui.message("irregular undelete - file move fail\r" + source + "\rmove to\r" + path);
         return false;
     }
-    m_shell.removeFolder(newest);
+    m_shell.removeFolder(kept);
     if (folderIsEmpty(folder())) {
         std::error_code ec;
         fs::remove(toOsPath(folder()), ec);

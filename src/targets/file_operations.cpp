@@ -168,7 +168,8 @@ FileOperations::Outcome FileOperations::moveTo(TreeNode* node, const std::string
     if (replace != Outcome::Done) return replace;
     // The file being replaced stays restorable in the deleted-files folder.
     const bool replaced = isFileOrLink(t);
-    if (replaced && !m_parts.deleted.virtualDelete(t)) {
+    std::string kept;
+    if (replaced && !m_parts.deleted.virtualDelete(t, kept)) {
         fail("ERROR: MOVE failed");
         return Outcome::Failed;
     }
@@ -176,16 +177,16 @@ FileOperations::Outcome FileOperations::moveTo(TreeNode* node, const std::string
     const bool moved = m_shell.moveFile(p, t);
     m_ui.setBusy(false);
     if (!moved) {
-        if (replaced) m_parts.deleted.undelete(t);
+        if (replaced) m_parts.deleted.undelete(t, kept);
         fail("ERROR: MOVE failed");
         return Outcome::Failed;
     }
     m_parts.host.fileLeaving(p);
     const std::string anchor = node->text().substr(p.size());
-    if (!commitPath(node, t + anchor, true)) {
+    if (!commitPath(node, t + anchor, true, kept)) {
         // The item could not follow: the file goes back to where the item says it is.
         m_shell.moveFile(t, p);
-        if (replaced) m_parts.deleted.undelete(t);
+        if (replaced) m_parts.deleted.undelete(t, kept);
         fail("ERROR: MOVE failed");
         return Outcome::Failed;
     }
@@ -266,12 +267,16 @@ FileOperations::Outcome FileOperations::missingFile(TreeNode* node, FileMode mod
     return Outcome::Done;
 }
 
-bool FileOperations::commitPath(TreeNode* node, const std::string& path, bool fileMoved) {
+bool FileOperations::commitPath(TreeNode* node, const std::string& path, bool fileMoved,
+                                const std::string& kept) {
     std::string typed = std::string(node->isLink() ? "\xB0" : "") + "# " + path;
     EditState& state = m_parts.editor.state();
     state.fileOpEdit = fileMoved;
+    // The undo step names the replaced file's place: its undo brings back that one.
+    state.fileOpKept = kept;
     const EditOutcome outcome = m_parts.editor.node_Edited(node, typed);
     state.fileOpEdit = false;
+    state.fileOpKept.clear();
     return outcome == EditOutcome::Committed;
 }
 

@@ -116,7 +116,9 @@ private:
     Outcome linkTo(const std::string& p, const std::string& t, const std::string& folder);
     // Asks before a file at `t` is replaced; a run without questions skips it instead.
     Outcome replaceCheck(const std::string& t);
-    bool commitPath(TreeNode* node, const std::string& path, bool fileMoved);
+    // `kept`: where the file the move replaced was put away, recorded with the step.
+    bool commitPath(TreeNode* node, const std::string& path, bool fileMoved,
+                    const std::string& kept = {});
     bool insertCopyItem(TreeNode* before, const std::string& path);
     TreeNode* nextFileItem(TreeNode* node);
     std::string targetWithDelimiter();

@@ -103,6 +103,24 @@ TEST_F(BackupCliTest, a_source_on_the_backup_volume_and_bad_arguments_are_refuse
     EXPECT_NE(readFile(dir.file("err.txt")).find("usage: quib-cli backup"), std::string::npos);
 }
 
+// The copy must not write through a link in the backup tree: the run stops, says where, and
+// exits 1.
+TEST_F(BackupCliTest, a_link_in_the_backup_tree_stops_the_run_with_exit_code_one) {
+    const std::string elsewhere = dir.file("elsewhere");
+    put(elsewhere + "/a.txt", "outside", 1600000000);
+    const std::string twin = other.path() + source;
+    fs::create_directories(fs::path(twin).parent_path());
+    fs::create_symlink(elsewhere, twin);
+    EXPECT_EQ(run(source + " " + other.path() + " --yes --clean"), 1);
+    EXPECT_EQ(readFile(elsewhere + "/a.txt"), "outside");
+    EXPECT_FALSE(fs::exists(elsewhere + "/sub"));
+    EXPECT_NE(readFile(dir.file("err.txt"))
+                  .find("a link or file stands where a folder is expected, nothing was written "
+                        "through it:  " +
+                        twin),
+              std::string::npos);
+}
+
 }  // namespace
 
 }  // namespace quib::test

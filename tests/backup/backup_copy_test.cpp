@@ -381,6 +381,73 @@ TEST_F(BackupTest, links_are_copied_as_links_and_pipes_are_skipped_and_listed) {
     EXPECT_EQ(std::vector<std::string>(r.end() - 2, r.end()), tail);
 }
 
+// A link inside the backup tree where a folder is expected stops the run with its name;
+// nothing outside the root is written or moved, whether it leads to the twin itself, below
+// it, or to the folder unused files move out to.
+TEST_F(BackupTest, a_link_inside_the_backup_tree_stops_the_run_and_nothing_outside_is_touched) {
+    const std::string elsewhere = dir.file("elsewhere");
+    struct Case {
+        std::string name;
+        std::string linkAt;       // below the root
+        std::string outsideFile;  // below `elsewhere`, an older "a.txt" or an unused file
+        bool breaksInScan;
+    };
+    const std::string twin = (root + source).substr(root.size() + 1);
+    const std::string parent = twin.substr(0, twin.find_last_of('/'));
+    const std::vector<Case> cases = {
+        {"the twin's parent", parent, "X/a.txt", true},
+        {"a folder below the twin", twin + "/sub", "a.txt", false},
+        {"the move-out tree", "_0~", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(root);
+        fs::remove_all(source);
+        fs::remove_all(elsewhere);
+        fs::create_directories(root);
+        fs::create_directories(elsewhere);
+        put(sourceOf("a.txt"), "new", 1700000100);
+        put(sourceOf("sub/a.txt"), "new", 1700000100);
+        if (c.name == "the move-out tree") {
+            // The backup is complete but for one file the source no longer has.
+            put(backupOf("a.txt"), "new", 1700000100);
+            put(backupOf("sub/a.txt"), "new", 1700000100);
+            put(backupOf("gone.txt"), "unused", 1700000000);
+        } else {
+            put(elsewhere + "/" + c.outsideFile, "outside\n", 1700000000);
+            put(elsewhere + "/" + c.outsideFile + ".unused", "unused\n", 1700000000);
+        }
+        fs::create_directories(fs::path(root + "/" + c.linkAt).parent_path());
+        fs::create_symlink(elsewhere, root + "/" + c.linkAt);
+
+        TBackupCopy engine(ui, volumes, now);
+        ASSERT_TRUE(engine.setTargetDrive(root));
+        const bool scanned = engine.setSourceDIR(source, true);
+        EXPECT_EQ(scanned, !c.breaksInScan);
+        if (scanned) {
+            // The move out is asked for once the copying is done.
+            if (c.outsideFile.empty()) ui.answerNext(Answer::Ok);
+            EXPECT_FALSE(engine.runCopy());
+        }
+        EXPECT_EQ(engine.message(),
+                  "BREAK by user or error\r\ra link or file stands where a "
+                  "folder is expected, nothing was written through it:  " +
+                      root + "/" + c.linkAt);
+        EXPECT_EQ(engine.style(), BackupStyle::Error);
+        if (!c.outsideFile.empty()) {
+            EXPECT_EQ(readFile(elsewhere + "/" + c.outsideFile), "outside\n");
+            EXPECT_EQ(readFile(elsewhere + "/" + c.outsideFile + ".unused"), "unused\n");
+        } else {
+            EXPECT_EQ(readFile(backupOf("gone.txt")), "unused");
+        }
+        EXPECT_EQ(fs::symlink_status(root + "/" + c.linkAt).type(), fs::file_type::symlink);
+        size_t outside = 0;
+        for ([[maybe_unused]] const auto& e : fs::recursive_directory_iterator(elsewhere))
+            ++outside;
+        EXPECT_EQ(outside, c.outsideFile.empty() ? 0u : c.outsideFile == "a.txt" ? 2u : 3u);
+    }
+}
+
 TEST_F(BackupTest, the_phases_are_shown_under_one_caption_and_stop_at_the_first_refusal) {
     put(sourceOf("a.txt"), "alpha", 1700000000);
     ui.answerNext(Answer::Ok);

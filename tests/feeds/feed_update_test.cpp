@@ -112,19 +112,50 @@ TEST_F(FeedUpdateTest, later_updates_add_only_new_entries_and_keep_every_older_f
     EXPECT_NE(newest->child(2)->text().find("Fourth news"), std::string::npos);
 }
 
-TEST_F(FeedUpdateTest, an_update_is_taken_back_by_undo_step_by_step) {
+// The summary and every channel's block are one step: one undo takes all of it back.
+TEST_F(FeedUpdateTest, an_update_is_taken_back_by_one_undo) {
     const std::string address = serve("news.xml", rss("News", kThree), -3600);
     openChannel(address);
     const std::string before = dump();
+    const StoreImage stored = image();
     ASSERT_TRUE(updateYes(2));
     ASSERT_NE(dump(), before);
-    // One step per paste: the channel's block, then the summary.
-    for (int i = 0; i < 2; ++i) {
-        ui.answerNext(Answer::Ok);  // "Delete the item:"
-        ui.answerNext(Answer::Ok);  // "All sub-items will also be deletet<!>"
-        editor().undo();
-    }
+    ui.answerNext(Answer::Ok);  // "Delete the item:"
+    ui.answerNext(Answer::Ok);  // "All sub-items will also be deletet<!>"
+    editor().undo();
     EXPECT_EQ(dump(), before);
+    EXPECT_EQ(image(), stored);
+    EXPECT_EQ(recorder().top(), 0);
+}
+
+// The store refuses a row in the middle of a channel's block (as a full disk does): nothing of
+// the update stays, not the summary nor its link to a download item never made, and the run
+// says so.
+TEST_F(FeedUpdateTest, a_store_write_failing_midway_leaves_the_store_as_before) {
+    const std::string address = serve("news.xml", rss("News", kThree), -3600);
+    openChannel(address);
+    const std::string before = dump();
+    const StoreImage stored = image();
+    execRaw(
+        "CREATE TABLE added (n INTEGER); INSERT INTO added VALUES (0);"
+        "CREATE TRIGGER counted AFTER INSERT ON itemsTab BEGIN UPDATE added SET n = n + 1; END;"
+        "CREATE TRIGGER refuse BEFORE INSERT ON itemsTab WHEN (SELECT n FROM added) >= 4 "
+        "BEGIN SELECT RAISE(ABORT, 'full'); END;");
+    FeedRunReport report;
+    ui.answerNext(Answer::Yes);
+    ui.answerNext(Answer::Yes);
+    select(channel());
+    EXPECT_FALSE(feeds().update(channel(), &report));
+    EXPECT_TRUE(report.notSaved);
+    EXPECT_EQ(dump(), before);
+    EXPECT_EQ(image(), stored);
+    EXPECT_EQ(recorder().top(), 0);
+    EXPECT_TRUE(feedFiles().empty());
+    const std::vector<std::string> messages = ui.messages();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back(),
+              "The feed update could not be saved to the store; nothing of it was kept and its "
+              "downloads were removed.");
 }
 
 TEST_F(FeedUpdateTest, a_newest_download_without_stamp_is_always_offered) {

@@ -1,5 +1,6 @@
 // quib-cli feeds: a channel of a store updated without a window, against the local server.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <chrono>
 #include <cstdio>
@@ -81,6 +82,36 @@ TEST_F(FeedsCli, fails_when_nothing_could_be_fetched_or_the_store_is_held) {
     ASSERT_TRUE(hold.held());
     EXPECT_EQ(cli("feeds '" + store + "' " + ix + " --yes").exitCode, 1);
     EXPECT_EQ(cli("feeds '" + store + "' 0").exitCode, 1);
+}
+
+// A store that refuses rows after the first four (as a full disk does) keeps nothing of the
+// update, and the run says so with exit code 1 instead of counting the entries as new.
+TEST_F(FeedsCli, a_store_that_cannot_take_the_entries_fails_the_run_and_stays_as_before) {
+    serve("full.xml", kFeed, -3600);
+    const std::string ix = storeWithChannel("full.xml");
+    ASSERT_FALSE(ix.empty());
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(store.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "CREATE TABLE added (n INTEGER); INSERT INTO added VALUES (0);"
+                           "CREATE TRIGGER counted AFTER INSERT ON itemsTab BEGIN "
+                           "UPDATE added SET n = n + 1; END;"
+                           "CREATE TRIGGER refuse BEFORE INSERT ON itemsTab WHEN "
+                           "(SELECT n FROM added) >= 4 BEGIN SELECT RAISE(ABORT, 'full'); END;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    const auto asText = [this](const std::string& name) {
+        EXPECT_EQ(cli("db2txt '" + store + "' '" + home.file(name) + "'").exitCode, 0);
+        return readFile(home.file(name));
+    };
+    const std::string before = asText("before.txt");
+    const CliRun failed = cli("feeds '" + store + "' " + ix + " --yes");
+    EXPECT_EQ(failed.exitCode, 1);
+    EXPECT_EQ(failed.out, "Test channel\tfailed: 2 new entries not saved\n");
+    EXPECT_NE(failed.err.find("The feed update could not be saved to the store"), std::string::npos)
+        << failed.err;
+    EXPECT_EQ(asText("after.txt"), before);
 }
 
 }  // namespace

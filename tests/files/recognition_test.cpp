@@ -293,6 +293,44 @@ std::string pdfWith(const std::string& info, size_t padding = 0) {
            " >>\nendobj\n%%EOF\n";
 }
 
+// A document whose Info strings are cipher bytes, its trailer naming the encryption (or not),
+// `padding` bytes of content between them.
+std::string pdfWithTrailer(const std::string& trailer, size_t padding) {
+    const std::string cipher("\x8a\x01\xf3(\\)\x9c\x00\x7f\xe2\x11", 14);
+    return "%PDF-1.6\n1 0 obj\n<< /Title (" + cipher + ") /Author (" + cipher +
+           ") /ModDate (D:2021) >>\nendobj\n" + std::string(padding, '%') +
+           "\n2 0 obj\n<< /Filter /Standard /V 2 /R 3 /O <00> /U <00> /P -4 >>\nendobj\n"
+           "trailer\n<< /Size 3 /Info 1 0 R " +
+           trailer + ">>\nstartxref\n0\n%%EOF\n";
+}
+
+// Encrypted strings are no title: the file's name stands in, marked, wherever the trailer is.
+TEST(PdfRecognition, an_encrypted_document_shows_its_name_instead_of_cipher_bytes) {
+    TempDir dir;
+    const struct {
+        std::string trailer;
+        size_t padding;
+        std::string text;
+    } cases[] = {
+        {"/Encrypt 2 0 R /ID [<01><01>] ", 0, "[encrypted file:] - doc (pdf)"},
+        {"/Encrypt 2 0 R ", 200 << 10, "[encrypted file:] - doc (pdf)"},
+        {"/ID [<01><01>] ", 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.trailer);
+        const std::string bytes = pdfWithTrailer(c.trailer, c.padding);
+        writeFile(dir.file("doc.pdf"), bytes);
+        const std::string fromFile = pdf_itemText(dir.file("doc.pdf"));
+        EXPECT_EQ(pdfTextFromData(bytes, dir.file("doc.pdf")), fromFile);
+        if (!c.text.empty()) {
+            EXPECT_EQ(fromFile, c.text);
+        } else {
+            // Without /Encrypt the strings are read as they stand.
+            EXPECT_NE(fromFile.find("   /// "), std::string::npos) << fromFile;
+        }
+    }
+}
+
 TEST(PdfRecognition, title_and_author) {
     TempDir dir;
     const struct {

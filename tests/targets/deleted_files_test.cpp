@@ -84,6 +84,77 @@ TEST_F(DeletedFilesTest, a_protected_file_stops_the_deletion_of_its_item) {
     EXPECT_EQ(root()->child(0)->text(), path);
 }
 
+// Another window of the user keeps its deleted files in the same "quIb_del": the undo of
+// each store brings back the file its own step put away, whichever was kept last.
+TEST_F(DeletedFilesTest,
+       undo_takes_back_its_own_file_when_another_window_deleted_one_of_the_same_name) {
+    const std::string mine = file("a/x.txt", "mine"), theirs = file("b/x.txt", "theirs");
+    openItems({mine});
+    ASSERT_TRUE(deleteWithFile(mine));
+    DeletedFiles other(ui, shell(), clock(), home.file("Documents/quIb - db-files"));
+    std::string theirToken;
+    ASSERT_TRUE(other.virtualDelete(theirs, theirToken));
+
+    editor().undo();
+    EXPECT_EQ(readFile(mine), "mine");
+    EXPECT_FALSE(exists(theirs));
+    ASSERT_TRUE(other.undelete(theirs, theirToken));
+    EXPECT_EQ(readFile(theirs), "theirs");
+    EXPECT_FALSE(exists(deletedFolder()));
+}
+
+TEST_F(DeletedFilesTest, redo_keeps_the_file_in_the_same_place_so_a_second_undo_finds_it) {
+    const std::string path = file("docs/a.txt", "alpha");
+    openItems({path});
+    ASSERT_TRUE(deleteWithFile(path));
+    editor().undo();
+    ui.answerNext(Answer::Ok);
+    ui.answerNext(Answer::Yes);
+    editor().redo();
+    EXPECT_FALSE(exists(path));
+    EXPECT_EQ(readFile(deletedFolder() + "/" + kStamp + "/a.txt"), "alpha");
+    editor().undo();
+    EXPECT_EQ(readFile(path), "alpha");
+}
+
+// A kept file that is gone or belongs to another path is reported; nothing else moves.
+TEST_F(DeletedFilesTest, a_kept_file_that_is_gone_is_reported_and_nothing_else_is_touched) {
+    struct Case {
+        std::string name;
+        bool removeKept;  // else the source record names another path
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"gone", true, "The file cannot be brought back: the copy kept for undo is gone.\r"},
+        {"other path", false,
+         "The file cannot be brought back: the kept copy belongs to another path.\r"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = file("docs/a.txt", "alpha"), bystander = file("c/a.txt", "b");
+        openItems({path});
+        ASSERT_TRUE(deleteWithFile(path));
+        // Another deletion of the same name, kept after this one: the old undo took it.
+        DeletedFiles other(ui, shell(), clock(), home.file("Documents/quIb - db-files"));
+        std::string token;
+        ASSERT_TRUE(other.virtualDelete(bystander, token));
+        const std::string kept = deletedFolder() + "/" + kStamp;
+        if (c.removeKept)
+            std::filesystem::remove(kept + "/a.txt");
+        else
+            writeFile(kept + "/source_info__" + kStamp + ".txt", "/somewhere/else/a.txt\n");
+        ui.clear();
+        editor().undo();
+        EXPECT_EQ(ui.messages(), std::vector<std::string>{c.message + kept + "/a.txt"});
+        EXPECT_FALSE(exists(path));
+        EXPECT_EQ(root()->childCount(), 0);
+        EXPECT_EQ(readFile(deletedFolder() + "/" + token + "/a.txt"), "b");
+        EXPECT_TRUE(other.undelete(bystander, token));
+        closeStore();
+        std::filesystem::remove_all(deletedFolder());
+    }
+}
+
 TEST(DeletionFolders, sort_by_time_and_then_by_the_number_of_the_deletion_in_that_second) {
     std::vector<std::string> names{"26_1211_0930_01", "26_1211_0930_00_10", "26_1211_0930_00_2",
                                    "26_1211_0930_00", "25_1231_2359_59"};

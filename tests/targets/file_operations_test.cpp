@@ -174,6 +174,53 @@ TEST_F(FileOperationsTest, a_taken_name_is_replaced_only_after_yes_and_the_old_f
     EXPECT_EQ(readFile(deletedFolder() + "/" + kept[0] + "/a.txt"), "old");
 }
 
+// Undo of a move that replaced a file: the moved file goes back where it came from and the
+// replaced one back to the target, both byte for byte; redo does the move again.
+TEST_F(FileOperationsTest, undo_of_a_move_that_replaced_a_file_brings_both_files_back) {
+    const std::string source = file("src/a.txt", std::string("new\0bytes", 9));
+    const std::string replaced = std::string("old\r\n\xff", 7);
+    file("dst/a.txt", replaced);
+    openOne(source);
+    ui.answerNext(Answer::Ok);
+    ui.answerNext(Answer::Yes);
+    ASSERT_TRUE(ops().test8doFileMove(item(), FileMode::Move, {}));
+
+    editor().undo();
+    EXPECT_EQ(readFile(source), std::string("new\0bytes", 9));
+    EXPECT_EQ(readFile(target + "/a.txt"), replaced);
+    EXPECT_EQ(item()->text(), source);
+    EXPECT_FALSE(exists(deletedFolder()));
+
+    editor().redo();
+    EXPECT_EQ(readFile(target + "/a.txt"), std::string("new\0bytes", 9));
+    EXPECT_FALSE(exists(source));
+    editor().undo();
+    EXPECT_EQ(readFile(source), std::string("new\0bytes", 9));
+    EXPECT_EQ(readFile(target + "/a.txt"), replaced);
+}
+
+TEST_F(FileOperationsTest, undo_of_a_replacing_move_whose_kept_file_is_gone_moves_nothing) {
+    const std::string source = file("src/a.txt", "new");
+    file("dst/a.txt", "old");
+    openOne(source);
+    ui.answerNext(Answer::Ok);
+    ui.answerNext(Answer::Yes);
+    ASSERT_TRUE(ops().test8doFileMove(item(), FileMode::Move, {}));
+    const auto kept = targets().deletedFiles().deletionFolders();
+    ASSERT_EQ(kept.size(), 1u);
+    std::filesystem::remove(deletedFolder() + "/" + kept[0] + "/a.txt");
+    ui.clear();
+
+    editor().undo();
+    EXPECT_EQ(ui.messages(),
+              std::vector<std::string>{
+                  "The file cannot be brought back: the copy kept for undo is gone.\r" +
+                  deletedFolder() + "/" + kept[0] + "/a.txt"});
+    EXPECT_EQ(readFile(target + "/a.txt"), "new");
+    EXPECT_FALSE(exists(source));
+    EXPECT_EQ(item()->text(), target + "/a.txt");
+}
+
 TEST_F(FileOperationsTest, a_move_to_another_disk_copies_checks_and_removes_the_source) {
     const std::string source = file("src/a.txt", std::string(100000, 'z'));
     openOne(source);

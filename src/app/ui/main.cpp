@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "app/ui/main_window.h"
+#include "app/ui/quit_signals.h"
 #include "settings/data_folders.h"
 #include "util/cp1252.h"
 #include "util/file_helpers.h"
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
         icon.addFile(QStringLiteral("%1/quib-%2.png").arg(icons).arg(size));
     QApplication::setWindowIcon(icon);
     quib::ui::MainWindow window;
+    quib::ui::QuitSignals quitSignals(window);
     if (!window.startShown(quib::startParameter(argc, argv))) return 0;
     return app.exec();
 }

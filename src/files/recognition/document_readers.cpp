@@ -1,4 +1,5 @@
 // Default names, PDF document information and mail headers.
+#include <cctype>
 #include <cstdio>
 
 #include "files/file_paths.h"
@@ -41,6 +42,26 @@ namespace {
 
 constexpr size_t kPdfBefore = 500;
 constexpr size_t kPdfWindow = 1500;
+// Where a trailer (or a cross-reference stream's dictionary) stands: at the end, and for a
+// linearized file also near the start.
+constexpr size_t kPdfTrailerSpan = 64 << 10;
+
+// An "/Encrypt" entry: the strings of the document information are cipher bytes then.
+bool namesEncryption(const std::string& bytes) {
+    for (size_t at = bytes.find("/Encrypt"); at != std::string::npos;
+         at = bytes.find("/Encrypt", at + 1)) {
+        const size_t after = at + 8;
+        // "/EncryptMetadata" lives in the encryption dictionary itself: encrypted as well.
+        if (after >= bytes.size() || !std::isalpha(static_cast<unsigned char>(bytes[after])) ||
+            bytes.compare(after, 8, "Metadata") == 0)
+            return true;
+    }
+    return false;
+}
+
+std::string encryptedText(const std::string& path) {
+    return "[encrypted file:] - " + defaultItemText(path);
+}
 
 // The literal string value after `key` inside the window; `hex` tells a hex string.
 bool pdfValue(const std::string& window, const char* key, std::string& value, bool& hex) {
@@ -92,7 +113,7 @@ std::string pdfWindowText(const std::string& window, const std::string& path) {
     std::string title, author;
     bool hexTitle = false, hexAuthor = false;
     pdfValue(window, "/Title", title, hexTitle);
-    if (hexTitle) return "[encrypted file:] - " + defaultItemText(path);
+    if (hexTitle) return encryptedText(path);
     if (pdfValue(window, "/Author", author, hexAuthor)) author = personName(author);
     if (title.size() > 100) title = title.substr(0, 100) + " ...";
     if (title.empty() && author.empty()) return defaultItemText(path);
@@ -108,6 +129,9 @@ std::string windowAround(const std::string& data, size_t mark) {
 }  // namespace
 
 std::string pdfTextFromData(const std::string& data, const std::string& path) {
+    const size_t tail = data.size() > kPdfTrailerSpan ? data.size() - kPdfTrailerSpan : 0;
+    if (namesEncryption(data.substr(0, kPdfTrailerSpan)) || namesEncryption(data.substr(tail)))
+        return encryptedText(path);
     size_t mark = data.find("/ModDate");
     if (mark == std::string::npos) mark = data.find("/CreationDate");
     if (mark == std::string::npos) return defaultItemText(path);
@@ -134,13 +158,22 @@ std::string pdf_itemText(const std::string& path) {
         if (chunk.size() < kChunk) break;
         offset += kChunk - kOverlap;
     }
+    // The head and the tail hold the trailers: one naming an encryption makes the strings
+    // cipher bytes, which are no title.
+    std::string head, tail;
+    readAt(file, 0, kPdfTrailerSpan, head);
+    const uint64_t end =
+        std::fseek(file, 0, SEEK_END) == 0 ? static_cast<uint64_t>(std::ftell(file)) : 0;
+    if (end > kPdfTrailerSpan) readAt(file, end - kPdfTrailerSpan, kPdfTrailerSpan, tail);
+    const bool encrypted = namesEncryption(head) || namesEncryption(tail);
     const uint64_t mark = modDate != UINT64_MAX ? modDate : creationDate;
     std::string window;
-    if (mark != UINT64_MAX) {
+    if (!encrypted && mark != UINT64_MAX) {
         const uint64_t from = mark > kPdfBefore ? mark - kPdfBefore : 0;
         readAt(file, from, kPdfWindow, window);
     }
     std::fclose(file);
+    if (encrypted) return encryptedText(path);
     return mark == UINT64_MAX ? defaultItemText(path) : pdfWindowText(window, path);
 }
 
