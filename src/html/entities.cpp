@@ -3,6 +3,7 @@
 
 #include "html/text_conversions.h"
 #include "util/cp1252.h"
+#include "util/text_checks.h"
 
 namespace quib {
 
@@ -44,13 +45,6 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-int hexValue(char c) {
-    if (isDigit(c)) return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 // "#" followed by decimal digits or "x" and hex digits; at most 6 digits are taken, so
 // the value cannot overflow.
 // The code point of "#123" or "#x7B"; false when the body is not one.
@@ -60,7 +54,7 @@ bool numberValue(const std::string& body, long& value) {
     if (body.size() <= first || body.size() - first > 6) return false;
     value = 0;
     for (size_t i = first; i < body.size(); ++i) {
-        int digit = hex ? hexValue(body[i]) : (isDigit(body[i]) ? body[i] - '0' : -1);
+        int digit = hex ? hexDigitValue(body[i]) : (isDigit(body[i]) ? body[i] - '0' : -1);
         if (digit < 0) return false;
         value = value * (hex ? 16 : 10) + digit;
     }

@@ -12,13 +12,6 @@ namespace quib {
 
 namespace {
 
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 int base64Value(char c) {
     if (c >= 'A' && c <= 'Z') return c - 'A';
     if (c >= 'a' && c <= 'z') return c - 'a' + 26;
@@ -29,8 +22,8 @@ int base64Value(char c) {
 std::string decodeQ(std::string_view word) {
     std::string out;
     for (size_t i = 0; i < word.size(); ++i) {
-        int high = i + 2 < word.size() && word[i] == '=' ? hexValue(word[i + 1]) : -1;
-        int low = high >= 0 ? hexValue(word[i + 2]) : -1;
+        int high = i + 2 < word.size() && word[i] == '=' ? hexDigitValue(word[i + 1]) : -1;
+        int low = high >= 0 ? hexDigitValue(word[i + 2]) : -1;
         if (low >= 0) {
             out += static_cast<char>(high * 16 + low);
             i += 2;

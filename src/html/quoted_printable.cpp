@@ -1,23 +1,17 @@
 #include <string>
 
 #include "html/text_conversions.h"
+#include "util/text_checks.h"
 
 namespace quib {
 
 namespace {
 
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 // The byte of "=XX" at text[i], or -1.
 int escapedByte(const std::string& text, size_t i) {
     if (i + 2 >= text.size() || text[i] != '=') return -1;
-    int high = hexValue(text[i + 1]);
-    int low = hexValue(text[i + 2]);
+    int high = hexDigitValue(text[i + 1]);
+    int low = hexDigitValue(text[i + 2]);
     return high < 0 || low < 0 ? -1 : high * 16 + low;
 }
 

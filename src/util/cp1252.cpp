@@ -31,6 +31,15 @@ void appendConverted(std::string& out, std::string_view reference, char32_t cp, 
         appendUtf8(out, 0xFFFD);
 }
 
+// The code page byte of `cp`, or its reference when the code page has none.
+void appendCodePoint(std::string& out, char32_t cp) {
+    int mapped = codePointToCp1252(cp);
+    if (mapped < 0)
+        appendReference(out, cp);
+    else
+        out += static_cast<char>(mapped);
+}
+
 }  // namespace
 
 char32_t cp1252ToCodePoint(unsigned char byte) {
@@ -105,11 +114,7 @@ std::string utf8ToCp1252(std::string_view text) {
             out += text[i++];
             continue;
         }
-        int mapped = codePointToCp1252(cp);
-        if (mapped < 0)
-            appendReference(out, cp);
-        else
-            out += static_cast<char>(mapped);
+        appendCodePoint(out, cp);
         i += len;
     }
     return out;
@@ -129,11 +134,7 @@ std::string fromOsPath(std::string_view path) {
             appendReference(out, kKeptByteBase + static_cast<unsigned char>(path[i++]));
             continue;
         }
-        int mapped = codePointToCp1252(cp);
-        if (mapped < 0)
-            appendReference(out, cp);
-        else
-            out += static_cast<char>(mapped);
+        appendCodePoint(out, cp);
         i += len;
     }
     return out;

@@ -26,6 +26,13 @@ constexpr char lowerAsciiChar(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 std::string lowerAscii(std::string_view text);
+// The value of one hex digit (either case), or -1.
+constexpr int hexDigitValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
 bool equalsIgnoreCase(std::string_view a, std::string_view b);
 // True when `text` begins with `start`, compared as lowerAscii does.
 bool startsWithIgnoreCase(std::string_view text, std::string_view start);

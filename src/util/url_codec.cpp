@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "util/cp1252.h"
+#include "util/text_checks.h"
 
 namespace quib {
 
@@ -16,17 +17,10 @@ void appendEscape(std::string& out, unsigned char c) {
     out += kHex[c & 15];
 }
 
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 // The byte value of a "%XY" escape at text[i], or -1 when there is none.
 int escapeAt(const std::string& text, size_t i) {
     if (i + 2 >= text.size() || text[i] != '%') return -1;
-    int hi = hexValue(text[i + 1]), lo = hexValue(text[i + 2]);
+    int hi = hexDigitValue(text[i + 1]), lo = hexDigitValue(text[i + 2]);
     return hi < 0 || lo < 0 ? -1 : hi * 16 + lo;
 }
 
