@@ -63,8 +63,31 @@ bool folderIsEmpty(const std::string& path) {
     return empty;
 }
 
+int openRegularFile(const std::string& path) {
+    const std::string os = toOsPath(path);
+    // stat first: opening a device can itself act (a tape rewinds).
+    struct stat st {};
+    if (::stat(os.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+    const int fd = ::open(os.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    // The name may have been swapped for a FIFO between the two looks.
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+FILE* openRegularStream(const std::string& path) {
+    const int fd = openRegularFile(path);
+    if (fd < 0) return nullptr;
+    FILE* stream = ::fdopen(fd, "rb");
+    if (!stream) ::close(fd);
+    return stream;
+}
+
 bool isFileInUse(const std::string& path) {
-    int fd = ::open(toOsPath(path).c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = openRegularFile(path);
     if (fd < 0) return false;
     bool inUse = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
     ::close(fd);
@@ -72,7 +95,7 @@ bool isFileInUse(const std::string& path) {
 }
 
 FileHold::FileHold(const std::string& path) {
-    m_fd = ::open(toOsPath(path).c_str(), O_RDONLY | O_CLOEXEC);
+    m_fd = openRegularFile(path);
     if (m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) != 0) release();
 }
 
@@ -101,12 +124,22 @@ int64_t fileSizeOf(const std::string& path) {
 }
 
 bool readWholeFile(const std::string& path, std::string& out) {
-    std::ifstream in(toOsPath(path), std::ios::binary);
-    if (!in) return false;
-    std::ostringstream buf;
-    buf << in.rdbuf();
-    out = buf.str();
-    return !in.bad();
+    const int fd = openRegularFile(path);
+    if (fd < 0) return false;
+    out.clear();
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            return false;
+        }
+        if (n == 0) break;
+        out.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return true;
 }
 
 namespace {
@@ -152,7 +185,7 @@ bool writeFileAtomically(const std::string& path, const std::string& bytes) {
 }
 
 bool copyFileAtomically(const std::string& source, const std::string& target) {
-    int in = ::open(toOsPath(source).c_str(), O_RDONLY | O_CLOEXEC);
+    int in = openRegularFile(source);
     if (in < 0) return false;
     struct stat st {};
     if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 namespace quib {
@@ -21,6 +22,13 @@ bool fileExists(const std::string& path);
 bool folderExists(const std::string& path);
 // True when the folder lists nothing; false too when it cannot be listed.
 bool folderIsEmpty(const std::string& path);
+
+// Opens a regular file for reading without ever waiting: a FIFO without a writer, a device or
+// a socket would stop a check for good (or feed it endlessly), so anything that is not a
+// regular file (after links) is not opened. The descriptor, which the caller closes, or -1.
+int openRegularFile(const std::string& path);
+// The same as a stdio stream for "rb"; null when it is not a regular file or cannot be opened.
+FILE* openRegularStream(const std::string& path);
 
 // True only when the file exists and another holder keeps a FileHold on it: a running
 // instance that has the store open.
