@@ -7,6 +7,7 @@
 
 #include "page/page_export_support.h"
 #include "page/xcg.h"
+#include "util/file_address.h"
 #include "util/file_helpers.h"
 
 namespace quib::test {
@@ -274,6 +275,54 @@ TEST_F(PageFile, generator_line_names_the_offset_from_utc) {
                             c.expected + "\r\n<br>- - - - quIb 0.1.0 - - - -<br></span>"),
                   std::string::npos)
             << core;
+    }
+}
+
+// A file item's text becomes a link only when it names a web, mail or FTP address or a local
+// file; a script or data address (in any letter case, behind blanks) stays text.
+TEST_F(PageFile, only_web_mail_ftp_and_local_file_references_become_links) {
+    struct Case {
+        std::string text;
+        std::string href;  // empty: no link
+    };
+    const std::vector<Case> cases = {
+        {"javascript:alert(1)", ""},
+        {"JavaScript:alert(1)//x.pdf", ""},
+        {" javascript:alert(1)", ""},
+        {"data:text/html,<script>alert(1)</script>", ""},
+        {"vbscript:msgbox(1)", ""},
+        {"file://evil.example/x.pdf", ""},
+        {"file:///a%00b.pdf", ""},
+        {"file:///tmp/a%20b.pdf", "file:///tmp/a%20b.pdf"},
+        {"file://localhost/tmp/c.pdf", "file:///tmp/c.pdf"},
+        {"http://example.org/x.pdf", "http://example.org/x.pdf"},
+        {"https://example.org/y.pdf", "https://example.org/y.pdf"},
+        {"ftp://example.org/z.pdf", "ftp://example.org/z.pdf"},
+        {"mailto:a@example.org", "mailto:a@example.org"},
+        {"/tmp/plain.pdf", "file:///tmp/plain.pdf"},
+    };
+    for (const bool asIs : {false, true}) {
+        for (const Case& c : cases) {
+            const auto ixs = addLines(store, {"5|Top", "\t83|" + c.text});
+            ASSERT_TRUE(run(ixs, pageOptions({{kOptTxFile2Link, asIs}})).ok);
+            const ParsedPage parsed = parsePage(readFile(page));
+            ASSERT_TRUE(parsed.parsed);
+            std::vector<std::string> itemLinks;
+            for (const std::string& href : parsed.hrefs)
+                if (href.find("x5") == std::string::npos && href != "#") itemLinks.push_back(href);
+            if (c.href.empty()) {
+                // At most a relative reference, which a browser never runs.
+                for (const std::string& href : itemLinks)
+                    EXPECT_EQ(addressScheme(href), "")
+                        << c.text << " as is " << asIs << ": " << href;
+            } else {
+                EXPECT_EQ(itemLinks.size(), 1u) << c.text;
+                // A path taken as it is becomes relative to the page.
+                if (!asIs || c.text.rfind("/", 0) != 0)
+                    EXPECT_EQ(itemLinks.empty() ? "" : itemLinks.front(), c.href)
+                        << c.text << " as is " << asIs;
+            }
+        }
     }
 }
 
