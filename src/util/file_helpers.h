@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string>
 
+#include "util/file_writer.h"  // the writers that were declared here
+
 namespace quib {
 
 // Paths here are Windows-1252, as the core holds them.
@@ -66,12 +68,4 @@ inline std::string tooLargeText(const std::string& path) {
 
 // Reads a whole file into `out`; false when it cannot be read.
 bool readWholeFile(const std::string& path, std::string& out);
-// Writes `bytes` to a temporary file beside `path`, syncs it and renames it over `path`, so
-// a crash leaves either the old file or the new one, never half of one.
-bool writeFileAtomically(const std::string& path, const std::string& bytes);
-// Copies a regular file the same way: the bytes go to a new temporary file beside `target`
-// and replace it only when complete, so a failed copy (a vanished source, a full disk)
-// leaves the old target as it was. False when nothing was replaced.
-bool copyFileAtomically(const std::string& source, const std::string& target);
-
 }  // namespace quib
