@@ -106,6 +106,14 @@ bool FileWriter::open(const std::string& path, Replace replace, int newFileMode)
         m_ownsFd = false;
         return true;
     }
+    if (replace == Replace::No) {
+        // A new file takes a free name only: whatever stands there, a link included (which
+        // could lead out of the folder), stays.
+        struct stat st {};
+        m_target = toOsPath(path);
+        if (::lstat(m_target.c_str(), &st) == 0) return fail(EEXIST);
+        return openTemp(newFileMode);
+    }
     if (!finalTarget(toOsPath(path), m_target)) return fail(errno);
     struct stat st {};
     const bool exists = ::stat(m_target.c_str(), &st) == 0;
@@ -117,7 +125,6 @@ bool FileWriter::open(const std::string& path, Replace replace, int newFileMode)
         m_stream = true;
         return true;
     }
-    if (exists && replace == Replace::No) return fail(EEXIST);
     if (!openTemp(exists ? 0600 : newFileMode)) return false;
     if (exists) {
         // The replaced file's owner first: chown clears the set-id bits the mode then restores.

@@ -7,8 +7,8 @@
 //  - a replaced file keeps its permission bits and its owner and group (a private file stays
 //    private); a new file gets the mode the user's umask gives;
 //  - a device, FIFO or socket, and "-" (the standard output), are written as a stream;
-//  - with Replace::No an existing file is never replaced, not even one that appears while
-//    writing (rename without replace).
+//  - with Replace::No nothing that stands at the name (a link included) is replaced or
+//    followed, not even what appears while writing (rename without replace).
 #include <string>
 #include <string_view>
 

@@ -260,6 +260,38 @@ TEST_F(PageFile, local_copies_go_into_the_page_folder_only) {
                                         "copied = " + dir.file("site/pic.png")}));
 }
 
+// Two pictures of one name both show their own bytes; a file of that name beside the page
+// that the export did not write stays; a copy of the same bytes is used again; each source
+// keeps its name however often it is shown.
+TEST_F(PageFile, copies_of_one_name_get_names_of_their_own_and_replace_nothing) {
+    writeFile(dir.file("a/photo.png"), "picture a");
+    writeFile(dir.file("b/photo.png"), "picture b");
+    writeFile(dir.file("c/photo.png"), "picture c");
+    writeFile(dir.file("site/photo.png"), "an older photo of the user's");
+    writeFile(dir.file("site/photo-3.png"), "picture c");  // an earlier export's copy of c
+    std::filesystem::create_symlink(dir.file("elsewhere.png"), dir.file("site/photo-4.png"));
+    const auto ixs = addLines(
+        store, {"5|Top", "\t83|" + dir.file("a/photo.png"), "\t83|" + dir.file("b/photo.png"),
+                "\t83|" + dir.file("c/photo.png"), "\t83|" + dir.file("a/photo.png")});
+    const PageBuild build = run(ixs, pageOptions({{kOptImageLocal8Copy, true}}));
+    ASSERT_TRUE(build.ok);
+    EXPECT_EQ(readFile(dir.file("site/photo.png")), "an older photo of the user's");
+    EXPECT_EQ(readFile(dir.file("site/photo-2.png")), "picture a");
+    EXPECT_EQ(readFile(dir.file("site/photo-3.png")), "picture c");
+    EXPECT_EQ(readFile(dir.file("site/photo-5.png")), "picture b");
+    EXPECT_FALSE(std::filesystem::exists(dir.file("elsewhere.png")));
+    const std::string html = readFile(page);
+    std::vector<std::string> sources;
+    for (size_t at = 0; (at = html.find("src=\"photo", at)) != std::string::npos; ++at)
+        sources.push_back(html.substr(at + 5, html.find('"', at + 5) - at - 5));
+    std::sort(sources.begin(), sources.end());
+    EXPECT_EQ(sources, (std::vector<std::string>{"photo-2.png", "photo-2.png", "photo-3.png",
+                                                 "photo-5.png"}));
+    EXPECT_EQ(ui.messages(),
+              (std::vector<std::string>{"copied = " + dir.file("site/photo-2.png"),
+                                        "copied = " + dir.file("site/photo-5.png")}));
+}
+
 struct ZoneCase {
     int hours;
     const char* expected;

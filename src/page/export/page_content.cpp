@@ -30,14 +30,6 @@ std::string folderOf(const std::string& path) {
     return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
 }
 
-bool fileIsNewer(const std::string& source, const std::string& target) {
-    std::error_code ec;
-    const auto s = std::filesystem::last_write_time(source, ec);
-    if (ec) return false;
-    const auto t = std::filesystem::last_write_time(target, ec);
-    return ec || s > t;
-}
-
 }  // namespace
 
 std::string CoreBuilder::fileReference(const std::string& path, bool* copied) {
@@ -60,11 +52,16 @@ std::string CoreBuilder::fileReference(const std::string& path, bool* copied) {
         } else if (name.empty() || name == "." || name == "..") {
             ref = path;
         } else {
-            const std::string destination = folderOf(m_context.target) + "/" + name;
-            if (!fileExists(destination) || fileIsNewer(path, destination))
-                m_copies.emplace_back(path, name);
-            ref = name;
-            *copied = true;
+            bool needsCopy = false;
+            const std::string copyName =
+                m_copyNames.nameFor(folderOf(m_context.target), path, &needsCopy);
+            if (copyName.empty()) {
+                ref = path;
+            } else {
+                if (needsCopy) m_copies.emplace_back(path, copyName);
+                ref = copyName;
+                *copied = true;
+            }
         }
     } else {
         std::error_code ec;
