@@ -4,10 +4,9 @@
 #include "app/feed_commands.h"
 #include "app/net_commands.h"
 #include "app/subsystems.h"
+#include "files/desktop_gate.h"
 #include "files/file_paths.h"
-#include "files/program_check.h"
 #include "model/type_ids.h"
-#include "net/http/open_web_address.h"
 #include "tree/origins.h"
 
 namespace quib {
@@ -80,10 +79,6 @@ void ExecCommands::openInStandardEditor() {
     const std::string path = panel.viewerFilePath();
     panel.textPanelClose(true);
     repaint();
-    if (isProgramFile(withoutAnchor(path)) &&
-        m_app.ui.ask(runProgramQuestion(withoutAnchor(path)), "Execute File?", Buttons::YesNo,
-                     Answer::No) != Answer::Yes)
-        return;
     if (!openAddress(path))
         m_app.ui.message("File execution failed");
     else
@@ -116,8 +111,7 @@ void ExecCommands::noteHistory(TreeNode* node) {
 
 bool ExecCommands::openAddress(const std::string& address) {
     const InternetOptions& options = m_net.options();
-    return openWebAddress(address, true, options.tlsFirst, options.tlsQuestion, m_app.ui,
-                          m_app.shell);
+    return openOnDesktop(address, {options.tlsFirst, options.tlsQuestion}, m_app.ui, m_app.shell);
 }
 
 void ExecCommands::downloadPage(TreeNode* node) {

@@ -7,6 +7,7 @@
 #include "app/page_option_commands.h"
 #include "app/subsystems.h"
 #include "app/target_commands.h"
+#include "files/desktop_gate.h"
 #include "page/export/page_export.h"
 #include "page/export/page_items.h"
 #include "store/store.h"
@@ -120,7 +121,7 @@ bool PageExportCommands::exportItem(int ix, const std::string& batchTarget) {
     }
     if (!target.empty()) {
         if (!writeTreePage(build, target, data + kPagePictureFolder, ui)) return false;
-        if (build.options.on(kOptOpenFile)) m_app.shell.openDocument(target);
+        if (build.options.on(kOptOpenFile)) openOnDesktop(target, {}, ui, m_app.shell);
     } else {
         m_app.clipboard.setText(pageText(build.page));
         ui.message("Result copied to clipboard");

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "exchange/hot_notes_file.h"
-#include "exchange/text_file_output.h"
 #include "exchange/tree_text_format.h"
 #include "model/type_ids.h"
 #include "util/cp1252.h"
+#include "util/file_writer.h"
 
 namespace quib {
 
@@ -128,7 +128,7 @@ private:
     bool m_untyped;
     bool m_untabbed;
     StoredTree m_tree;
-    TextFileOutput m_output;
+    FileWriter m_output;
     std::string m_line;
     std::string m_text;
     std::vector<uint8_t> m_written;
@@ -183,7 +183,7 @@ Db2TxtResult TextSaver::save(const std::string& path) {
         return result;
     }
     if (!m_output.open(path)) {
-        m_ui.message("db2txt: cannot write the file:\r" + path);
+        m_ui.message("db2txt: cannot write the file:\r" + path + "\r" + m_output.error());
         return result;
     }
     m_written.assign(m_tree.items().size(), 0);
@@ -219,7 +219,8 @@ Db2TxtResult TextSaver::save(const std::string& path) {
         m_ui.message("db2txt: " + std::to_string(m_skipped) +
                      " child list entries skipped (missing or repeated items)");
     result.saved = m_output.commit();
-    if (!result.saved) m_ui.message("db2txt: cannot write the file:\r" + path);
+    if (!result.saved)
+        m_ui.message("db2txt: cannot write the file:\r" + path + "\r" + m_output.error());
     return result;
 }
 

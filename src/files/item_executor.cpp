@@ -2,13 +2,14 @@
 
 #include "files/file_paths.h"
 #include "files/file_search.h"
-#include "files/program_check.h"
 #include "files/size_text.h"
 #include "files/wikipedia_address.h"
 #include "model/type_ids.h"
 #include "platform/shell.h"
 #include "platform/ui.h"
 #include "tree/tree_node.h"
+#include "util/cp1252.h"
+#include "util/file_address.h"
 #include "util/file_helpers.h"
 
 namespace quib {
@@ -33,6 +34,16 @@ bool isMediaType(int type) {
 bool isFeedType(int type) {
     return type == txFeedOrange || type == txFeedGreen || type == txFeedBlue ||
            type == txFeedDarkGreen;
+}
+
+// A file item's path; one written as a "file:" address is checked as the path it names. An
+// address that names no local path stays as it is: the desktop's door refuses it.
+std::string itemPath(const std::string& text) {
+    if (addressScheme(text) != "file") return text;
+    std::string anchor;
+    const std::string path = fromOsPath(fileAddressPath(toOsPath(text), &anchor));
+    if (path.empty()) return text;
+    return anchor.empty() ? path : path + "#" + anchor;
 }
 
 std::string withoutTrailingDelimiter(std::string folder) {
@@ -84,7 +95,8 @@ bool ItemExecutor::ex_execute(TreeNode* node, bool alternate, bool noteHistory) 
             m_host.openAddress("http://" + x);
         }
     } else if (alternate) {
-        const std::string folder = folderExists(x) ? x : folderPart(withoutAnchor(x));
+        const std::string path = itemPath(x);
+        const std::string folder = folderExists(path) ? path : folderPart(withoutAnchor(path));
         if (!folder.empty() && folderExists(folder)) {
             ex_openFolder(folder);
         } else {
@@ -123,7 +135,7 @@ bool ItemExecutor::executeMedia(TreeNode* node) {
 }
 
 void ItemExecutor::fileSteps(TreeNode* node) {
-    const std::string x = node->text();
+    const std::string x = itemPath(node->text());
     const std::string p = withoutAnchor(x);
     const std::string r = x.size() > 2 ? x.substr(2) : std::string();
     const bool isFolder = folderExists(p);
@@ -151,25 +163,12 @@ void ItemExecutor::fileSteps(TreeNode* node) {
                              "Execute File?", Buttons::OkCancel, Answer::Ok) != Answer::Ok)
         return;
     m_host.repaint();
-    bool asked = false;
-    if (!openWithDesktop(x, p, asked)) {
-        if (!asked) m_ui.message("File execution failed");
+    // The host's door to the desktop checks the path again and asks before a program runs.
+    if (!m_host.openAddress(x)) {
+        m_ui.message("File execution failed");
         return;
     }
     ex_followNewWindow(isAudioForFocus(ext));
-}
-
-bool ItemExecutor::openWithDesktop(const std::string& x, const std::string& p, bool& asked) {
-    // The desktop would start a program rather than show it: a stray Ctrl+Enter on a
-    // downloaded file must not run it.
-    if (isProgramFile(p)) {
-        asked = true;
-        if (m_ui.ask(runProgramQuestion(p), "Execute File?", Buttons::YesNo, Answer::No) !=
-            Answer::Yes)
-            return false;
-        asked = false;
-    }
-    return m_host.openAddress(x);
 }
 
 bool ItemExecutor::movedFileCheck(TreeNode* node, const std::string& x, const std::string& p) {
@@ -257,7 +256,7 @@ void ItemExecutor::ex_followNewWindow(bool isMedia) {
 
 void ItemExecutor::ex_fileInfo(TreeNode* node) {
     if (!node || node->type() != txFile) return;
-    const std::string& x = node->text();
+    const std::string x = itemPath(node->text());
     if (x.size() > 2 && x.find(':', 2) != std::string::npos) return;
     const std::string info = fileInfoText(withoutAnchor(x));
     if (!info.empty()) {

@@ -33,7 +33,8 @@ public:
     virtual void selectAndNote(TreeNode* node) = 0;
     virtual void noteHistory(TreeNode* node) = 0;
     // Hands an address or a path to the desktop the way web addresses go (the TLS setting
-    // and its question apply to web addresses). True when handed over or cancelled.
+    // and its question apply to web addresses), through the checks of files/desktop_gate.h
+    // (a program asks first). True when handed over, declined or refused with a message.
     virtual bool openAddress(const std::string& address) = 0;
     // The page of a web item downloaded and filed under it.
     virtual void downloadPage(TreeNode* node) = 0;
@@ -116,8 +117,6 @@ private:
     void fileSteps(TreeNode* node);
     bool movedFileCheck(TreeNode* node, const std::string& x, const std::string& p);
     void rePoint(TreeNode* node, const std::string& newPath);
-    // Hands a file to the desktop, asking first when it is a program.
-    bool openWithDesktop(const std::string& x, const std::string& p, bool& asked);
     std::vector<std::string> searchRoots() const;
 
     Ui& m_ui;

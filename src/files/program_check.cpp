@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <string_view>
 
 #include "files/file_paths.h"
+#include "files/recognition/read_head.h"
 #include "util/cp1252.h"
 
 namespace quib {
@@ -15,7 +15,8 @@ namespace quib {
 bool isProgramFile(const std::string& path) {
     const std::string os = toOsPath(path);
     struct stat st {};
-    if (stat(os.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
+    // Only a regular file can be started; a FIFO or a device is not read here (it would block).
+    if (stat(os.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
     // File systems without permissions (FAT sticks) mark every file executable: the bits
     // count only for a file without an extension, as programs are named here.
     if ((st.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) && lowerExtension(path).empty()) return true;
@@ -24,15 +25,13 @@ bool isProgramFile(const std::string& path) {
         ".bat",     ".cmd", ".com",  ".msi", ".jar", ".py",       ".pl"};
     const std::string ext = lowerExtension(path);
     if (std::find(programs.begin(), programs.end(), ext) != programs.end()) return true;
-    std::ifstream file(os, std::ios::binary);
-    char head[4] = {};
-    file.read(head, sizeof head);
-    const auto got = file.gcount();
-    if (got >= 2 && head[0] == '#' && head[1] == '!') return true;
-    return got == 4 && std::string_view(head, 4) == std::string_view(
-                                                        "\x7F"
-                                                        "ELF",
-                                                        4);
+    std::string head;
+    if (!readHead(path, 4, head)) return false;
+    if (head.size() >= 2 && head[0] == '#' && head[1] == '!') return true;
+    return head == std::string_view(
+                       "\x7F"
+                       "ELF",
+                       4);
 }
 
 std::string runProgramQuestion(const std::string& path) {

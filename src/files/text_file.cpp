@@ -99,40 +99,6 @@ bool fitsCp1252(const std::string& utf8) {
     return true;
 }
 
-// The file a save lands in: a link is followed, so the edit reaches the file it points at.
-std::string realTarget(const std::string& osPath) {
-    char resolved[PATH_MAX];
-    if (::realpath(osPath.c_str(), resolved)) return resolved;
-    return osPath;  // not there (yet): written where it was named
-}
-
-// Written to a temporary file beside the target, synced and renamed over it; the target keeps
-// its permission bits, so a private file stays private.
-bool writeKeepingMode(const std::string& path, const std::string& bytes) {
-    const std::string target = realTarget(toOsPath(path));
-    mode_t mode = 0644;
-    struct stat st {};
-    if (::stat(target.c_str(), &st) == 0) mode = st.st_mode & 07777;
-    std::string temp = target + ".quib-XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) return false;
-    bool ok = ::fchmod(fd, mode) == 0;
-    size_t done = 0;
-    while (ok && done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0)
-            ok = false;
-        else
-            done += static_cast<size_t>(n);
-    }
-    ok = ok && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (ok && ::rename(temp.c_str(), target.c_str()) == 0) return true;
-    ::unlink(temp.c_str());
-    return false;
-}
-
 }  // namespace
 
 bool loadTextFile(const std::string& path, LoadedText& out) {
@@ -171,7 +137,7 @@ std::string encodeText(const std::string& utf8, const std::string& lineEnd,
 
 bool saveTextFile(const std::string& path, const std::string& utf8, LoadedText& text) {
     TextEncoding encoding = text.encoding;
-    if (!writeKeepingMode(path, encodeText(utf8, text.lineEnd, encoding))) return false;
+    if (!writeFileAtomically(path, encodeText(utf8, text.lineEnd, encoding))) return false;
     text.encoding = encoding;
     text.utf8 = utf8;
     statOf(path, text.size, text.modifiedNs);

@@ -24,6 +24,41 @@ std::string withDelimiter(const std::string& folder) {
     return folder + pathDelimiter(folder);
 }
 
+// A name as one line of the list: a line break or tab in a file name would split it into lines
+// of its own (read back as items, a web item among them), so controls are written as escapes,
+// and the backslash too, so that an escape in a name is told apart from an escaped control.
+std::string oneLine(const std::string& text) {
+    static const char hex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\\') {
+            out += "\\\\";
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (byte < 0x20 || byte == 0x7F) {
+            out += "\\x";
+            out += hex[byte >> 4];
+            out += hex[byte & 15];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> oneLineEach(const std::vector<std::string>& texts) {
+    std::vector<std::string> out;
+    out.reserve(texts.size());
+    for (const std::string& text : texts) out.push_back(oneLine(text));
+    return out;
+}
+
 std::string joined(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) {
@@ -85,7 +120,7 @@ FileListResult unreferencedFiles(Store& store, const std::string& folder, bool t
                                  const DateTime& now, FileRecognizer* recognizer,
                                  const TxCharList* types) {
     FileListResult r;
-    const std::string shown = withDelimiter(folder);
+    const std::string shown = oneLine(withDelimiter(folder));
     std::vector<std::string> files;
     if (pathKind(folder) != PathKind::Folder || !plainFilesOf(folder, files)) {
         r.message = "folder not found => " + shown;
@@ -108,7 +143,8 @@ FileListResult unreferencedFiles(Store& store, const std::string& folder, bool t
                                    std::to_string(r.count) +
                                    "  non-referenced Files in Directory = " + shown};
     if (!tree) {
-        lines.insert(lines.end(), unreferenced.begin(), unreferenced.end());
+        const std::vector<std::string> shownFiles = oneLineEach(unreferenced);
+        lines.insert(lines.end(), shownFiles.begin(), shownFiles.end());
         r.text = joined(lines);
         r.message = "List with  " + std::to_string(r.count) +
                     "  not referenced files copied at clipboard (" + std::to_string(lines.size()) +
@@ -128,7 +164,7 @@ FileListResult unreferencedFiles(Store& store, const std::string& folder, bool t
             text = defaultTitle(f);
         }
         const std::string chars = types ? types->tx_tx2TxChars(type, false, false) : "";
-        titled.push_back({fileStampOrMissing(f, now) + " - " + text, chars, f});
+        titled.push_back({fileStampOrMissing(f, now) + " - " + oneLine(text), chars, oneLine(f)});
     }
     std::sort(titled.begin(), titled.end(),
               [](const Titled& a, const Titled& b) { return a.title < b.title; });
@@ -162,7 +198,7 @@ FileListResult referencedFilesReport(std::vector<std::string> paths) {
     FileListResult r;
     std::sort(paths.begin(), paths.end());
     std::vector<std::string> found, missing;
-    for (const std::string& p : paths) (foundOnDisk(p) ? found : missing).push_back(p);
+    for (const std::string& p : paths) (foundOnDisk(p) ? found : missing).push_back(oneLine(p));
     std::vector<std::string> lines;
     if (!missing.empty()) {
         lines.push_back("- NOT available referenced file ------------------------");
@@ -234,7 +270,8 @@ FileListResult missingAtDrive(Store& store, const std::string& drive) {
     std::vector<std::string> lines{"-  " + std::to_string(missing.size()) +
                                        "  NOT available referenced file ------------------------",
                                    ""};
-    lines.insert(lines.end(), missing.begin(), missing.end());
+    const std::vector<std::string> shownMissing = oneLineEach(missing);
+    lines.insert(lines.end(), shownMissing.begin(), shownMissing.end());
     r.text = joined(lines);
     r.message = std::to_string(missing.size()) + "  referenced files are NOT available at drive " +
                 drive + "\r\rList are copied at clipboard";

@@ -68,8 +68,31 @@ bool folderIsEmpty(const std::string& path) {
     return empty;
 }
 
+int openRegularFile(const std::string& path) {
+    const std::string os = toOsPath(path);
+    // stat first: opening a device can itself act (a tape rewinds).
+    struct stat st {};
+    if (::stat(os.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+    const int fd = ::open(os.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    // The name may have been swapped for a FIFO between the two looks.
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+FILE* openRegularStream(const std::string& path) {
+    const int fd = openRegularFile(path);
+    if (fd < 0) return nullptr;
+    FILE* stream = ::fdopen(fd, "rb");
+    if (!stream) ::close(fd);
+    return stream;
+}
+
 bool isFileInUse(const std::string& path) {
-    int fd = ::open(toOsPath(path).c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = openRegularFile(path);
     if (fd < 0) return false;
     bool inUse = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
     ::close(fd);
@@ -77,7 +100,7 @@ bool isFileInUse(const std::string& path) {
 }
 
 FileHold::FileHold(const std::string& path) {
-    m_fd = ::open(toOsPath(path).c_str(), O_RDONLY | O_CLOEXEC);
+    m_fd = openRegularFile(path);
     if (m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) != 0) release();
 }
 
@@ -106,86 +129,22 @@ int64_t fileSizeOf(const std::string& path) {
 }
 
 bool readWholeFile(const std::string& path, std::string& out) {
-    std::ifstream in(toOsPath(path), std::ios::binary);
-    if (!in) return false;
-    std::ostringstream buf;
-    buf << in.rdbuf();
-    out = buf.str();
-    return !in.bad();
-}
-
-namespace {
-
-// A new file beside `target` that nobody else could have made or linked: its descriptor, or
-// -1. `temp` gets its name.
-int openTempBeside(const std::string& target, std::string& temp) {
-    temp = target + ".XXXXXX";
-    int fd = ::mkstemp(temp.data());
-    if (fd >= 0) ::fcntl(fd, F_SETFD, FD_CLOEXEC);
-    return fd;
-}
-
-bool writeAll(int fd, const char* data, size_t size) {
-    size_t done = 0;
-    while (done < size) {
-        ssize_t n = ::write(fd, data + done, size - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
-// Syncs and closes the temp file and renames it over the target; removes it on failure.
-bool finishTemp(int fd, bool written, const std::string& temp, const std::string& target) {
-    bool ok = written && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (ok && ::rename(temp.c_str(), target.c_str()) == 0) return true;
-    ::unlink(temp.c_str());
-    return false;
-}
-
-}  // namespace
-
-bool writeFileAtomically(const std::string& path, const std::string& bytes) {
-    const std::string target = toOsPath(path);
-    std::string temp;
-    int fd = openTempBeside(target, temp);
+    const int fd = openRegularFile(path);
     if (fd < 0) return false;
-    ::fchmod(fd, 0644);
-    return finishTemp(fd, writeAll(fd, bytes.data(), bytes.size()), temp, target);
-}
-
-bool copyFileAtomically(const std::string& source, const std::string& target) {
-    int in = ::open(toOsPath(source).c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0) return false;
-    struct stat st {};
-    if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(in);
-        return false;
-    }
-    const std::string to = toOsPath(target);
-    std::string temp;
-    int out = openTempBeside(to, temp);
-    if (out < 0) {
-        ::close(in);
-        return false;
-    }
-    ::fchmod(out, st.st_mode & 0777);
-    std::vector<char> buffer(1 << 20);
-    bool written = true;
+    out.clear();
+    char buffer[1 << 16];
     for (;;) {
-        ssize_t n = ::read(in, buffer.data(), buffer.size());
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) written = false;
-        if (n <= 0) break;
-        if (!writeAll(out, buffer.data(), static_cast<size_t>(n))) {
-            written = false;
-            break;
+        if (n < 0) {
+            ::close(fd);
+            return false;
         }
+        if (n == 0) break;
+        out.append(buffer, static_cast<size_t>(n));
     }
-    ::close(in);
-    return finishTemp(out, written, temp, to);
+    ::close(fd);
+    return true;
 }
 
 std::string withoutAnchor(const std::string& path) {

@@ -1,6 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <cstdio>
 #include <string>
+
+#include "util/file_writer.h"  // the writers that were declared here
 
 namespace quib {
 
@@ -21,6 +24,13 @@ bool fileExists(const std::string& path);
 bool folderExists(const std::string& path);
 // True when the folder lists nothing; false too when it cannot be listed.
 bool folderIsEmpty(const std::string& path);
+
+// Opens a regular file for reading without ever waiting: a FIFO without a writer, a device or
+// a socket would stop a check for good (or feed it endlessly), so anything that is not a
+// regular file (after links) is not opened. The descriptor, which the caller closes, or -1.
+int openRegularFile(const std::string& path);
+// The same as a stdio stream for "rb"; null when it is not a regular file or cannot be opened.
+FILE* openRegularStream(const std::string& path);
 
 // True only when the file exists and another holder keeps a FileHold on it: a running
 // instance that has the store open.
@@ -58,12 +68,4 @@ inline std::string tooLargeText(const std::string& path) {
 
 // Reads a whole file into `out`; false when it cannot be read.
 bool readWholeFile(const std::string& path, std::string& out);
-// Writes `bytes` to a temporary file beside `path`, syncs it and renames it over `path`, so
-// a crash leaves either the old file or the new one, never half of one.
-bool writeFileAtomically(const std::string& path, const std::string& bytes);
-// Copies a regular file the same way: the bytes go to a new temporary file beside `target`
-// and replace it only when complete, so a failed copy (a vanished source, a full disk)
-// leaves the old target as it was. False when nothing was replaced.
-bool copyFileAtomically(const std::string& source, const std::string& target);
-
 }  // namespace quib

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/subsystems.h"
+#include "files/desktop_gate.h"
 #include "files/execution_fixture.h"
 #include "files/file_paths.h"
 #include "files/size_text.h"
@@ -25,11 +26,25 @@ struct TypeCase {
 
 class ExecutionByType : public ExecutionTest, public testing::WithParamInterface<TypeCase> {};
 
+// "$D" in a case stands for the temp folder; its files exist (only an existing file reaches the
+// desktop).
+std::string inFolder(std::string text, const std::string& folder) {
+    const size_t at = text.find("$D");
+    return at == std::string::npos ? text : text.replace(at, 2, folder);
+}
+
 TEST_P(ExecutionByType, decides_by_type) {
     const TypeCase& c = GetParam();
-    open(c.lines);
+    std::vector<std::string> lines, calls;
+    for (const std::string& line : c.lines) {
+        lines.push_back(inFolder(line, files.path()));
+        if (line.find("# $D") != std::string::npos)
+            writeFile(lines.back().substr(lines.back().find("# ") + 2), "x");
+    }
+    for (const std::string& call : c.shellCalls) calls.push_back(inFolder(call, files.path()));
+    open(lines);
     EXPECT_EQ(execute(c.item, c.alternate), c.handled);
-    EXPECT_EQ(shell().calls(), c.shellCalls);
+    EXPECT_EQ(shell().calls(), calls);
     EXPECT_TRUE(ui.messages().empty()) << ui.messages().front();
 }
 
@@ -46,11 +61,11 @@ INSTANTIATE_TEST_SUITE_P(
                  {}},
         TypeCase{
             "media_plays_first_playable",
-            {"Root", "\t<:Tape", "\t\t# /m/cover.jpg", "\t\t# /m/song.MP3", "\t\t# /m/other.ogg"},
+            {"Root", "\t<:Tape", "\t\t# $D/cover.jpg", "\t\t# $D/song.MP3", "\t\t# $D/other.ogg"},
             "Tape",
             false,
             true,
-            {"open /m/song.MP3"}},
+            {"open $D/song.MP3"}},
         TypeCase{"mail",
                  {"Root", "\t#mailto:a@b.example"},
                  "a@b.example",
@@ -194,6 +209,97 @@ TEST_F(ExecutionTest, a_program_is_run_only_after_yes_with_no_preset) {
     EXPECT_TRUE(execute(script));
     EXPECT_TRUE(execute(document));
     EXPECT_EQ(shell().calls(), (std::vector<std::string>{"open " + script, "open " + document}));
+}
+
+TEST(DesktopGate, only_web_and_mail_addresses_and_existing_local_paths_pass) {
+    TempDir dir;
+    writeFile(dir.file("page.htm"), "<p>");
+    const std::string fifo = dir.file("pipe");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    using Kind = DesktopTarget::Kind;
+    struct Case {
+        std::string text;
+        Kind kind;
+        std::string target;
+    };
+    const std::vector<Case> cases = {
+        {"http://example.org/a", Kind::Web, "http://example.org/a"},
+        {"HTTPS://example.org", Kind::Web, "HTTPS://example.org"},
+        {"mailto:a@example.org", Kind::Mail, "mailto:a@example.org"},
+        {dir.path(), Kind::LocalPath, dir.path()},
+        {dir.file("page.htm#part"), Kind::LocalPath, dir.file("page.htm#part")},
+        {"file://localhost" + dir.file("page.htm") + "#p%201", Kind::LocalPath,
+         dir.file("page.htm#p 1")},
+        {"file://" + dir.path() + "/", Kind::LocalPath, dir.path() + "/"},
+        {"http:example.org", Kind::Refused, ""},
+        {"ftp://example.org/x", Kind::Refused, ""},
+        {"javascript:alert(1)", Kind::Refused, ""},
+        {"smb://server/share", Kind::Refused, ""},
+        {"file://server" + dir.file("page.htm"), Kind::Refused, ""},
+        {fifo, Kind::Refused, ""},
+        {"file://" + fifo, Kind::Refused, ""},
+        {dir.file("missing.htm"), Kind::Refused, ""},
+        {"page.htm", Kind::Refused, ""},
+    };
+    for (const Case& c : cases) {
+        const DesktopTarget t = desktopTarget(c.text);
+        EXPECT_EQ(t.kind, c.kind) << c.text;
+        EXPECT_EQ(t.target, c.target) << c.text;
+    }
+}
+
+// An item may hold a path written as a "file:" address (an item tree file, a paste, a store
+// from elsewhere): it is checked as the path it names, so a program still asks first, and what
+// names no local file or folder never reaches the desktop.
+TEST_F(ExecutionTest, a_file_address_is_checked_as_the_path_it_names) {
+    const std::string script = file("my setup.sh", "#!/bin/sh\necho hi\n");
+    const std::string binary = file("tool", std::string("\x7F"
+                                                        "ELF\x02\x01",
+                                                        6));
+    const std::string document = file("paper.pdf", "%PDF");
+    const std::string fifo = files.file("pipe.pdf");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string escaped = "file://" + files.path() + "/my%20setup.sh";
+    const std::string refused =
+        "Not opened: only existing local files and folders, web and mail addresses are handed "
+        "to the desktop\r\r";
+    struct Case {
+        std::string item;
+        std::string question;  // asked and answered No
+        std::string message;   // shown
+        std::string opened;    // reached the desktop
+    };
+    const std::vector<Case> cases = {
+        {escaped, script + " is a program. Run it?", "", ""},
+        {"FILE://localhost" + binary, binary + " is a program. Run it?", "", ""},
+        {"file://" + document, "", "", "open " + document},
+        {"file://evil.example" + binary, "", refused + "file://evil.example" + binary, ""},
+        {"file://" + binary + "%00x", "", refused + "file://" + binary + "%00x", ""},
+        // A FIFO is no file: looked for as a missing one, never opened.
+        {"file://" + fifo, "File not found: \"" + fifo + "\r\rSearch for file?", "", ""},
+        {"javascript:alert(1)", "", refused + "javascript:alert(1)", ""},
+        {"data:text/html,x", "", refused + "data:text/html,x", ""},
+    };
+    std::vector<std::string> lines = {"Root"};
+    for (const Case& c : cases) lines.push_back("\t# " + c.item);
+    open(lines);
+    for (const Case& c : cases) {
+        ui.clear();
+        const size_t callsBefore = shell().calls().size();
+        if (!c.question.empty()) ui.answerNext(Answer::No);
+        execute(c.item);
+        EXPECT_EQ(ui.questions(), c.question.empty() ? std::vector<std::string>{}
+                                                     : std::vector<std::string>{c.question})
+            << c.item;
+        EXPECT_EQ(ui.messages(), c.message.empty() ? std::vector<std::string>{}
+                                                   : std::vector<std::string>{c.message})
+            << c.item;
+        const std::vector<std::string> calls(shell().calls().begin() + callsBefore,
+                                             shell().calls().end());
+        EXPECT_EQ(calls, c.opened.empty() ? std::vector<std::string>{}
+                                          : std::vector<std::string>{c.opened})
+            << c.item;
+    }
 }
 
 TEST_F(ExecutionTest, alternate_execution_opens_the_folder_or_reports_a_missing_one) {

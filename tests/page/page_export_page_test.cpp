@@ -7,6 +7,7 @@
 
 #include "page/page_export_support.h"
 #include "page/xcg.h"
+#include "util/file_address.h"
 #include "util/file_helpers.h"
 
 namespace quib::test {
@@ -259,6 +260,38 @@ TEST_F(PageFile, local_copies_go_into_the_page_folder_only) {
                                         "copied = " + dir.file("site/pic.png")}));
 }
 
+// Two pictures of one name both show their own bytes; a file of that name beside the page
+// that the export did not write stays; a copy of the same bytes is used again; each source
+// keeps its name however often it is shown.
+TEST_F(PageFile, copies_of_one_name_get_names_of_their_own_and_replace_nothing) {
+    writeFile(dir.file("a/photo.png"), "picture a");
+    writeFile(dir.file("b/photo.png"), "picture b");
+    writeFile(dir.file("c/photo.png"), "picture c");
+    writeFile(dir.file("site/photo.png"), "an older photo of the user's");
+    writeFile(dir.file("site/photo-3.png"), "picture c");  // an earlier export's copy of c
+    std::filesystem::create_symlink(dir.file("elsewhere.png"), dir.file("site/photo-4.png"));
+    const auto ixs = addLines(
+        store, {"5|Top", "\t83|" + dir.file("a/photo.png"), "\t83|" + dir.file("b/photo.png"),
+                "\t83|" + dir.file("c/photo.png"), "\t83|" + dir.file("a/photo.png")});
+    const PageBuild build = run(ixs, pageOptions({{kOptImageLocal8Copy, true}}));
+    ASSERT_TRUE(build.ok);
+    EXPECT_EQ(readFile(dir.file("site/photo.png")), "an older photo of the user's");
+    EXPECT_EQ(readFile(dir.file("site/photo-2.png")), "picture a");
+    EXPECT_EQ(readFile(dir.file("site/photo-3.png")), "picture c");
+    EXPECT_EQ(readFile(dir.file("site/photo-5.png")), "picture b");
+    EXPECT_FALSE(std::filesystem::exists(dir.file("elsewhere.png")));
+    const std::string html = readFile(page);
+    std::vector<std::string> sources;
+    for (size_t at = 0; (at = html.find("src=\"photo", at)) != std::string::npos; ++at)
+        sources.push_back(html.substr(at + 5, html.find('"', at + 5) - at - 5));
+    std::sort(sources.begin(), sources.end());
+    EXPECT_EQ(sources, (std::vector<std::string>{"photo-2.png", "photo-2.png", "photo-3.png",
+                                                 "photo-5.png"}));
+    EXPECT_EQ(ui.messages(),
+              (std::vector<std::string>{"copied = " + dir.file("site/photo-2.png"),
+                                        "copied = " + dir.file("site/photo-5.png")}));
+}
+
 struct ZoneCase {
     int hours;
     const char* expected;
@@ -274,6 +307,54 @@ TEST_F(PageFile, generator_line_names_the_offset_from_utc) {
                             c.expected + "\r\n<br>- - - - quIb 0.1.0 - - - -<br></span>"),
                   std::string::npos)
             << core;
+    }
+}
+
+// A file item's text becomes a link only when it names a web, mail or FTP address or a local
+// file; a script or data address (in any letter case, behind blanks) stays text.
+TEST_F(PageFile, only_web_mail_ftp_and_local_file_references_become_links) {
+    struct Case {
+        std::string text;
+        std::string href;  // empty: no link
+    };
+    const std::vector<Case> cases = {
+        {"javascript:alert(1)", ""},
+        {"JavaScript:alert(1)//x.pdf", ""},
+        {" javascript:alert(1)", ""},
+        {"data:text/html,<script>alert(1)</script>", ""},
+        {"vbscript:msgbox(1)", ""},
+        {"file://evil.example/x.pdf", ""},
+        {"file:///a%00b.pdf", ""},
+        {"file:///tmp/a%20b.pdf", "file:///tmp/a%20b.pdf"},
+        {"file://localhost/tmp/c.pdf", "file:///tmp/c.pdf"},
+        {"http://example.org/x.pdf", "http://example.org/x.pdf"},
+        {"https://example.org/y.pdf", "https://example.org/y.pdf"},
+        {"ftp://example.org/z.pdf", "ftp://example.org/z.pdf"},
+        {"mailto:a@example.org", "mailto:a@example.org"},
+        {"/tmp/plain.pdf", "file:///tmp/plain.pdf"},
+    };
+    for (const bool asIs : {false, true}) {
+        for (const Case& c : cases) {
+            const auto ixs = addLines(store, {"5|Top", "\t83|" + c.text});
+            ASSERT_TRUE(run(ixs, pageOptions({{kOptTxFile2Link, asIs}})).ok);
+            const ParsedPage parsed = parsePage(readFile(page));
+            ASSERT_TRUE(parsed.parsed);
+            std::vector<std::string> itemLinks;
+            for (const std::string& href : parsed.hrefs)
+                if (href.find("x5") == std::string::npos && href != "#") itemLinks.push_back(href);
+            if (c.href.empty()) {
+                // At most a relative reference, which a browser never runs.
+                for (const std::string& href : itemLinks)
+                    EXPECT_EQ(addressScheme(href), "")
+                        << c.text << " as is " << asIs << ": " << href;
+            } else {
+                EXPECT_EQ(itemLinks.size(), 1u) << c.text;
+                // A path taken as it is becomes relative to the page.
+                if (!asIs || c.text.rfind("/", 0) != 0)
+                    EXPECT_EQ(itemLinks.empty() ? "" : itemLinks.front(), c.href)
+                        << c.text << " as is " << asIs;
+            }
+        }
     }
 }
 

@@ -1,11 +1,13 @@
+#include "settings/settings.h"
+
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
 #include "platform/headless_platform.h"
 #include "settings/data_folders.h"
 #include "settings/ini_file.h"
-#include "settings/settings.h"
 #include "support/temp_dir.h"
 #include "support/test_ui.h"
 #include "util/file_helpers.h"
@@ -134,6 +136,27 @@ TEST_F(FirstStart, an_old_settings_file_runs_the_setup_but_keeps_its_keys) {
     EXPECT_FALSE(written.readBool("StartUp", "redir", false));  // an old choice is kept
     EXPECT_EQ(written.sectionKeys("usedDB"), std::vector<std::string>{"/mine.quib"});
     EXPECT_EQ(test::readFile(folders.userData + "/colorNames.txt"), "my own names");
+}
+
+// A settings file kept in a dotfiles folder and linked into place stays a link, and the
+// file it names keeps its mode: a start writes through the link.
+TEST_F(FirstStart, a_linked_settings_file_is_written_through_its_link) {
+    const std::string real = home.file("dotfiles/quib/quIb.ini");
+    test::writeFile(real, "[StartUp]\nquibVw=1000\nTop=7\n");
+    ::chmod(real.c_str(), 0600);
+    std::filesystem::create_directories(home.file(".config/quib"));
+    std::filesystem::create_symlink("../../dotfiles/quib/quIb.ini",
+                                    home.file(".config/quib/quIb.ini"));
+    IniFile ini;
+    ASSERT_TRUE(initDataFolders(shell, ui, folders, ini));
+    EXPECT_TRUE(std::filesystem::is_symlink(folders.settingsFile()));
+    IniFile written;
+    ASSERT_TRUE(written.load(real));
+    EXPECT_EQ(written.readInteger("StartUp", "quibVw", 0), 1005);
+    EXPECT_EQ(written.readInteger("StartUp", "Top", 0), 7);
+    struct stat st {};
+    ASSERT_EQ(::stat(real.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
 }
 
 TEST_F(FirstStart, without_the_program_data_the_setup_reports_its_error) {

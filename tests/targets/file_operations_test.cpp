@@ -6,6 +6,7 @@
 
 #include "editing/ed_rec.h"
 #include "platform/headless_ui.h"
+#include "support/ends_in_time.h"
 #include "targets/targets_fixture.h"
 #include "util/cp1252.h"
 
@@ -86,6 +87,21 @@ TEST_F(FileOperationsTest, a_page_keeps_its_anchor_when_its_file_moves_and_undo_
     editor().redo();
     EXPECT_EQ(readFile(target + "/page.htm"), "<p>");
     EXPECT_EQ(item()->text(), target + "/page.htm#part");
+}
+
+TEST_F(FileOperationsTest, a_link_to_a_fifo_is_moved_without_waiting_on_the_fifo) {
+    const std::string fifo = files.file("src/pipe");
+    std::filesystem::create_directories(files.file("src"));
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string link = files.file("src/link.txt");
+    std::filesystem::create_symlink(fifo, link);
+    openOne(link);
+    // The move runs in a child: on a blocking check it would never end.
+    EXPECT_TRUE(endsInTime([&] {
+        ui.answerNext(Answer::Ok);
+        core().dispatchCommand(kTagFileMove);
+        ::_exit(std::filesystem::is_symlink(target + "/link.txt") ? 0 : 1);
+    }));
 }
 
 TEST_F(FileOperationsTest, refusals_before_a_move_leave_file_and_item_as_they_were) {

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <set>
 
 #include "targets/targets_fixture.h"
 
@@ -128,6 +129,46 @@ TEST_F(ReferencedFilesTest, missing_files_on_a_drive_are_listed_and_counted) {
                              "\r\rList are copied at clipboard");
     EXPECT_EQ(missingAtDrive(store(), files.file("G")).message,
               "For drive " + files.file("G") + " no file items found");
+}
+
+// File names may hold any byte but '/' and NUL: a line break in one must not add a line (a web
+// item, read back as tree text), so every control is shown escaped, one file a line.
+TEST_F(ReferencedFilesTest, names_with_controls_are_listed_escaped_one_line_each) {
+    struct Case {
+        std::string name, shown;
+    };
+    const std::vector<Case> cases = {
+        {"a\n\twww.evil.example", "a\\n\\twww.evil.example"},
+        {"b\ttab.txt", "b\\ttab.txt"},
+        {"c\r\n\tcr.txt", "c\\r\\n\\tcr.txt"},
+        {"d\x1b[31m.txt", "d\\x1b[31m.txt"},
+        {"e\\n.txt", "e\\\\n.txt"},
+        {"f\x7f.txt", "f\\x7f.txt"},
+    };
+    const std::string folder = files.file("lib");
+    std::vector<std::string> paths;
+    for (const Case& c : cases) paths.push_back(file("lib/" + c.name));
+    openWithTarget({"Root"}, folder);
+    const FileListResult flat = unreferencedFiles(store(), folder, false, now, nullptr, nullptr);
+    std::string expected =
+        "?:.26.1211:0930:00 - List of  6  non-referenced Files in Directory = " + folder + "/";
+    for (const Case& c : cases) expected += "\r\n" + folder + "/" + c.shown;
+    EXPECT_EQ(flat.text, expected);
+
+    const FileListResult tree =
+        unreferencedFiles(store(), folder, true, now, nullptr, &core().session().types());
+    std::set<std::string> fileLines, wanted;
+    for (size_t start = 0, end = 0; start <= tree.text.size(); start = end + 2) {
+        end = std::min(tree.text.find("\r\n", start), tree.text.size());
+        const std::string line = tree.text.substr(start, end - start);
+        if (line.rfind("\t\t# ", 0) == 0) fileLines.insert(line);
+    }
+    for (const Case& c : cases) wanted.insert("\t\t# " + folder + "/" + c.shown);
+    EXPECT_EQ(fileLines, wanted);
+
+    std::string report;
+    for (size_t i = 0; i < cases.size(); ++i) report += "\r\n" + folder + "/" + cases[i].shown;
+    EXPECT_EQ(referencedFilesReport(paths).text, report.substr(2));
 }
 
 }  // namespace

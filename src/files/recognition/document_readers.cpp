@@ -139,7 +139,7 @@ std::string pdfTextFromData(const std::string& data, const std::string& path) {
 }
 
 std::string pdf_itemText(const std::string& path) {
-    FILE* file = std::fopen(toOsPath(path).c_str(), "rb");
+    FILE* file = openRegularStream(path);
     if (!file) return {};
     // The first "/ModDate" of the whole file, else its first "/CreationDate", found chunk by
     // chunk; the chunks overlap by a key's length so a key across a border is found once.

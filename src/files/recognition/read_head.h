@@ -5,6 +5,7 @@
 #include <string>
 
 #include "util/cp1252.h"
+#include "util/file_helpers.h"
 
 namespace quib {
 
@@ -12,7 +13,7 @@ namespace quib {
 // opened.
 inline bool readHead(const std::string& path, size_t maxBytes, std::string& out) {
     out.clear();
-    FILE* file = std::fopen(toOsPath(path).c_str(), "rb");
+    FILE* file = openRegularStream(path);
     if (!file) return false;
     out.resize(maxBytes);
     const size_t got = std::fread(out.data(), 1, maxBytes, file);

@@ -223,7 +223,7 @@ std::string versionTextFromData(const std::string& data, const std::string& text
 }
 
 std::string exe_versionText(const std::string& path, const std::string& text) {
-    FILE* file = std::fopen(toOsPath(path).c_str(), "rb");
+    FILE* file = openRegularStream(path);
     if (!file) return text;
     const ReadFn read = [file](uint64_t offset, size_t count, std::string& out) {
         return readAt(file, offset, count, out) && out.size() == count;

@@ -6,6 +6,7 @@
 #include "html/text_conversions.h"
 #include "model/type_ids.h"
 #include "page/export/page_core.h"
+#include "util/file_address.h"
 #include "util/file_helpers.h"
 #include "util/text_checks.h"
 #include "util/url_codec.h"
@@ -27,14 +28,6 @@ std::string baseName(const std::string& path) {
 std::string folderOf(const std::string& path) {
     const size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
-}
-
-bool fileIsNewer(const std::string& source, const std::string& target) {
-    std::error_code ec;
-    const auto s = std::filesystem::last_write_time(source, ec);
-    if (ec) return false;
-    const auto t = std::filesystem::last_write_time(target, ec);
-    return ec || s > t;
 }
 
 }  // namespace
@@ -59,11 +52,16 @@ std::string CoreBuilder::fileReference(const std::string& path, bool* copied) {
         } else if (name.empty() || name == "." || name == "..") {
             ref = path;
         } else {
-            const std::string destination = folderOf(m_context.target) + "/" + name;
-            if (!fileExists(destination) || fileIsNewer(path, destination))
-                m_copies.emplace_back(path, name);
-            ref = name;
-            *copied = true;
+            bool needsCopy = false;
+            const std::string copyName =
+                m_copyNames.nameFor(folderOf(m_context.target), path, &needsCopy);
+            if (copyName.empty()) {
+                ref = path;
+            } else {
+                if (needsCopy) m_copies.emplace_back(path, copyName);
+                ref = copyName;
+                *copied = true;
+            }
         }
     } else {
         std::error_code ec;
@@ -85,10 +83,47 @@ std::string CoreBuilder::imageTag(const std::string& ref, bool hspace) const {
 
 namespace {
 
-// A file reference as a link target: relative references stay as they are.
+// The reference as a browser reads it: tabs and line breaks dropped anywhere, controls and
+// blanks dropped in front ("java\tscript:" is a script address to it).
+std::string asBrowserReads(const std::string& ref) {
+    std::string out;
+    for (char c : ref) {
+        if (c == '\t' || c == '\n' || c == '\r') continue;
+        if (out.empty() && static_cast<unsigned char>(c) <= 0x20) continue;
+        out += c;
+    }
+    return out;
+}
+
+bool isSlash(char c) {
+    return c == '/' || c == '\\';
+}
+
+// A file reference as a link target, or empty when it must stay text: only web, mail and
+// FTP addresses, a "file:" address of a local path and paths (relative ones as they are)
+// become links; a script, data or any other address never does.
 std::string hrefOf(const std::string& ref, bool asIs) {
-    if (asIs || ref.empty() || ref[0] != '/') return ref;
-    return "file://" + ref;
+    const std::string seen = asBrowserReads(ref);
+    if (seen.empty()) return {};
+    const std::string scheme = addressScheme(seen);
+    if (scheme.empty()) {
+        // "//host/x" is a web address to a browser, unless made a file address here.
+        const bool otherHost = seen.size() > 1 && isSlash(seen[0]) && isSlash(seen[1]);
+        if (asIs || seen[0] != '/') return otherHost ? std::string() : ref;
+        return "file://" + ref;
+    }
+    if (scheme == "http" || scheme == "https" || scheme == "mailto" || scheme == "ftp") return ref;
+    if (scheme != "file") return {};
+    std::string anchor;
+    const std::string path = fileAddressPath(seen, &anchor);
+    return path.empty() ? std::string() : fileAddressOf(path, anchor);
+}
+
+// `inner` as a link to `href`; as it is when there is no link target.
+std::string linked(const std::string& href, const std::string& inner, bool newWindow) {
+    if (href.empty()) return inner;
+    return "<a href=\"" + escapeMarkup(href, kQuotedValueReserved) +
+           (newWindow ? "\" target=\"_blank\">" : "\">") + inner + "</a>";
 }
 
 }  // namespace
@@ -122,12 +157,12 @@ std::string CoreBuilder::contentOf(const Shown& shown, bool* noRow) {
         if (image && m_o.on(kOptImages)) {
             bool copied = false;
             const std::string ref = fileReference(path, &copied);
+            const std::string href = hrefOf(ref, asIs || copied);
+            if (href.empty()) return encodeEntities(path) + "</td></tr>";
             const bool plain =
                 (!m_o.on(kOptTxFiles) && !m_o.on(kOptTxFilesFirst)) || !m_o.on(kOptImageLink);
-            if (plain) return imageTag(hrefOf(ref, asIs || copied), false) + "</td></tr>";
-            return "<a href=\"" + escapeMarkup(hrefOf(ref, asIs || copied), kQuotedValueReserved) +
-                   "\" target=\"_blank\">" + imageTag(hrefOf(ref, asIs || copied), false) +
-                   "</a></td></tr>";
+            if (plain) return imageTag(href, false) + "</td></tr>";
+            return linked(href, imageTag(href, false), true) + "</td></tr>";
         }
         if (!m_o.on(kOptTxFiles) || isOptionsFileItem(item)) {
             *noRow = true;
@@ -135,24 +170,25 @@ std::string CoreBuilder::contentOf(const Shown& shown, bool* noRow) {
         }
         bool copied = false;
         const std::string ref = fileReference(path, &copied);
-        const std::string href = escapeMarkup(hrefOf(ref, asIs || copied), kQuotedValueReserved);
-        std::string out = isAudioVideoPath(path) ? "<a href=\"" + href + "\">"
-                                                 : "<a href=\"" + href + "\" target=\"_blank\">";
-        out += (copied || asIs) ? "local - [" + encodeEntities(ref) + "]" : encodeEntities(path);
-        return out + "</a></td></tr>\r\n";
+        const std::string text =
+            (copied || asIs) ? "local - [" + encodeEntities(ref) + "]" : encodeEntities(path);
+        return linked(hrefOf(ref, asIs || copied), text, !isAudioVideoPath(path)) +
+               "</td></tr>\r\n";
     }
     if (shown.imageFirst != kNoChild) {
         const std::string& path = shown.kids[shown.imageFirst].text;
         bool copied = false;
         const std::string ref = fileReference(path, &copied);
+        const std::string href = hrefOf(ref, asIs || copied);
         const bool plain =
             !m_o.on(kOptImageLink) || (!m_o.on(kOptTxFiles) && !m_o.on(kOptTxFilesFirst));
         std::string out;
-        if (plain) {
+        if (href.empty()) {
+            out = encodeEntities(path);
+        } else if (plain) {
             out = imageTag(ref, false);
         } else {
-            out = "<a href=\"" + escapeMarkup(hrefOf(ref, asIs || copied), kQuotedValueReserved) +
-                  "\" target=\"_blank\">" + imageTag(hrefOf(ref, asIs || copied), true) + "</a>";
+            out = linked(href, imageTag(href, true), true);
         }
         if (m_o.on(kOptImagePure)) return out + "</td></tr>";
         if (asIs) return out + "<br>local - [" + encodeEntities(ref) + "]</td></tr>";
@@ -180,11 +216,8 @@ std::string CoreBuilder::contentOf(const Shown& shown, bool* noRow) {
         if (file != kNoChild && !(m_o.on(kOptImages) && isImagePath((*kids)[file].text))) {
             const std::string& path = (*kids)[file].text;
             bool copied = false;
-            const std::string href = escapeMarkup(
-                hrefOf(fileReference(path, &copied), asIs || copied), kQuotedValueReserved);
-            return (isAudioVideoPath(path) ? "<a href=\"" + href + "\">"
-                                           : "<a href=\"" + href + "\" target=\"_blank\">") +
-                   shown.html + "</a></td></tr>\r\n";
+            const std::string href = hrefOf(fileReference(path, &copied), asIs || copied);
+            return linked(href, shown.html, !isAudioVideoPath(path)) + "</td></tr>\r\n";
         }
     }
     if (m_o.on(kOptInternetFirst)) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/type_ids.h"
+#include "page/export/page_copies.h"
 #include "page/export/page_export.h"
 #include "page/export/page_items.h"
 
@@ -130,6 +131,7 @@ private:
     std::vector<EmittedLink> m_links;
     std::map<std::string, int> m_pictures;
     PageCopies m_copies;
+    CopyNames m_copyNames;
     int m_rows = 0;
 };
 

@@ -43,13 +43,18 @@ bool writeTreePage(const PageBuild& build, const std::string& target,
         std::string source = pictureFolder + "/" + name;
         // Ranking codes without a picture of their own show the neutral one.
         if (!fileExists(source) && name.rfind("_r_", 0) == 0) source = pictureFolder + "/_r_0.png";
-        if (!copyFileAtomically(source, destination)) missing += "\r" + name;
+        if (!copyFileAtomically(source, destination, FileWriter::Replace::No))
+            missing += "\r" + name;
     }
     if (!missing.empty()) ui.message("Pictures not written:" + missing);
+    // The names were chosen free; one taken since is left to whoever took it.
     for (const auto& [source, name] : build.copies) {
         if (!isPlainName(name)) continue;
         const std::string destination = folder + "/" + name;
-        if (copyFileAtomically(source, destination)) ui.message("copied = " + destination);
+        if (copyFileAtomically(source, destination, FileWriter::Replace::No))
+            ui.message("copied = " + destination);
+        else
+            ui.message("not copied (the name is taken or cannot be written):\r" + destination);
     }
     return true;
 }
