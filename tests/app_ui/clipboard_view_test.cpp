@@ -15,6 +15,7 @@
 #include "store/store.h"
 #include "store/store_fixture.h"
 #include "support/temp_dir.h"
+#include "util/cp1252.h"
 
 namespace quib {
 namespace {
@@ -82,6 +83,37 @@ TEST_F(ClipboardViewTest, a_drop_from_the_tree_moves_and_text_from_outside_is_pa
     outside.setText("dropped line");
     ASSERT_TRUE(window.dragDrop()->drop(&outside, alpha, nullptr, Qt::ShiftModifier));
     EXPECT_EQ(alpha->child(0)->text(), "dropped line");
+}
+
+TEST_F(ClipboardViewTest, text_and_files_in_any_script_paste_drop_and_copy_back_unchanged) {
+    const QString moscow = QString::fromUtf8("\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0");
+    const QString tokyo = QString::fromUtf8("\xE6\x9D\xB1\xE4\xBA\xAC \xF0\x9F\x99\x82");
+    QApplication::clipboard()->setText(moscow + "\r\n" + tokyo);
+    select(root()->child(1));  // beta
+    QTest::keyClick(window.treeView(), Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(topTexts(),
+              (std::vector<std::string>{"alpha", "&#1052;&#1086;&#1089;&#1082;&#1074;&#1072;",
+                                        "&#26481;&#20140; &#128578;", "beta"}));
+    select(root()->child(1));
+    QTest::keyClick(window.treeView(), Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), moscow);
+
+    // A file named in Cyrillic dropped from a file manager becomes a file item of its path.
+    const std::string osPath = home.file("\xD0\xB7\xD0\xB0\xD0\xBC.txt");
+    test::writeFile(osPath, "x");
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(QString::fromStdString(osPath))});
+    ASSERT_TRUE(window.dragDrop()->drop(&files, root()->child(0), nullptr, Qt::ShiftModifier));
+    ASSERT_GT(root()->child(0)->childCount(), 0);
+    // The recognised item, and below it the file item of the path.
+    TreeNode* item = root()->child(0)->child(0);
+    window.treeView()->expand(window.treeModel()->indexOf(root()->child(0)));
+    window.treeView()->expand(window.treeModel()->indexOf(item));
+    bool found = false;
+    for (int i = 0; i < item->childCount(); ++i)
+        found = found || toOsPath(item->child(i)->text()) == osPath;
+    EXPECT_TRUE(found);
+    EXPECT_NE(item->text().find("&#1079;&#1072;&#1084; (txt)"), std::string::npos) << item->text();
 }
 
 }  // namespace
