@@ -91,6 +91,17 @@ TEST_F(BackupCliTest, exit_codes_tell_done_newer_kept_and_stopped) {
               std::string::npos);
 }
 
+TEST_F(BackupCliTest, folders_and_files_named_in_any_script_are_copied_under_their_names) {
+    // Cyrillic, Chinese with an emoji, and bytes that are not UTF-8.
+    const std::string names[] = {"\xD0\xBF\xD0\xB0\xD0\xBF/\xD0\xB7\xD0\xB0\xD0\xBC.txt",
+                                 "\xE6\x9D\xB1\xE4\xBA\xAC/\xF0\x9F\x99\x82.txt",
+                                 "old/caf\xE9.txt"};
+    for (const std::string& name : names) put(source + "/" + name, name, 1700000000);
+    EXPECT_EQ(run("'" + source + "' '" + other.path() + "' --yes"), 0)
+        << readFile(dir.file("err.txt"));
+    for (const std::string& name : names) EXPECT_EQ(readFile(backupOf(name)), name) << name;
+}
+
 TEST_F(BackupCliTest, a_source_on_the_backup_volume_and_bad_arguments_are_refused) {
     EXPECT_EQ(run(source + " " + dir.file("root") + " --yes"), 1);
     fs::create_directories(dir.file("root"));
