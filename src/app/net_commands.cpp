@@ -5,6 +5,7 @@
 #include "app/subsystems.h"
 #include "files/recognition/file_recognition.h"
 #include "model/type_ids.h"
+#include "net/http/download_names.h"
 #include "util/date_stamp.h"
 
 namespace quib {
@@ -21,6 +22,7 @@ void NetCommands::registerCommands(std::map<int, std::function<void()>>& command
 
 NetCommands::NetCommands(const AppContext& app, std::function<void()> pasteCommand)
     : m_app(app), m_pasteCommand(std::move(pasteCommand)), m_fetcher(app.ui, m_options) {
+    m_fetcher.useSettings(&app.settings);
     Ui& ui = app.ui;
     BusyState& busy = app.busy;
     m_fetcher.setHooks(
@@ -123,12 +125,12 @@ bool NetCommands::fileDownload(TreeNode* node, const std::string& path) {
         m_pasteCommand();
         return true;
     }
-    // A page's describing text names the host it came from.
+    // A page's describing text names the host it came from, never the user's credentials.
     const std::string& address = node->text();
     const size_t scheme = address.find("://");
-    const size_t from = scheme == std::string::npos ? 0 : scheme + 3;
-    m_app.session.recognition().setDownloadHost(
-        address.substr(from, address.find('/', from) - from));
+    const std::string page =
+        withoutUserInfo(address.substr(scheme == std::string::npos ? 0 : scheme + 3));
+    m_app.session.recognition().setDownloadHost(page.substr(0, page.find('/')));
     FileGuess guess = m_recognizer->file2itemText(path, false);
     if (guess.type == txFile || m_app.session.types().rowOfId(guess.type) < 0) {
         guess.type = txContend;

@@ -53,13 +53,14 @@ FetchArgs parseArgs(const std::vector<std::string>& args) {
     return parsed;
 }
 
-// Nobody is there to answer: the plain try after a failed TLS one was asked for with --plain.
+// Nobody is there to answer: the plain try after a failed TLS one was asked for with --plain;
+// anything else (a file that took the target's name meanwhile) is refused.
 class FetchUi : public CliUi {
 public:
     explicit FetchUi(bool plain) : m_plain(plain) {}
     Answer ask(const std::string& text, const std::string& caption, Buttons buttons,
                Answer defaultAnswer) override {
-        HeadlessUi::answerNext(m_plain ? Answer::Yes : Answer::No);
+        HeadlessUi::answerNext(m_plain && caption == "No TLS" ? Answer::Yes : Answer::No);
         return HeadlessUi::ask(text, caption, buttons, defaultAnswer);
     }
 
@@ -111,6 +112,7 @@ int runFetch(const std::vector<std::string>& args) {
     InternetOptions options;
     options.tlsFirst = !a.plainScheme;
     HttpFetcher fetcher(ui, options);
+    fetcher.useSettings(&settings);
     if (a.head) return printLastModified(a, settings, fetcher);
 
     const std::string folder = a.dir.empty() ? settings.down : a.dir;

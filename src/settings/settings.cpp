@@ -29,6 +29,8 @@ void forEachKey(Settings& s, Visit visit) {
     visit("StartUp", "agent", s.agent, true);
     visit("StartUp", "defTarget", s.defTarget, true);
     visit("StartUp", "down", s.down, true);
+    visit("StartUp", "fetchTimeLimit", s.fetchTimeLimit, true);
+    visit("StartUp", "fetchMinSpeed", s.fetchMinSpeed, true);
     visit("StartUp", "comPos", s.comPos, true);
     visit("Font", "color", s.fontColor, true);
     visit("Font", "size", s.fontSize, true);

@@ -26,6 +26,10 @@ struct Settings {
     bool agent = true;
     std::string defTarget;
     std::string down;
+    // Seconds a page download or a header probe may take; after that a download goes on only
+    // while it brings at least fetchMinSpeed bytes a second (see net/http/transfer_deadline.h).
+    int fetchTimeLimit = 300;
+    int fetchMinSpeed = 10240;
     int comPos = -1;
     // [Font]; an empty name and size 0 mean the desktop's own font.
     int fontColor = 0;

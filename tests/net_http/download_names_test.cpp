@@ -28,8 +28,7 @@ TEST_P(DownloadNames, turn_the_address_into_one_file_name) {
 
 const NameCase kRules[] = {
     NameCase{"host/a/b.php?x=1", "host_a_b_php~x=1.htm"},
-    NameCase{"www.example.com", "example_com.htm"},
-    NameCase{"example.com/", "example_com_.htm"},
+    NameCase{"www.example.com", "example_com.htm"}, NameCase{"example.com/", "example_com_.htm"},
     NameCase{"example.com/docs/paper.pdf", "example_com_docs_paper.pdf"},
     NameCase{"example.com/pics/cat.JPG", "example_com_pics_cat.JPG"},
     NameCase{"example.com/songs/tune.flac", "example_com_songs_tune.flac"},
@@ -42,7 +41,12 @@ const NameCase kRules[] = {
     NameCase{"example.com/a%20b%3Fc.html", "example_com_a b-c.html"},
     NameCase{"example.com/caf%C3%A9.html", "example_com_caf\xE9.html"},
     NameCase{"en.wikipedia.org/wiki/Main_Page", "wp__Main_Page__26_1213__(en).htm"},
-    NameCase{"de.wikipedia.org/wiki/K%C3%B6ln", "wp__K\xF6ln__26_1213__(de).htm"}};
+    NameCase{"de.wikipedia.org/wiki/K%C3%B6ln", "wp__K\xF6ln__26_1213__(de).htm"},
+    // Credentials typed into the address stay out of the name.
+    NameCase{"alice:s3cretpw@127.0.0.1:18444/index.html", "127_0_0_1~18444_index.html"},
+    NameCase{"alice@example.com/a.html", "example_com_a.html"},
+    NameCase{"a:b@c@example.com", "example_com.htm"},
+    NameCase{"example.com/who?mail=a@b.org", "example_com_who~mail=a@b_org.htm"}};
 
 INSTANTIATE_TEST_SUITE_P(Rules, DownloadNames, testing::ValuesIn(kRules),
                          test::uniqueNames(kRules, &NameCase::address));

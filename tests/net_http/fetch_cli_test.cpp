@@ -70,5 +70,20 @@ TEST_F(FetchCli, head_prints_last_modified) {
     EXPECT_EQ(run.out, "1994-11-15T08:12:31Z\n");
 }
 
+TEST_F(FetchCli, a_trickling_server_is_given_up_at_the_time_limit_of_the_settings_file) {
+    std::filesystem::create_directories(home.file(".config/quib"));
+    test::writeFile(home.file(".config/quib/quIb.ini"), "[StartUp]\nfetchTimeLimit=2\n");
+    for (const char* head : {"", "--head "}) {
+        const CliRun run = cli(home, std::string("fetch --plain ") + head + "--dir '" +
+                                         home.path() + "' " + url("/trickle?seconds=40"));
+        EXPECT_EQ(run.exitCode, 1) << head;
+        EXPECT_EQ(run.out, "") << head;
+    }
+    // Nothing but the settings is left in the folder.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home.path()),
+                            std::filesystem::directory_iterator()),
+              1);
+}
+
 }  // namespace
 }  // namespace quib

@@ -6,6 +6,7 @@
 #include "net/http/http_fetcher.h"
 #include "net/http/traffic_log.h"
 #include "net_http/local_http_server.h"
+#include "settings/settings.h"
 #include "support/case_names.h"
 #include "support/temp_dir.h"
 #include "support/test_ui.h"
@@ -126,9 +127,12 @@ TEST_F(FetchTest, the_agent_and_accept_texts_are_sent_as_given) {
 TEST_F(FetchTest, cookies_live_through_the_redirects_of_one_request_when_allowed) {
     EXPECT_TRUE(fetch(server().address("/setcookie"), FetchMode::PlainAfterTls, false, true));
     EXPECT_EQ(test::readFile(target), "cookie: session=s3cr3t\n");
+    // Each fetch makes a new file: a taken name would need a question.
+    std::filesystem::remove(target);
     EXPECT_TRUE(fetch(server().address("/setcookie"), FetchMode::PlainAfterTls, false, false));
     EXPECT_EQ(test::readFile(target), "cookie: (no cookie)\n");
     // Nothing is kept between requests.
+    std::filesystem::remove(target);
     EXPECT_TRUE(fetch(server().address("/showcookie"), FetchMode::PlainAfterTls, false, true));
     EXPECT_EQ(test::readFile(target), "cookie: (no cookie)\n");
 }
@@ -165,6 +169,57 @@ TEST_F(FetchTest, the_window_paints_until_a_cancel_ends_the_transfer_quietly) {
     EXPECT_FALSE(std::filesystem::exists(target));
     EXPECT_EQ(strayFiles(), 0);
 }
+
+TEST_F(FetchTest, a_server_that_trickles_is_stopped_at_the_time_limit_of_the_settings) {
+    Settings settings;
+    settings.fetchTimeLimit = 2;
+    fetcher.useSettings(&settings);
+    EXPECT_FALSE(fetch(server().address("/trickle?seconds=40")));
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_NE(ui.messages()[0].find("Exception curl error 28. Error is: \"Stopped after 2 seconds: "
+                                    "less than 10240 bytes a second were coming\""),
+              std::string::npos)
+        << ui.messages()[0];
+    EXPECT_FALSE(std::filesystem::exists(target));
+    EXPECT_EQ(strayFiles(), 0);
+    // A header that trickles in is no different.
+    EXPECT_EQ(fetcher.fi_wwwLoadRSSPre(server().address("/trickle?seconds=40"), "*/*", false, false,
+                                       false),
+              kProbeTimedOut);
+}
+
+struct RaceCase {
+    Answer answer;
+    bool ok;
+    std::string message;  // the message after the question, empty for none
+};
+
+class FileAppearsMeanwhile : public FetchTest, public testing::WithParamInterface<RaceCase> {};
+
+TEST_P(FileAppearsMeanwhile, is_replaced_only_after_yes) {
+    const std::string made = "made while the download ran\n";
+    ui.answerNext(GetParam().answer);
+    EXPECT_EQ(fetch(server().address("/race?size=100000&path=" + target)), GetParam().ok);
+    EXPECT_EQ(ui.questions(), std::vector<std::string>{"The file\r" + target +
+                                                       "\rappeared while the download ran.\r\r"
+                                                       "Replace it with the download?"});
+    if (GetParam().ok) {
+        EXPECT_EQ(std::filesystem::file_size(target), 100000u);
+        EXPECT_TRUE(ui.messages().empty());
+    } else {
+        EXPECT_EQ(test::readFile(target), made);
+        EXPECT_EQ(ui.messages(),
+                  std::vector<std::string>{GetParam().message + target +
+                                           "\ralready exists and was left as it is."});
+    }
+    EXPECT_EQ(strayFiles(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, FileAppearsMeanwhile,
+    testing::Values(RaceCase{Answer::Yes, true, ""},
+                    RaceCase{Answer::No, false, "The download was not saved: the file\r"}),
+    test::nameBy([](const RaceCase& c) { return c.answer == Answer::Yes ? "yes" : "no"; }));
 
 // TLS
 
@@ -277,6 +332,7 @@ TEST_F(FetchTest, the_traffic_log_is_written_only_when_on_and_holds_no_secret) {
     EXPECT_FALSE(std::filesystem::exists(dir.file("traffic.log")));
 
     log.setEnabled(true);
+    std::filesystem::remove(target);
     EXPECT_TRUE(fetch(server().address("/setcookie"), FetchMode::PlainAfterTls, false, true));
     const std::string text = test::readFile(dir.file("traffic.log"));
     EXPECT_NE(text.find("< Set-Cookie: [removed]"), std::string::npos) << text;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "net/http/http_fetcher.h"
+#include "net/http/traffic_log.h"
 #include "net_http/local_http_server.h"
 #include "settings/settings.h"
 #include "support/case_names.h"
@@ -65,6 +66,23 @@ TEST_F(PageDownload, saves_the_page_in_the_download_folder_under_its_name) {
     EXPECT_TRUE(dialogs.asked.empty());
 }
 
+TEST_F(PageDownload, credentials_in_the_address_reach_neither_the_name_nor_the_log) {
+    TrafficLog log(dir.file("traffic.log"));
+    log.setEnabled(true);
+    fetcher.setTrafficLog(&log);
+    const std::string path =
+        downloadPage("alice:s3cretpw@" + server().address("/page.html"), settings, fetcher, dialogs,
+                     ui, DateTime{2026, 12, 13, 10, 0, 0});
+    EXPECT_EQ(path, settings.down + "/" + pageName());
+    const std::string text = test::readFile(dir.file("traffic.log"));
+    EXPECT_NE(text.find("> Authorization: [removed]"), std::string::npos) << text;
+    EXPECT_NE(text.find("GET http://***@127.0.0.1:"), std::string::npos) << text;
+    // Neither the password nor the Basic credentials made of it ("alice:s3cretpw").
+    EXPECT_EQ(text.find("s3cretpw"), std::string::npos) << text;
+    EXPECT_EQ(text.find("YWxpY2U6czNjcmV0cHc"), std::string::npos) << text;
+    EXPECT_TRUE(ui.messages().empty());
+}
+
 TEST_F(PageDownload, a_missing_download_folder_is_named) {
     settings.down = dir.file("nowhere");
     EXPECT_EQ(download("/page.html"), "");
@@ -85,6 +103,11 @@ TEST_F(PageDownload, an_existing_file_is_replaced_only_through_the_save_dialog) 
     EXPECT_EQ(download("/page.html"), dialogs.answer);
     EXPECT_EQ(test::readFile(taken), "the user's own file");
     EXPECT_NE(test::readFile(dialogs.answer).find("Local test page"), std::string::npos);
+    // Choosing the taken file in the dialog (which asked before it let it be chosen) is a yes.
+    dialogs.answer = taken;
+    EXPECT_EQ(download("/page.html"), taken);
+    EXPECT_NE(test::readFile(taken).find("Local test page"), std::string::npos);
+    EXPECT_TRUE(ui.questions().empty());
 }
 
 TEST_F(PageDownload, allow_redirects_off_follows_none) {

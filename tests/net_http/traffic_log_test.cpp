@@ -33,7 +33,25 @@ const RedactCase kLines[] = {
     RedactCase{"set-cookie: id=7; Path=/", "set-cookie: [removed]"},
     RedactCase{"Authorization: Basic dXNlcjpwdw==", "Authorization: [removed]"},
     RedactCase{"Added cookie id=\"7\" for domain h.org", "Added cookie [removed]"},
-    RedactCase{"Accept: */*", "Accept: */*"}};
+    RedactCase{"Accept: */*", "Accept: */*"},
+    // HTTP/2 and HTTP/3 traces list every header in brackets on an info line.
+    RedactCase{"h2h3 [authorization: Basic YWxpY2U6czNjcmV0cHc=]",
+               "h2h3 [authorization: [removed]]"},
+    RedactCase{"h2h3 [cookie: session=s3cr3t]", "h2h3 [cookie: [removed]]"},
+    RedactCase{"h2h3 [:authority: 127.0.0.1:8443]", "h2h3 [:authority: 127.0.0.1:8443]"},
+    RedactCase{"h3 [proxy-authorization: Basic cHc=]", "h3 [proxy-authorization: [removed]]"},
+    RedactCase{"[h3sid=0] [set-cookie: id=7]", "[h3sid=0] [set-cookie: [removed]]"},
+    RedactCase{"sent [X-Api-Key: k3y] and more", "sent [X-Api-Key: [removed]]"},
+    RedactCase{"COOKIE: a=1", "COOKIE: [removed]"},
+    RedactCase{"pRoXy-AuThOrIzAtIoN: Basic cHc=", "pRoXy-AuThOrIzAtIoN: [removed]"},
+    RedactCase{"Authorization : Bearer t0k3n", "Authorization : [removed]"},
+    RedactCase{"X-Cookie-Hint: none", "X-Cookie-Hint: none"},
+    // Addresses keep no user info, with or without scheme, anywhere in a line.
+    RedactCase{"GET http://alice:s3cretpw@127.0.0.1:8080/index.html",
+               "GET http://***@127.0.0.1:8080/index.html"},
+    RedactCase{"Issue another request to 'https://u:p@[::1]:80/'",
+               "Issue another request to 'https://***@[::1]:80/'"},
+    RedactCase{"fetching alice:s3cretpw@127.0.0.1/page", "fetching ***@127.0.0.1/page"}};
 
 INSTANTIATE_TEST_SUITE_P(Lines, Redaction, testing::ValuesIn(kLines),
                          test::uniqueNames(kLines, &RedactCase::in));

@@ -20,6 +20,9 @@ closes, so that it cannot outlive the test that started it). Every answer is mad
   /headers               the User-Agent and Accept headers it was sent
   /stall                 a few bytes, then nothing for a minute
   /slowhead              nothing at all for a minute
+  /trickle?seconds=N     2 bytes a second for N seconds (for HEAD, a header that long)
+  /race?path=P&size=N    N bytes; before the last ones the file P is made (as if another
+                         program saved a file under the download's name meanwhile)
   /file/NAME             the file NAME from the folder given with --files
   /feedfile/NAME         the same as a feed, with the file's time as Last-Modified
 """
@@ -113,6 +116,10 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 self.send_body(200, text.encode(), "text/plain")
             elif path == "/slowhead":
                 time.sleep(60)
+            elif path == "/trickle":
+                self.trickle(int(query.get("seconds", "30")))
+            elif path == "/race":
+                self.race(query["path"], size)
             elif path == "/stall":
                 self.send_response(200)
                 self.send_header("Content-Length", "1000")
@@ -138,6 +145,40 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 self.send_body(404, b"Not found\n")
         except (BrokenPipeError, ConnectionResetError, ssl.SSLError):
             pass
+
+    def trickle(self, seconds):
+        self.send_response(200)
+        if self.command == "HEAD":
+            self.flush_headers()
+            self.wfile.write(b"X-Slow: ")
+            for _ in range(seconds):
+                self.wfile.write(b"ab")
+                self.wfile.flush()
+                time.sleep(1)
+            self.wfile.write(b"\r\n")
+            self.end_headers()
+            return
+        self.send_header("Content-Type", "text/plain")
+        self.send_header("Content-Length", str(2 * seconds))
+        self.end_headers()
+        for _ in range(seconds):
+            self.wfile.write(b"ab")
+            self.wfile.flush()
+            time.sleep(1)
+
+    def race(self, target, size):
+        body = (b"downloaded body line\n" * (size // 21 + 1))[:size]
+        self.send_response(200)
+        self.send_header("Content-Type", "text/plain")
+        self.send_header("Content-Length", str(size))
+        self.end_headers()
+        half = size // 2
+        self.wfile.write(body[:half])
+        self.wfile.flush()
+        time.sleep(0.3)
+        with open(target, "xb") as f:
+            f.write(b"made while the download ran\n")
+        self.wfile.write(body[half:])
 
     def stream(self, size):
         self.send_response(200)

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QWindow>
 
 #include "desktop/tones.h"
 #include "util/cp1252.h"
@@ -54,16 +55,24 @@ QMessageBox::StandardButtons buttonsFor(Buttons b) {
 
 }  // namespace
 
+QWidget* QtUi::boxParent() {
+    if (!m_progress) return m_parent;
+    // A progress window due to show would come up over the box in the middle of its own event
+    // loop; shown now and made the box's parent, it stays under the box.
+    if (!m_progress->isVisible()) m_progress->show();
+    return m_progress;
+}
+
 void QtUi::message(const std::string& text, const std::string& caption) {
     QString title = caption.empty() ? QApplication::applicationDisplayName() : fromCore(caption);
-    QMessageBox box(QMessageBox::NoIcon, title, boxText(text), QMessageBox::Ok, m_parent);
+    QMessageBox box(QMessageBox::NoIcon, title, boxText(text), QMessageBox::Ok, boxParent());
     box.exec();
 }
 
 Answer QtUi::ask(const std::string& text, const std::string& caption, Buttons buttons,
                  Answer defaultAnswer) {
     QMessageBox box(QMessageBox::Question, fromCore(caption), boxText(text), buttonsFor(buttons),
-                    m_parent);
+                    boxParent());
     // The desktop has no question sound; the smooth one is there for those who want it.
     if (m_sounds.smoothSystem) m_output.play(desktop::smoothTone(true), desktop::kToneRate);
     box.setDefaultButton(toButton(defaultAnswer));
@@ -157,16 +166,26 @@ bool isUserInput(QEvent::Type type) {
     }
 }
 
+// A press reaches the window system's window of a widget first (a QWindow, no child of any
+// widget), then the widget: both count as the widget's.
+QObject* widgetOf(QObject* object) {
+    if (!object->isWindowType()) return object;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->windowHandle() == object) return top;
+    return object;
+}
+
 bool isInside(QObject* object, const QWidget* window) {
-    for (QObject* o = object; o; o = o->parent())
+    for (QObject* o = widgetOf(object); o; o = o->parent())
         if (o == window) return true;
     return false;
 }
 
 // While the core lets the events run in the middle of an operation, user input may reach
-// nothing but the progress window: a key, click or drop elsewhere would start a second
-// command on the store under the first one's transaction. Esc asks the operation to stop;
-// closing the window is left to the window, which stops the operation first.
+// nothing but the progress window and the boxes above it (parented to it): a key, click or
+// drop elsewhere would start a second command on the store under the first one's transaction. Esc
+// asks the operation to stop; closing the window is left to the window, which stops the operation
+// first.
 class InputBlocker : public QObject {
 public:
     explicit InputBlocker(QtUi& ui) : m_ui(ui) { qApp->installEventFilter(this); }

@@ -50,6 +50,10 @@ public:
     QWidget* progressWindow() const { return m_progress; }
 
 private:
+    // The parent of a message box: the progress window while one is up, so that the box
+    // shows above it and takes the clicks, else the main window.
+    QWidget* boxParent();
+
     QWidget* m_parent;
     QPointer<QProgressDialog> m_progress;
     bool m_busy = false;

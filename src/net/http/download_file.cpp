@@ -1,6 +1,8 @@
 #include "net/http/download_file.h"
 
 #include <fcntl.h>
+#include <stdio.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +11,7 @@
 #include <cstring>
 #include <vector>
 
+#include "net/http/stale_parts.h"
 #include "util/cp1252.h"
 
 namespace quib {
@@ -26,10 +29,12 @@ void DownloadFile::discard() {
 
 bool DownloadFile::open(const std::string& target) {
     discard();
+    m_nameTaken = false;
     m_target = toOsPath(target);
     const size_t slash = m_target.rfind('/');
     const std::string folder = slash == std::string::npos ? "." : m_target.substr(0, slash);
     const std::string name = slash == std::string::npos ? m_target : m_target.substr(slash + 1);
+    removeStaleParts(folder);
     // A hidden name, so that a file manager showing the folder does not offer a half file.
     std::string pattern = folder + "/." + name.substr(0, 200) + ".part-XXXXXX";
     std::vector<char> buffer(pattern.begin(), pattern.end());
@@ -40,6 +45,9 @@ bool DownloadFile::open(const std::string& target) {
         return false;
     }
     m_temp = buffer.data();
+    // Held until the file is committed or discarded; a file system without locks still has
+    // the age rule of the clean-up.
+    ::flock(m_fd, LOCK_EX | LOCK_NB);
     // The downloaded file is the user's document, readable like the others they save.
     const mode_t mask = ::umask(0);
     ::umask(mask);
@@ -61,17 +69,41 @@ bool DownloadFile::write(const char* data, size_t length) {
     return true;
 }
 
-bool DownloadFile::commit() {
+int DownloadFile::renameNoReplace() {
+    if (::renameat2(AT_FDCWD, m_temp.c_str(), AT_FDCWD, m_target.c_str(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS) return -1;
+    // A file system without the no-replace rename: link(2) refuses a taken name just as well.
+    if (::link(m_temp.c_str(), m_target.c_str()) != 0) return -1;
+    ::unlink(m_temp.c_str());
+    return 0;
+}
+
+bool DownloadFile::commit(bool replace) {
     if (m_fd < 0) return false;
-    const bool closed = ::close(m_fd) == 0;
-    m_fd = -1;
-    if (!closed || ::rename(m_temp.c_str(), m_target.c_str()) != 0) {
+    m_nameTaken = false;
+    // On the disk before it takes the name: a crash must not leave an empty file there.
+    if (::fsync(m_fd) != 0 && errno != EINVAL) {
+        m_error = std::strerror(errno);
+        discard();
+        return false;
+    }
+    const int renamed = replace ? ::rename(m_temp.c_str(), m_target.c_str()) : renameNoReplace();
+    if (renamed != 0 && errno == EEXIST) {
+        m_nameTaken = true;
+        m_error = std::strerror(errno);
+        return false;
+    }
+    if (renamed != 0) {
         m_error = std::strerror(errno);
         discard();
         return false;
     }
     m_temp.clear();
-    return true;
+    const bool closed = ::close(m_fd) == 0;
+    m_fd = -1;
+    if (!closed) m_error = std::strerror(errno);
+    return closed;
 }
 
 }  // namespace quib

@@ -84,7 +84,17 @@ bool isDownloadVideoExtension(const std::string& ext) {
                        ".ts", ".webm"});
 }
 
-std::string downloadFileName(const std::string& address, const DownloadNameRules& rules) {
+std::string withoutUserInfo(const std::string& address) {
+    const size_t hostEnd = address.find_first_of("/?#");
+    const size_t at =
+        address.rfind('@', hostEnd == std::string::npos ? std::string::npos : hostEnd);
+    if (at == std::string::npos || (hostEnd != std::string::npos && at >= hostEnd)) return address;
+    return address.substr(at + 1);
+}
+
+std::string downloadFileName(const std::string& fullAddress, const DownloadNameRules& rules) {
+    // Credentials in the address must not end up in the name of a file everyone can list.
+    const std::string address = withoutUserInfo(fullAddress);
     std::string name = address;
     if (name.rfind("www.", 0) == 0) name.erase(0, 4);
     replaceChars(name, "/", '_');

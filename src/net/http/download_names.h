@@ -19,8 +19,12 @@ struct DownloadNameRules {
     DateTime today;  // for the date in encyclopedia page names
 };
 
+// `address` (a web address without scheme) without the user info ("user:password@") in front
+// of its host: what may be shown or kept of an address the user typed credentials into.
+std::string withoutUserInfo(const std::string& address);
+
 // The file name for `address` (a web address without scheme and without anchor),
-// Windows-1252.
+// Windows-1252. User info in the address is left out.
 std::string downloadFileName(const std::string& address, const DownloadNameRules& rules);
 
 // The extension sets of pictures, audio and video (lower case, with the dot).

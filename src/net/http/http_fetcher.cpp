@@ -3,11 +3,14 @@
 #include <curl/curl.h>
 
 #include <chrono>
+#include <cstdio>
 #include <mutex>
 
 #include "net/http/download_file.h"
 #include "net/http/traffic_log.h"
+#include "net/http/transfer_deadline.h"
 #include "platform/ui.h"
+#include "settings/settings.h"
 #include "util/cp1252.h"
 #include "util/url_codec.h"
 
@@ -74,6 +77,8 @@ struct HttpFetcher::Attempt {
     std::string accept;
     std::string agent;
     long stallSeconds = 15;
+    long timeLimitSeconds = 0;  // 0: none
+    std::int64_t minBytesPerSecond = 0;
     DownloadFile* file = nullptr;  // none for a header probe
     std::int64_t maxBytes = 0;
     TrafficLog* log = nullptr;
@@ -89,6 +94,7 @@ struct HttpFetcher::Attempt {
     std::int64_t fileTime = -1;
     bool connected = false;
     bool cancelled = false;
+    bool overTime = false;  // stopped by the time limit
     bool tooLarge = false;
     bool fileError = false;
 
@@ -168,6 +174,9 @@ bool HttpFetcher::run(Attempt& a) {
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, m_limits.connectTimeoutMs);
     curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, a.stallSeconds);
+    // A header probe has nothing that could make it longer; a body is watched below.
+    if (a.head && a.timeLimitSeconds > 0)
+        curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, a.timeLimitSeconds * 1000L);
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, a.errorText);
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -195,12 +204,18 @@ bool HttpFetcher::run(Attempt& a) {
 
     curl_multi_add_handle(multi.h, h);
     auto lastEvents = std::chrono::steady_clock::now();
+    TransferDeadline deadline(std::chrono::seconds(a.head ? 0 : a.timeLimitSeconds),
+                              a.minBytesPerSecond, lastEvents);
     int running = 1;
     while (running) {
         if (curl_multi_perform(multi.h, &running) != CURLM_OK) break;
         if (!running) break;
         if (m_hooks.cancelled && m_hooks.cancelled()) {
             a.cancelled = true;
+            break;
+        }
+        if (deadline.expired(std::chrono::steady_clock::now(), a.bytes)) {
+            a.overTime = true;
             break;
         }
         curl_multi_poll(multi.h, nullptr, 0, 50, nullptr);
@@ -224,7 +239,14 @@ bool HttpFetcher::run(Attempt& a) {
             finished = true;
         }
     }
-    if (!finished && !a.cancelled) a.result = CURLE_RECV_ERROR;
+    if (a.overTime) {
+        a.result = CURLE_OPERATION_TIMEDOUT;
+        std::snprintf(a.errorText, sizeof a.errorText,
+                      "Stopped after %ld seconds: less than %lld bytes a second were coming",
+                      a.timeLimitSeconds, static_cast<long long>(a.minBytesPerSecond));
+    } else if (!finished && !a.cancelled) {
+        a.result = CURLE_RECV_ERROR;
+    }
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &a.status);
     curl_off_t fileTime = -1, connectTime = 0;
     curl_easy_getinfo(h, CURLINFO_FILETIME_T, &fileTime);
@@ -233,12 +255,41 @@ bool HttpFetcher::run(Attempt& a) {
     a.connected = connectTime > 0;
     curl_multi_remove_handle(multi.h, h);
     a.easy = nullptr;
-    return finished && a.result == CURLE_OK;
+    return finished && !a.overTime && a.result == CURLE_OK;
+}
+
+FetchLimits HttpFetcher::currentLimits() const {
+    FetchLimits limits = m_limits;
+    if (m_settings) {
+        limits.timeLimitSeconds = m_settings->fetchTimeLimit;
+        limits.minBytesPerSecond = m_settings->fetchMinSpeed;
+    }
+    return limits;
+}
+
+bool HttpFetcher::commitFile(DownloadFile& file, const std::string& target, bool replaceAllowed) {
+    if (file.commit(replaceAllowed)) return true;
+    if (file.nameTaken()) {
+        const Answer answer =
+            m_ui.ask("The file\r" + target + "\r" + "appeared while the download ran.\r\r" +
+                         "Replace it with the download?",
+                     "File already exists", Buttons::YesNo, Answer::No);
+        if (answer != Answer::Yes) {
+            m_ui.message("The download was not saved: the file\r" + target + "\r" +
+                         "already exists and was left as it is.");
+            return false;
+        }
+        if (file.commit(true)) return true;
+    }
+    m_ui.message("Can't write the file\r" + target + "\r" + file.error());
+    return false;
 }
 
 HttpFetcher::Outcome HttpFetcher::fetchOnce(const std::string& address, const std::string& target,
                                             bool tls, bool noRedirect, bool allowCookies,
-                                            const std::string& accept, const std::string& agent) {
+                                            const std::string& accept, const std::string& agent,
+                                            bool replaceAllowed) {
+    const FetchLimits limits = currentLimits();
     const std::string escaped = urlEscape(address, false);
     std::string host, path;
     splitAddress(escaped, host, path);
@@ -256,7 +307,9 @@ HttpFetcher::Outcome HttpFetcher::fetchOnce(const std::string& address, const st
     a.cookies = allowCookies;
     a.accept = accept;
     a.agent = agent;
-    a.stallSeconds = tls ? m_limits.fetchStallSecondsTls : m_limits.fetchStallSecondsPlain;
+    a.stallSeconds = tls ? limits.fetchStallSecondsTls : limits.fetchStallSecondsPlain;
+    a.timeLimitSeconds = limits.timeLimitSeconds;
+    a.minBytesPerSecond = limits.minBytesPerSecond;
     a.file = &file;
     a.maxBytes = m_limits.maxBytes;
     a.log = m_log && m_log->enabled() ? m_log : nullptr;
@@ -293,10 +346,7 @@ HttpFetcher::Outcome HttpFetcher::fetchOnce(const std::string& address, const st
         m_ui.message("No content received, file deleted");
         return Outcome::Empty;
     }
-    if (!file.commit()) {
-        m_ui.message("Can't write the file\r" + target + "\r" + file.error());
-        return Outcome::FileError;
-    }
+    if (!commitFile(file, target, replaceAllowed)) return Outcome::FileError;
     const size_t at = host.rfind('@');
     m_lastHost = at == std::string::npos ? host : host.substr(at + 1);
     return Outcome::Ok;
@@ -304,13 +354,15 @@ HttpFetcher::Outcome HttpFetcher::fetchOnce(const std::string& address, const st
 
 bool HttpFetcher::fi_wwwLoad(const std::string& address, const std::string& target, FetchMode mode,
                              bool noRedirect, bool allowCookies, const std::string& accept,
-                             const std::string& agent) {
+                             const std::string& agent, bool replaceAllowed) {
     m_ui.setBusy(true);
     Outcome outcome = Outcome::Failed;
     if (mode == FetchMode::TlsOnly) {
-        outcome = fetchOnce(address, target, true, noRedirect, allowCookies, accept, agent);
+        outcome = fetchOnce(address, target, true, noRedirect, allowCookies, accept, agent,
+                            replaceAllowed);
     } else if (m_options.tlsFirst) {
-        outcome = fetchOnce(address, target, true, noRedirect, allowCookies, accept, agent);
+        outcome = fetchOnce(address, target, true, noRedirect, allowCookies, accept, agent,
+                            replaceAllowed);
         // Only a refused connection or an error answer may be worth a plain try; a cancel,
         // a local file problem or an oversized body would not change.
         const bool retry = outcome == Outcome::Failed || outcome == Outcome::TimedOut ||
@@ -321,11 +373,12 @@ bool HttpFetcher::fi_wwwLoad(const std::string& address, const std::string& targ
                              "Continue with non-TLS connection?",
                          "No TLS", Buttons::YesNo, Answer::Yes);
             if (answer == Answer::Yes)
-                outcome =
-                    fetchOnce(address, target, false, noRedirect, allowCookies, accept, agent);
+                outcome = fetchOnce(address, target, false, noRedirect, allowCookies, accept, agent,
+                                    replaceAllowed);
         }
     } else {
-        outcome = fetchOnce(address, target, false, noRedirect, allowCookies, accept, agent);
+        outcome = fetchOnce(address, target, false, noRedirect, allowCookies, accept, agent,
+                            replaceAllowed);
     }
     if (outcome != Outcome::Ok) m_lastHost.clear();
     m_ui.setBusy(false);
@@ -346,6 +399,7 @@ std::int64_t HttpFetcher::fi_wwwLoadRSSPre(const std::string& address, const std
     a.accept = accept;
     a.agent = kAgentLabelled;
     a.stallSeconds = m_limits.probeStallSeconds;
+    a.timeLimitSeconds = currentLimits().timeLimitSeconds;
     a.log = m_log && m_log->enabled() ? m_log : nullptr;
     if (a.log) a.log->write("* ", "HEAD " + redactAddresses(a.url));
     m_ui.setBusy(true);

@@ -6,10 +6,13 @@
 // check says so.
 //
 // What every request keeps to: http and https only (redirects too; https only in TLS
-// mode), TLS peers verified, a connect timeout and a stall timeout, at most 30 redirects,
+// mode), TLS peers verified, a connect timeout, a stall timeout and a time limit (a header
+// probe and a page end at the limit, a big file only once it is no longer coming at a minimum
+// speed, transfer_deadline.h), at most 30 redirects,
 // a cap on the decoded size, a cookie jar that lives for one request only. The body goes to
-// a temporary file beside the target, which replaces the target only when the body is
-// complete and not empty, so a failed download never costs the old file.
+// a temporary file beside the target, which takes the target's name only when the body is
+// complete and not empty, so a failed download never costs the old file; a file that took
+// the name in the meantime is replaced only when the user says so.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -20,6 +23,8 @@ namespace quib {
 
 class Ui;
 class TrafficLog;
+class DownloadFile;
+struct Settings;
 
 enum class FetchMode {
     PlainAfterTls,  // TLS first when the TLS setting is on, then plain HTTP after a question
@@ -34,6 +39,9 @@ struct FetchLimits {
     long probeStallSeconds = 15;
     std::int64_t maxBytes = 256LL * 1024 * 1024;  // decoded body size
     long maxRedirects = 30;
+    // The settings "fetchTimeLimit" and "fetchMinSpeed" (see Settings).
+    long timeLimitSeconds = 300;
+    long minBytesPerSecond = 10240;
     // A CA bundle to trust instead of the system's; Windows-1252 path, empty for the system's.
     std::string caFile;
 };
@@ -62,14 +70,19 @@ public:
     void setHooks(FetchHooks hooks) { m_hooks = std::move(hooks); }
     // The log written while it is enabled; null for none. Must outlive the fetcher or be unset.
     void setTrafficLog(TrafficLog* log) { m_log = log; }
+    // The settings whose time limits replace those of the limits at every request (they may
+    // change while the window runs); null for none. Must outlive the fetcher or be unset.
+    void useSettings(const Settings* settings) { m_settings = settings; }
 
     // Fetch to file. `address` is a web address without scheme (host, path and query,
     // Windows-1252); `target` the file to write. True when a non-empty body was received and
     // is now the target. Failures are shown through the Ui (a cancel is not); the target is
-    // then as it was before.
+    // then as it was before. When something has the target's name by the time the body is
+    // complete, the user is asked before it is replaced, unless `replaceAllowed` (the user
+    // chose to replace that file before the download).
     bool fi_wwwLoad(const std::string& address, const std::string& target, FetchMode mode,
                     bool noRedirect, bool allowCookies, const std::string& accept,
-                    const std::string& agent);
+                    const std::string& agent, bool replaceAllowed = false);
 
     // Header probe: the resource's Last-Modified as seconds since 1970 (UTC), 0 when the
     // server sends none, kProbeTimedOut when the server stopped answering (silently),
@@ -85,14 +98,17 @@ private:
     enum class Outcome { Ok, Empty, HttpStatus, Failed, TimedOut, Cancelled, TooLarge, FileError };
     Outcome fetchOnce(const std::string& address, const std::string& target, bool tls,
                       bool noRedirect, bool allowCookies, const std::string& accept,
-                      const std::string& agent);
+                      const std::string& agent, bool replaceAllowed);
     bool run(Attempt& attempt);
+    bool commitFile(DownloadFile& file, const std::string& target, bool replaceAllowed);
+    FetchLimits currentLimits() const;
 
     Ui& m_ui;
     const InternetOptions& m_options;
     FetchLimits m_limits;
     FetchHooks m_hooks;
     TrafficLog* m_log = nullptr;
+    const Settings* m_settings = nullptr;
     std::string m_lastHost;
 };
 

@@ -34,13 +34,16 @@ std::string downloadPage(const std::string& address, const Settings& settings, H
     const std::string name =
         downloadFileName(page, DownloadNameRules{settings.wpPraefix, kEncyclopediaDomain, today});
     std::string path = folder + (folder.back() == '/' ? "" : "/") + name;
+    bool replaceChosen = false;
     if (nameTaken(path)) {
         dialogs.bringToFront();
         path = dialogs.saveFileAs("File already exists", folder, name);
         if (path.empty()) return {};
+        // The save dialog asked before it offered a taken name.
+        replaceChosen = nameTaken(path);
     }
     if (!fetcher.fi_wwwLoad(page, path, FetchMode::PlainAfterTls, !settings.redir, settings.cookies,
-                            kAcceptPage, userAgent(settings.agent)))
+                            kAcceptPage, userAgent(settings.agent), replaceChosen))
         return {};
     return fileExists(path) ? path : std::string();
 }

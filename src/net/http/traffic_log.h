@@ -2,18 +2,14 @@
 // The optional log of HTTP traffic, for finding out why a server refuses a download. It is
 // off unless the user switches it on, lives in the user data folder, never grows beyond its
 // cap (the previous part is kept once as ".old") and never holds a secret: cookies,
-// authorisation headers and passwords in addresses are replaced before anything is written.
+// authorisation headers and user info in addresses are replaced before anything is written
+// (log_redaction.h).
 #include <cstddef>
 #include <string>
 
-namespace quib {
+#include "net/http/log_redaction.h"
 
-// `address` (any text with web addresses in it) with "user:password@" in front of every
-// host replaced by "***@".
-std::string redactAddresses(const std::string& text);
-// One header line with the value of Cookie, Set-Cookie, Authorization and
-// Proxy-Authorization replaced, and addresses redacted.
-std::string redactHeaderLine(const std::string& line);
+namespace quib {
 
 class TrafficLog {
 public:
