@@ -38,15 +38,23 @@ int renameNoReplace(const std::string& from, const std::string& to, const FileFa
         errno = faults->renameErrno;
         return -1;
     }
-    int rc = ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);
-    if (rc != 0 && (errno == EINVAL || errno == ENOSYS)) {
-        if (taken(to)) {
-            errno = EEXIST;
-            return -1;
-        }
-        rc = ::rename(from.c_str(), to.c_str());
+    errno = EINVAL;
+    int rc = faults && faults->noReplaceFlag
+                 ? -1
+                 : ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);
+    if (rc == 0 || (errno != EINVAL && errno != ENOSYS)) return rc;
+    // A file system without the flag: a hard link fails on a taken name as the flag would.
+    struct stat st {};
+    if (::lstat(from.c_str(), &st) == 0 && !S_ISDIR(st.st_mode) &&
+        ::link(from.c_str(), to.c_str()) == 0)
+        return ::unlink(from.c_str());
+    if (errno == EEXIST) return -1;
+    // A folder, or a file system without hard links: the check is the best left.
+    if (taken(to)) {
+        errno = EEXIST;
+        return -1;
     }
-    return rc;
+    return ::rename(from.c_str(), to.c_str());
 }
 
 bool writeAll(int fd, const char* data, size_t size) {

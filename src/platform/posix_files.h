@@ -16,6 +16,8 @@ struct FileFaults {
     int renameErrno = 0;
     // A cross-device copy stops after half of the bytes, as on a full disk.
     bool copyStopsHalfway = false;
+    // The file system does not know the no-replace flag of rename.
+    bool noReplaceFlag = false;
 };
 
 // Moves a file, a folder or a symbolic link (the link itself, never what it points to).

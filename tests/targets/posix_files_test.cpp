@@ -36,6 +36,23 @@ TEST(MovePath, never_replaces_and_crosses_disks_by_copying_with_the_times_kept) 
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.file("sub")), {}), 1);
 }
 
+TEST(MovePath, without_the_no_replace_flag_a_taken_name_is_still_never_replaced) {
+    test::TempDir dir;
+    test::writeFile(dir.file("a.txt"), "alpha");
+    test::writeFile(dir.file("b.txt"), "beta");
+    FileFaults oldFileSystem;
+    oldFileSystem.noReplaceFlag = true;
+    EXPECT_FALSE(movePath(dir.file("a.txt"), dir.file("b.txt"), &oldFileSystem));
+    EXPECT_EQ(test::readFile(dir.file("a.txt")), "alpha");
+    EXPECT_EQ(test::readFile(dir.file("b.txt")), "beta");
+    EXPECT_TRUE(movePath(dir.file("a.txt"), dir.file("c.txt"), &oldFileSystem));
+    EXPECT_EQ(test::readFile(dir.file("c.txt")), "alpha");
+    EXPECT_FALSE(fs::exists(dir.file("a.txt")));
+    ::mkdir(dir.file("folder").c_str(), 0755);
+    EXPECT_TRUE(movePath(dir.file("folder"), dir.file("moved"), &oldFileSystem));
+    EXPECT_TRUE(fs::is_directory(dir.file("moved")));
+}
+
 TEST(MovePath, a_link_moves_as_the_link_also_across_disks) {
     test::TempDir dir;
     test::writeFile(dir.file("target.txt"), "t");
