@@ -54,6 +54,23 @@ TEST_F(FetchCli, saves_the_page_under_its_download_name_and_prints_the_path) {
     EXPECT_EQ(test::readFile(home.file(name)), "kept");
 }
 
+TEST_F(FetchCli, a_download_folder_named_in_any_script_gets_the_page_under_its_exact_name) {
+    // Cyrillic in Chinese, and a folder whose name is not UTF-8.
+    for (const std::string folder :
+         {std::string("\xE6\x9D\xB1\xE4\xBA\xAC/\xD0\xB7\xD0\xB0\xD0\xBC"),
+          std::string("caf\xE9")}) {
+        const std::string dir = home.file(folder);
+        std::filesystem::create_directories(dir);
+        const std::string page = url("/page.html");
+        const CliRun run = cli(home, "fetch --plain --dir '" + dir + "' " + page);
+        EXPECT_EQ(run.exitCode, 0) << folder;
+        const std::string name =
+            "127_0_0_1~" + page.substr(17, page.rfind('/') - 17) + "_page.html";
+        EXPECT_NE(test::readFile(dir + "/" + name).find("Local test page"), std::string::npos)
+            << folder;
+    }
+}
+
 TEST_F(FetchCli, refuses_plain_http_without_plain_and_reports_failures) {
     EXPECT_EQ(cli(home, "fetch --dir '" + home.path() + "' " + url("/page.html")).exitCode, 1);
     EXPECT_EQ(cli(home, "fetch --plain --dir '" + home.path() + "' " + url("/status/404")).exitCode,
