@@ -104,5 +104,55 @@ TEST(FeedWindow, ctrl_return_updates_a_channel_and_views_an_entry) {
     EXPECT_TRUE(window->core().subsystems().feeds().itemShown());
 }
 
+// TLS is on at every start: a channel on a plain-http server takes the error box and the
+// question, both answered with their default, and then downloads and files its entries.
+TEST(FeedWindow, with_tls_first_a_plain_http_channel_is_updated_after_yes_to_non_tls) {
+    test::LocalHttpServer& server = test::LocalHttpServer::shared();
+    ASSERT_TRUE(server.ok());
+    const std::string feed = server.filesFolder() + "/plain-feed.xml";
+    test::writeFile(feed,
+                    "<?xml version=\"1.0\"?><rss><channel><title>P</title>"
+                    "<link>http://example.org/</link>\n<item><title>Plain news</title>"
+                    "<pubDate>Thu, 10 Dec 2026 10:00:00 GMT</pubDate>"
+                    "<link>http://example.org/p</link></item>\n</channel></rss>\n");
+    std::filesystem::last_write_time(
+        feed, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    const std::string address = server.address("/feedfile/plain-feed.xml");
+    test::TempDir home;
+    const std::string path = test::homeStore(home, "plain.quib", [&](Store& store) {
+        int root = test::addItemTo(store, 0, 91, "Root");
+        int channel = test::addItemTo(store, root, txFeedOrange, "Plain channel   // " + address);
+        test::addItemTo(store, channel, txInternet, address);
+    });
+    auto window = std::make_unique<ui::MainWindow>();
+    ASSERT_TRUE(window->start(path));
+    const std::string down = home.file("downloads");
+    std::filesystem::create_directories(down);
+    window->core().settings().down = down;
+    ASSERT_TRUE(window->core().subsystems().net().options().tlsFirst);
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    TreeNode* channel = window->core().session().tree().top(0)->child(0);
+    window->treeView()->setCurrentIndex(window->treeModel()->indexOf(channel));
+    window->treeView()->setFocus();
+    test::BoxAnswerer boxes;
+    QTest::keyClick(window->treeView(), Qt::Key_Return, Qt::ControlModifier);
+    bool asked = false;
+    for (const std::string& text : boxes.texts)
+        asked = asked || text.find("Continue with non-TLS connection?") != std::string::npos;
+    EXPECT_TRUE(asked);
+    window->core().session().nodeExpanding(channel);
+    TreeNode* download = nullptr;
+    for (int i = 0; i < channel->childCount(); ++i)
+        if (channel->child(i)->type() == txFeedGreen) download = channel->child(i);
+    ASSERT_NE(download, nullptr) << boxes.texts.back();
+    window->core().session().nodeExpanding(download);
+    bool filed = false;
+    for (int i = 0; i < download->childCount(); ++i)
+        filed = filed || download->child(i)->text().find("Plain news") != std::string::npos;
+    EXPECT_TRUE(filed);
+}
+
 }  // namespace
 }  // namespace quib
