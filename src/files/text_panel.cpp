@@ -63,7 +63,16 @@ bool TextPanel::showPicture(const std::string& path) {
         return false;
     }
     m_imagePanePath = path;
+    m_viewerItemIx = 0;
     return true;
+}
+
+void TextPanel::selectionMoved(int32_t ix, const std::string& itemText) {
+    if (m_running || m_editMode || m_view->isModified()) return;
+    const bool showsIt = (ix != 0 && ix == m_viewerItemIx) ||
+                         (!m_viewerFilePath.empty() && itemText == m_viewerFilePath) ||
+                         (!m_imagePanePath.empty() && itemText == m_imagePanePath);
+    if (!showsIt) textPanelClose(true);
 }
 
 void TextPanel::toggleEditMode() {

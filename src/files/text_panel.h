@@ -80,6 +80,9 @@ public:
     bool showPicture(const std::string& path);
     // Leaves edit mode, offering to save changes; with `hide` the panel goes. Always true.
     bool textPanelClose(bool hide);
+    // The selection moved to item `ix` with `itemText`: a panel that shows nothing of it and
+    // holds no unsaved change goes, so that it never shows an old entry beside other items.
+    void selectionMoved(int32_t ix, const std::string& itemText);
     // F2 / Shift+Enter: read-only to writable; writable to textPanelClose(keep). Only with a
     // file loaded.
     void toggleEditMode();

@@ -10,8 +10,10 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextCursor>
+#include <QToolButton>
 #include <QTreeView>
 #include <QUrl>
+#include <functional>
 
 #include "app/ui/file_viewer.h"
 #include "app/ui/main_window.h"
@@ -117,6 +119,47 @@ TEST_F(ExecWindowTest, a_picture_is_shown_in_the_picture_panel) {
     ASSERT_TRUE(viewer()->isVisible());
     EXPECT_EQ(viewer()->currentWidget() != viewer()->textEdit(), true);
     EXPECT_EQ(viewer()->pictureLabel()->pixmap().size(), QSize(7, 5));
+}
+
+TEST_F(ExecWindowTest, the_panel_closes_by_its_button_by_esc_and_when_the_selection_leaves) {
+    const std::string path = files.file("read.txt");
+    test::writeFile(path, "text");
+    const std::string picture = files.file("dot.png");
+    QImage image(7, 5, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(QString::fromStdString(picture)));
+    start({{txFile, path}, {txNote, "other"}, {txFile, picture}});
+    const struct {
+        const char* how;
+        int shown;  // the item executed
+        std::function<void()> close;
+    } ways[] = {
+        {"button", 0, [this] { QTest::mouseClick(viewer()->closeButton(), Qt::LeftButton); }},
+        {"esc on the text", 0, [this] { QTest::keyClick(viewer()->textEdit(), Qt::Key_Escape); }},
+        {"esc on the picture", 2,
+         [this] {
+             QWidget* area = viewer()->currentWidget();
+             QTest::mouseClick(area, Qt::LeftButton);
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+         }},
+        {"selection leaves the text", 0,
+         [this] { window->treeView()->setCurrentIndex(window->treeModel()->indexOf(item(1))); }},
+        {"selection leaves the picture", 2,
+         [this] { window->treeView()->setCurrentIndex(window->treeModel()->indexOf(item(1))); }},
+    };
+    for (const auto& way : ways) {
+        ctrlEnterOn(item(way.shown));
+        ASSERT_TRUE(viewer()->isVisible()) << way.how;
+        EXPECT_TRUE(viewer()->closeButton()->isVisible()) << way.how;
+        way.close();
+        EXPECT_FALSE(viewer()->isVisible()) << way.how;
+    }
+    // Back on the item it shows, the panel stays.
+    ctrlEnterOn(item(0));
+    window->treeView()->setCurrentIndex(window->treeModel()->indexOf(item(1)));
+    ctrlEnterOn(item(0));
+    window->treeView()->setCurrentIndex(window->treeModel()->indexOf(item(0)));
+    EXPECT_TRUE(viewer()->isVisible());
 }
 
 TEST_F(ExecWindowTest, a_web_item_goes_to_the_desktop_as_https_after_yes) {

@@ -8,7 +8,10 @@
 #include <QMenu>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
 #include <QTextBlock>
+#include <QToolButton>
 
 #include "app/ui/qt_ui.h"
 #include "util/cp1252.h"
@@ -142,6 +145,10 @@ void TextPanelEdit::keyPressEvent(QKeyEvent* event) {
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
     const bool loaded = m_actions && m_actions->fileLoaded && m_actions->fileLoaded();
     if (m_actions) {
+        if (key == Qt::Key_Escape && mods == Qt::NoModifier) {
+            if (m_actions->close) m_actions->close();
+            return;
+        }
         if (key == Qt::Key_F2 || (enter && (mods & Qt::ShiftModifier) && !ctrl)) {
             if (loaded && m_actions->toggleEdit) m_actions->toggleEdit();
             return;
@@ -233,14 +240,42 @@ FileViewer::FileViewer(QWidget* parent)
     : QStackedWidget(parent),
       m_text(new TextPanelEdit),
       m_pictureArea(new QScrollArea),
-      m_picture(new QLabel) {
+      m_picture(new QLabel),
+      m_closeButton(new QToolButton(this)) {
     m_text->setActions(&m_actions);
+    m_closeButton->setObjectName("textPanelClose");
+    m_closeButton->setText(
+        QString::fromUtf8("\xC3\x97"));  // a multiplication sign: the usual cross
+    m_closeButton->setToolTip("Close (Esc)");
+    m_closeButton->setAutoRaise(true);
+    m_closeButton->setFocusPolicy(Qt::NoFocus);
+    connect(m_closeButton, &QToolButton::clicked, this, [this] { close(); });
+    // Esc closes from the text or the picture (a click gives the picture the focus); it wins
+    // over the window's own Esc while the focus is here.
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this, [this] { close(); });
+    esc->setContext(Qt::WidgetWithChildrenShortcut);
+    m_pictureArea->setFocusPolicy(Qt::ClickFocus);
     m_picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_pictureArea->setWidget(m_picture);
     m_pictureArea->setWidgetResizable(false);
     addWidget(m_text);
     addWidget(m_pictureArea);
     hide();
+}
+
+void FileViewer::close() {
+    if (m_actions.close) m_actions.close();
+}
+
+// The close button sits in the top right corner, over the text or the picture.
+void FileViewer::resizeEvent(QResizeEvent* event) {
+    QStackedWidget::resizeEvent(event);
+    const QSize size = m_closeButton->sizeHint();
+    const int scrollBar =
+        m_text->verticalScrollBar()->isVisible() ? m_text->verticalScrollBar()->width() : 0;
+    m_closeButton->setGeometry(width() - size.width() - scrollBar - 2, 2, size.width(),
+                               size.height());
+    m_closeButton->raise();
 }
 
 void FileViewer::showPanel() {

@@ -11,6 +11,7 @@
 
 class QLabel;
 class QScrollArea;
+class QToolButton;
 
 namespace quib::ui {
 
@@ -80,13 +81,19 @@ public:
     void setEditMode(bool on) override;
     bool showPicture(const std::string& path) override;
     void hidePanel() override;
+    QToolButton* closeButton() const { return m_closeButton; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void showPanel();
+    void close();
 
     TextPanelEdit* m_text;
     QScrollArea* m_pictureArea;
     QLabel* m_picture;
+    QToolButton* m_closeButton;
     FileViewerActions m_actions;
     std::function<int()> m_height;
 };

@@ -22,6 +22,7 @@
 #include <QWindow>
 #include <chrono>
 
+#include "app/exec_commands.h"
 #include "app/subsystems.h"
 #include "app/ui/clipboard_actions.h"
 #include "app/ui/content_list_panel.h"
@@ -267,7 +268,10 @@ void MainWindow::bindTreeView() {
             Qt::WidgetShortcut);
     connect(m_treeView->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) {
-                if (TreeNode* node = m_model->nodeAt(current)) m_core->session().nodeSelected(node);
+                TreeNode* node = m_model->nodeAt(current);
+                if (!node) return;
+                m_core->session().nodeSelected(node);
+                m_parts->exec().textPanel().selectionMoved(node->data(), node->text());
             });
 }
 
