@@ -7,6 +7,7 @@
 #include <QDesktopServices>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextCursor>
@@ -160,6 +161,46 @@ TEST_F(ExecWindowTest, the_panel_closes_by_its_button_by_esc_and_when_the_select
     ctrlEnterOn(item(0));
     window->treeView()->setCurrentIndex(window->treeModel()->indexOf(item(0)));
     EXPECT_TRUE(viewer()->isVisible());
+}
+
+// The panel's menu converts and inserts HTML in edit mode, each as one undo step.
+TEST_F(ExecWindowTest, the_panel_menu_converts_and_inserts_html_in_edit_mode) {
+    const std::string path = files.file("page.txt");
+    test::writeFile(path,
+                    "Gr\xC3\x83\xC2\xBC\xC3\x83\xC5\xB8"
+                    "e word");  // UTF-8 read twice
+    start({{txFile, path}});
+    ctrlEnterOn(item(0));
+    ui::TextPanelEdit* text = viewer()->textEdit();
+    auto trigger = [&](const QString& menuTitle, const QString& caption) {
+        std::unique_ptr<QMenu> menu(text->buildMenu());
+        for (QAction* sub : menu->actions())
+            if (sub->menu() && sub->text() == menuTitle)
+                for (QAction* a : sub->menu()->actions())
+                    if (a->text() == caption) {
+                        const bool enabled = a->isEnabled();
+                        if (enabled) a->trigger();
+                        return enabled;
+                    }
+        ADD_FAILURE() << caption.toStdString() << " not in the menu";
+        return false;
+    };
+    EXPECT_FALSE(trigger("Insert HTML", "Bullet"));  // read-only: nothing to change
+    QTest::keyClick(text, Qt::Key_F2);
+    ASSERT_FALSE(text->isReadOnly());
+    EXPECT_TRUE(trigger("Convert", "Decode UTF-8  (Latin1)"));
+    EXPECT_EQ(text->toPlainText(), QString::fromUtf8("Gr\xC3\xBC\xC3\x9F"
+                                                     "e word"));
+    QTextCursor cursor = text->textCursor();
+    cursor.setPosition(6);
+    cursor.setPosition(10, QTextCursor::KeepAnchor);
+    text->setTextCursor(cursor);
+    EXPECT_TRUE(trigger("Insert HTML", "Bold  (pair or selection)"));
+    EXPECT_EQ(text->toPlainText(), QString::fromUtf8("Gr\xC3\xBC\xC3\x9F"
+                                                     "e <b>word</b>"));
+    text->undo();
+    EXPECT_EQ(text->toPlainText(), QString::fromUtf8("Gr\xC3\xBC\xC3\x9F"
+                                                     "e word"));
 }
 
 TEST_F(ExecWindowTest, a_web_item_goes_to_the_desktop_as_https_after_yes) {

@@ -1,3 +1,5 @@
+#include "app/ui/main_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
@@ -6,14 +8,14 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 #include <QSplitter>
+#include <QTest>
+#include <QTimer>
 #include <QTreeView>
 #include <QWindow>
 #include <filesystem>
 #include <map>
 
-#include "app/ui/main_window.h"
 #include "app/ui/tree_model.h"
 #include "app_ui/window_fixture.h"
 #include "store/store.h"
@@ -95,6 +97,27 @@ TEST_F(MainWindowTest, the_splitter_commands_centre_and_exchange_the_tree) {
     EXPECT_GT(splitter->sizes()[0], splitter->sizes()[1]);
     window.core().dispatchCommand(532);  // the wide tree becomes the narrow side
     EXPECT_LT(splitter->sizes()[0], splitter->sizes()[1]);
+}
+
+TEST_F(MainWindowTest, a_click_on_the_splitter_centres_it_and_the_next_goes_back_a_drag_does_not) {
+    ui::MainWindow window;
+    ASSERT_TRUE(window.start(storePath));
+    window.resize(1000, 600);
+    window.show();
+    QApplication::processEvents();
+    auto* splitter = qobject_cast<QSplitter*>(window.treeView()->parentWidget());
+    ASSERT_NE(splitter, nullptr);
+    QSplitterHandle* handle = splitter->handle(1);
+    const QList<int> before = splitter->sizes();
+    ASSERT_GT(std::abs(before[0] - before[1]), 3);
+    QTest::mouseClick(handle, Qt::LeftButton);
+    EXPECT_LE(std::abs(splitter->sizes()[0] - splitter->sizes()[1]), 3);
+    QTest::mouseClick(handle, Qt::LeftButton);
+    EXPECT_GT(splitter->sizes()[0], splitter->sizes()[1]);
+    // A press and a release far apart is a drag, not a click.
+    QTest::mousePress(handle, Qt::LeftButton, {}, QPoint(2, 10));
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, QPoint(2, 200));
+    EXPECT_GT(std::abs(splitter->sizes()[0] - splitter->sizes()[1]), 3);
 }
 
 TEST_F(MainWindowTest, the_title_follows_the_store_that_is_open) {

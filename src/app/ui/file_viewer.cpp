@@ -14,6 +14,7 @@
 #include <QToolButton>
 
 #include "app/ui/qt_ui.h"
+#include "app/ui/text_panel_tools.h"
 #include "util/cp1252.h"
 
 namespace quib::ui {
@@ -218,6 +219,8 @@ QMenu* TextPanelEdit::buildMenu() {
     });
     wrap->setCheckable(true);
     wrap->setChecked(lineWrapMode() != NoWrap);
+    menu->addSeparator();
+    addPaneTools(menu, this, m_editMode);
     menu->addSeparator();
     add(QString::fromUtf8("Schlie\xC3\x9F"
                           "en"),

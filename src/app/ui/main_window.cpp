@@ -34,6 +34,7 @@
 #include "app/ui/list_gestures.h"
 #include "app/ui/result_list_actions.h"
 #include "app/ui/search_panel.h"
+#include "app/ui/splitter_click.h"
 #include "app/ui/target_box.h"
 #include "app/ui/tree_drag_drop.h"
 #include "app/ui/tree_editing.h"
@@ -100,6 +101,7 @@ MainWindow::MainWindow(QWidget* parent)
         if (m_core->settings().showTime)
             m_fileMenu->setTitle("&F - " + QTime::currentTime().toString("hh:mm"));
     });
+    new SplitterClick(m_workSplitter, [this] { windowCommand(900); });
     resize(900, 650);
     // A session that ends quits the application without closing its windows: the store is
     // closed here, while the window can still give its placement and options.
