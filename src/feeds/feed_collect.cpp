@@ -48,7 +48,10 @@ bool FeedChannels::checkRecord(const Record& record, bool sub) {
     if (!record.address) {
         stop(record.channel,
              "Not found: RSS-URL (txInternet) at first position inside this "
-             "channel");
+             "channel"
+             "\r\rA channel needs the feed's address as its first child, a web item "
+             "(#http://...). Or put the bare feed address under any item and press "
+             "Ctrl+Enter on that item: it offers a NEW CHANNEL.");
         return false;
     }
     const std::string& address = record.address->text();

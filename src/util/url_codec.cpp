@@ -108,8 +108,15 @@ std::string decodeSingle(int v, bool fileMode, const std::string& written) {
 std::string urlEscape(const std::string& text, bool byteMode) {
     std::string out;
     out.reserve(text.size() * 2);
-    for (unsigned char c : text) {
-        if (byteMode && c >= 192) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        char32_t cp = 0;
+        // A character kept as a reference goes as its UTF-8 bytes (a kept file name byte as
+        // that byte), as the system names the file.
+        if (const size_t reference = c == '&' ? referenceAt(text, i, cp) : 0; reference > 0) {
+            for (unsigned char b : toOsPath(text.substr(i, reference))) appendEscape(out, b);
+            i += reference - 1;
+        } else if (byteMode && c >= 192) {
             appendEscape(out, c);
         } else if (c == 128) {
             out += "%E2%82%AC";

@@ -5,6 +5,7 @@ namespace quib {
 
 // Percent-escapes a Windows-1252 web address. `byteMode` escapes the letters 192-255 as
 // single bytes (the encyclopedia address form); otherwise they become their UTF-8 escapes.
+// A character kept as a reference ("&#1044;") becomes the escapes of its UTF-8 bytes.
 std::string urlEscape(const std::string& text, bool byteMode);
 
 // Decodes percent escapes into Windows-1252, folding UTF-8 forms of letters the code page

@@ -242,7 +242,9 @@ TEST_F(FeedUpdateTest, checks_stop_the_run_before_anything_is_fetched) {
     open({". root", "\t#> Lone channel", "\t#> Site 127.0.0.1 ", "\t\t#http://127.0.0.1/",
           "\t#> Group", "\t\t#> Other name", "\t\t\t#http://" + good});
     const std::string messages[] = {
-        "Not found: RSS-URL (txInternet) at first position inside this channel",
+        "Not found: RSS-URL (txInternet) at first position inside this channel\r\rA channel "
+        "needs the feed's address as its first child, a web item (#http://...). Or put the bare "
+        "feed address under any item and press Ctrl+Enter on that item: it offers a NEW CHANNEL.",
         "This is not a RSS-URL (txInternet) at first position:\r\r127.0.0.1/",
         "Missing '" + feedHost(good) + "' as part of text in this channel node\r\r" +
             "Reference is the URL:\r" + good,

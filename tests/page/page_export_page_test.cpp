@@ -260,6 +260,46 @@ TEST_F(PageFile, local_copies_go_into_the_page_folder_only) {
                                         "copied = " + dir.file("site/pic.png")}));
 }
 
+// A picture beside or below the page is linked relative to it, so that page and pictures move
+// together; one elsewhere keeps its file address. A name in Cyrillic goes as its UTF-8 bytes.
+TEST_F(PageFile, pictures_beside_or_below_the_page_are_linked_relative_to_it) {
+    writeFile(dir.file("site/beside.png"), "1");
+    writeFile(dir.file("site/sub/below.png"), "2");
+    writeFile(dir.file("site/\xD0\xB4\xD0\xB0.png"), "3");
+    writeFile(dir.file("elsewhere/far.png"), "4");
+    const auto ixs = addLines(
+        store,
+        {"5|Top", "\t83|" + dir.file("site/beside.png"), "\t83|" + dir.file("site/sub/below.png"),
+         "\t83|" + dir.file("site/&#1076;&#1072;.png"), "\t83|" + dir.file("elsewhere/far.png")});
+    const PageBuild build = run(ixs, pageOptions({}));
+    ASSERT_TRUE(build.ok);
+    const std::string html = readFile(page);
+    const std::string sources[] = {"src=\"beside.png\"", "src=\"sub/below.png\"",
+                                   "src=\"%D0%B4%D0%B0.png\"",
+                                   "src=\"file://" + dir.file("elsewhere/far.png") + "\""};
+    for (const std::string& src : sources) EXPECT_NE(html.find(src), std::string::npos) << src;
+}
+
+// The page says the language the program speaks; a folder item shows the folder icon.
+TEST_F(PageFile, the_page_language_follows_the_desktop_and_a_folder_shows_as_one) {
+    std::filesystem::create_directories(dir.file("a folder"));
+    const auto ixs = addLines(store, {"5|Top", "\t83|" + dir.file("a folder")});
+    const char* saved = std::getenv("LANGUAGE");
+    const std::string before = saved ? saved : "";
+    for (const auto& [language, lang] : {std::pair{"de_DE.UTF-8", "de"}, {"en_GB.UTF-8", "en"}}) {
+        setenv("LANGUAGE", language, 1);
+        ASSERT_TRUE(run(ixs, pageOptions({})).ok);
+        const std::string html = readFile(page);
+        EXPECT_NE(html.find(std::string("<html lang=\"") + lang + "\">"), std::string::npos)
+            << lang;
+        EXPECT_NE(html.find("_icx125.png"), std::string::npos);
+    }
+    if (saved)
+        setenv("LANGUAGE", before.c_str(), 1);
+    else
+        unsetenv("LANGUAGE");
+}
+
 // Two pictures of one name both show their own bytes; a file of that name beside the page
 // that the export did not write stays; a copy of the same bytes is used again; each source
 // keeps its name however often it is shown.

@@ -9,6 +9,7 @@
 #include "page/export/page_export.h"
 #include "page/xcg.h"
 #include "store/store.h"
+#include "util/desktop_language.h"
 #include "util/file_helpers.h"
 #include "util/text_checks.h"
 
@@ -97,6 +98,9 @@ void dressCompletePage(std::vector<std::string>& page, const t2hOptions& o,
             }
         }
     }
+    // The page speaks the language the program speaks.
+    const size_t html = findLine(page, "<html lang=\"de\">", 0);
+    if (html != std::string::npos) page[html] = "<html lang=\"" + desktopLanguage() + "\">";
     const size_t titleLine = findLine(page, "<title>x000</title>", 0);
     if (titleLine == std::string::npos)
         ui.message("NOT found title tag");

@@ -39,7 +39,16 @@ std::string CoreBuilder::fileReference(const std::string& path, bool* copied) {
     const bool textFile = endsWithText(lower, ".txt") && !containsText(lower, kOptionsFileMark);
     const bool copy = m_context.toFile && ((m_o.on(kOptImageLocal8Copy) && image) ||
                                            (m_o.on(kOptTxtLocal8Copy) && textFile));
-    if (!m_o.on(kOptTxFile2Link) && !copy) return slashes(path);
+    if (!m_o.on(kOptTxFile2Link) && !copy) {
+        // A picture beside or below the page is linked relative to it: the page and its
+        // pictures move together.
+        const std::string folder = folderOf(m_context.target) + "/";
+        if (!image || !m_context.toFile || path.compare(0, folder.size(), folder) != 0 ||
+            path.size() == folder.size())
+            return slashes(path);
+        *copied = true;  // a reference relative to the page, as a copy's is
+        return urlEscape(slashes(path.substr(folder.size())), false);
+    }
     std::string ref;
     if (!m_context.toFile) {
         ref = path;

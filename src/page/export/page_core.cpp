@@ -353,6 +353,8 @@ void CoreBuilder::emitChild(std::vector<Frame>& stack) {
             recordPicture(icon, 0);
         } else if (m_icons) {
             int type = item.type();
+            // A file item of a folder shows the folder icon, as in the tree.
+            if (type == txFile && folderExists(item.text)) type = txUnknownIntFileDir;
             if (m_o.on(kOptHtmlParticle) && isParticleItem(item))
                 type = txBlankLine;
             else if (shown.imageFirst != kNoChild && m_o.on(kOptImagePure))

@@ -1,0 +1,18 @@
+#include "util/desktop_language.h"
+
+#include <cstdlib>
+#include <string_view>
+
+namespace quib {
+
+std::string desktopLanguage() {
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (!value || !*value) continue;
+        const std::string_view first = std::string_view(value).substr(0, 2);
+        return first == "de" ? "de" : "en";
+    }
+    return "en";
+}
+
+}  // namespace quib
