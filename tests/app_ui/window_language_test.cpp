@@ -85,9 +85,11 @@ QStringList dialogTexts(const std::function<void()>& open) {
     return texts;
 }
 
+// The language is chosen at the program's start, before the window builds its menus.
 class WindowLanguage : public testing::Test {
 protected:
-    void SetUp() override {
+    void open(Language language) {
+        ASSERT_TRUE(ui::useLanguage(language));
         const std::string path = test::homeStore(home, "language.quib", [](Store& store) {
             int root = test::addItemTo(store, 0, 91, "Root");
             test::addItemTo(store, root, 5, "alpha");
@@ -104,12 +106,12 @@ protected:
 };
 
 TEST_F(WindowLanguage, in_english_no_menu_or_dialog_shows_a_german_word) {
-    ASSERT_TRUE(ui::useLanguage(Language::English));
+    open(Language::English);
     QStringList texts = windowTexts(*window);
     std::string original = "alpha", replacement = "beta";
     texts << dialogTexts([&] { ui::askReplaceTexts(window.get(), original, replacement); });
     texts << dialogTexts([&] { ui::askElementSearch(window.get(), 5, "", "alpha"); });
-    EXPECT_EQ(germanIn(texts), QStringList());
+    EXPECT_EQ(germanIn(texts).join(" | ").toStdString(), "");
     // The walk reached the menus named in the translation.
     EXPECT_TRUE(texts.contains("treePage  -  &Options ..."));
     EXPECT_TRUE(texts.contains("Line Wrap"));
@@ -122,7 +124,7 @@ TEST_F(WindowLanguage, on_a_german_desktop_the_original_texts_show) {
     const Language desktop = desktopLanguage();
     unsetenv("LC_ALL");
     ASSERT_EQ(desktop, Language::German);
-    ASSERT_TRUE(ui::useLanguage(desktop));
+    open(desktop);
     const QStringList texts = windowTexts(*window);
     for (const char* original : {"treePage  -  &Optionen ...", "Zeilenumbruch", "Move &Foreward",
                                  "iconTree  ( Strg+I )", "data (sort: user [Strg+S])"})

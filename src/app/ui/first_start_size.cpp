@@ -6,8 +6,6 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "settings/ini_file.h"
-
 namespace quib::ui {
 
 namespace {
@@ -18,9 +16,10 @@ constexpr int kMenuBarSlack = 40;
 
 }  // namespace
 
-bool windowSizeRemembered(const std::string& settingsFile) {
-    IniFile ini;
-    return ini.load(settingsFile) && ini.hasKey("StartUp", "Width");
+bool windowSizeRemembered(const Settings& settings) {
+    const Settings builtIn;
+    return settings.width != builtIn.width || settings.height != builtIn.height ||
+           settings.top != builtIn.top || settings.left != builtIn.left;
 }
 
 QRect firstStartGeometry(const QMainWindow& window) {

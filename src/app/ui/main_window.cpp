@@ -139,9 +139,12 @@ bool MainWindow::start(const std::string& startPath) {
 
 void MainWindow::applyOptions() {
     m_options->apply();
-    // The built-in 500 x 550 hides most menus behind the extension button.
-    if (!windowSizeRemembered(m_core->folders().settingsFile()))
+    // The built-in 500 x 550 hides most menus behind the extension button; the first start
+    // opens a normal window at a size that shows them, remembered from then on.
+    if (!windowSizeRemembered(m_core->settings())) {
+        setWindowState(Qt::WindowNoState);
         setGeometry(firstStartGeometry(*this));
+    }
     showClock();
 }
 
