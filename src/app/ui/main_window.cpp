@@ -27,7 +27,6 @@
 #include "app/ui/content_list_panel.h"
 #include "app/ui/exec_bindings.h"
 #include "app/ui/file_viewer.h"
-#include "app/ui/first_start_size.h"
 #include "app/ui/history_menus.h"
 #include "app/ui/icon_chooser_panel.h"
 #include "app/ui/link_actions.h"
@@ -139,12 +138,6 @@ bool MainWindow::start(const std::string& startPath) {
 
 void MainWindow::applyOptions() {
     m_options->apply();
-    // The built-in 500 x 550 hides most menus behind the extension button; the first start
-    // opens a normal window at a size that shows them, remembered from then on.
-    if (!windowSizeRemembered(m_core->settings())) {
-        setWindowState(Qt::WindowNoState);
-        setGeometry(firstStartGeometry(*this));
-    }
     showClock();
 }
 
