@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "app/message_language.h"
 #include "util/cp1252.h"
 
 namespace quib::cli {
@@ -15,7 +16,7 @@ constexpr auto kRedrawEvery = std::chrono::milliseconds(200);
 }  // namespace
 
 void printMessage(const std::string& text) {
-    std::string line = cp1252ToUtf8(text);
+    std::string line = cp1252ToUtf8(messageText(text, desktopLanguage()));
     for (char& c : line)
         if (c == '\r') c = '\n';
     std::fprintf(stderr, "quib-cli: %s\n", line.c_str());
@@ -32,7 +33,7 @@ CliUi::CliUi() : m_terminal(::isatty(STDERR_FILENO) == 1) {
 
 void CliUi::progressStart(const std::string& title, int maximum) {
     HeadlessUi::progressStart(title, maximum);
-    m_title = cp1252ToUtf8(title);
+    m_title = cp1252ToUtf8(messageText(title, desktopLanguage()));
     m_lastDraw = {};
 }
 

@@ -24,7 +24,8 @@ private:
     std::chrono::steady_clock::time_point m_lastDraw;
 };
 
-// Prints one message as quib-cli does: UTF-8, "\r" line breaks as new lines.
+// Prints one message as quib-cli does: UTF-8, "\r" line breaks as new lines, in English unless
+// the desktop language is German (app/message_language.h).
 void printMessage(const std::string& text);
 
 }  // namespace quib::cli

@@ -188,7 +188,7 @@ QMenu* TextPanelEdit::buildMenu() {
     const bool selected = textCursor().hasSelection();
     const bool loaded = m_actions && m_actions->fileLoaded && m_actions->fileLoaded();
     auto add = [menu](const QString& caption, bool enabled, std::function<void()> run) {
-        QAction* a = menu->addAction(caption);
+        QAction* a = menu->addAction(uiText(caption));
         a->setEnabled(enabled);
         QObject::connect(a, &QAction::triggered, a, [run] { run(); });
         return a;

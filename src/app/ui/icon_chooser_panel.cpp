@@ -104,7 +104,7 @@ IconChooserPanel::IconChooserPanel(CoreAccess core, TargetCommands& targets, con
       m_parts(parts),
       m_chooser(core.session().types()) {
     setObjectName("iconTree");
-    setToolTip(QStringLiteral("iconTree  ( Strg+I )"));
+    setToolTip(uiText("iconTree  ( Strg+I )"));
     setAutoFillBackground(true);
     // A drawer over the tree's left edge: the tree keeps its place in the window's layout.
     setParent(parts.tree);

@@ -72,13 +72,13 @@ std::string InternetMenu::saveFileAs(const std::string& caption, const std::stri
                                      const std::string& name) {
     // QFileDialog asks before it replaces a file.
     const QString chosen =
-        QFileDialog::getSaveFileName(m_window, fromCore(caption), fromCore(folder + "/" + name));
+        QFileDialog::getSaveFileName(m_window, coreText(caption), fromCore(folder + "/" + name));
     return chosen.isEmpty() ? std::string() : toCore(chosen);
 }
 
 std::string InternetMenu::chooseFolder(const std::string& caption, const std::string& start) {
     const QString chosen =
-        QFileDialog::getExistingDirectory(m_window, fromCore(caption), fromCore(start));
+        QFileDialog::getExistingDirectory(m_window, coreText(caption), fromCore(start));
     return chosen.isEmpty() ? std::string() : toCore(chosen);
 }
 

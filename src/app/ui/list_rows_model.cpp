@@ -46,7 +46,7 @@ bool ListRowsModel::setData(const QModelIndex& index, const QVariant& value, int
 QVariant ListRowsModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (section != 0 || orientation != Qt::Horizontal || role != Qt::DisplayRole || !m_caption)
         return {};
-    return fromCore(m_caption());
+    return coreText(m_caption());
 }
 
 }  // namespace quib::ui

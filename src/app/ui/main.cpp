@@ -2,10 +2,12 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QIcon>
+#include <cstdio>
 #include <cstring>
 
 #include "app/ui/main_window.h"
 #include "app/ui/quit_signals.h"
+#include "app/ui/translation.h"
 #include "settings/data_folders.h"
 #include "util/cp1252.h"
 #include "util/file_helpers.h"
@@ -52,6 +54,9 @@ int main(int argc, char** argv) {
     for (int size : {16, 24, 32, 48, 64, 128, 256})
         icon.addFile(QStringLiteral("%1/quib-%2.png").arg(icons).arg(size));
     QApplication::setWindowIcon(icon);
+    QString error;
+    if (!quib::ui::useLanguage(quib::desktopLanguage(), &error))
+        std::fprintf(stderr, "quib: %s The original texts show.\n", qPrintable(error));
     quib::ui::MainWindow window;
     quib::ui::QuitSignals quitSignals(window);
     if (!window.startShown(quib::startParameter(argc, argv))) return 0;

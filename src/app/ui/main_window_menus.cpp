@@ -42,7 +42,7 @@ QString startFolder(const QString& last, const DataFolders& folders) {
 
 QAction* MainWindow::addCommand(QMenu* menu, const QString& caption, int tag,
                                 const QKeySequence& key) {
-    QAction* action = menu->addAction(caption);
+    QAction* action = menu->addAction(uiText(caption));
     action->setData(tag);
     if (!key.isEmpty()) action->setShortcut(key);
     connect(action, &QAction::triggered, this, [this, tag] { runCommand(tag); });

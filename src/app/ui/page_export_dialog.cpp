@@ -13,9 +13,9 @@ namespace {
 // "Caption|*.A;*.B" as the dialog's "Caption (*.a *.b *.A *.B)".
 QString qtFilter(const std::string& filter) {
     const size_t bar = filter.find('|');
-    if (bar == std::string::npos) return fromCore(filter);
+    if (bar == std::string::npos) return coreText(filter);
     QString patterns = fromCore(filter.substr(bar + 1)).replace(';', ' ');
-    return fromCore(filter.substr(0, bar)) + " (" + patterns.toLower() + ' ' + patterns + ')';
+    return coreText(filter.substr(0, bar)) + " (" + patterns.toLower() + ' ' + patterns + ')';
 }
 
 }  // namespace
@@ -27,7 +27,7 @@ std::string PageExportDialog::choosePagePath(const std::string& title, const std
                                              const std::string& folder, const std::string& name) {
     const QString start = pathFromCore(folder.empty() ? name : folder + "/" + name);
     // The command asks its own questions about an existing page.
-    QString path = QFileDialog::getSaveFileName(m_parent, fromCore(title), start, qtFilter(filter),
+    QString path = QFileDialog::getSaveFileName(m_parent, coreText(title), start, qtFilter(filter),
                                                 nullptr, QFileDialog::DontConfirmOverwrite);
     if (path.isEmpty()) return {};
     if (QFileInfo(path).suffix().isEmpty()) path += '.' + fromCore(defaultExtension);

@@ -28,7 +28,7 @@ namespace {
 
 // Message texts break lines with CR, as the stored texts do; Qt breaks them with LF.
 QString boxText(const std::string& text) {
-    QString s = fromCore(text);
+    QString s = coreText(text);
     s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     s.replace(QChar('\r'), QChar('\n'));
     return s;
@@ -64,14 +64,14 @@ QWidget* QtUi::boxParent() {
 }
 
 void QtUi::message(const std::string& text, const std::string& caption) {
-    QString title = caption.empty() ? QApplication::applicationDisplayName() : fromCore(caption);
+    QString title = caption.empty() ? QApplication::applicationDisplayName() : coreText(caption);
     QMessageBox box(QMessageBox::NoIcon, title, boxText(text), QMessageBox::Ok, boxParent());
     box.exec();
 }
 
 Answer QtUi::ask(const std::string& text, const std::string& caption, Buttons buttons,
                  Answer defaultAnswer) {
-    QMessageBox box(QMessageBox::Question, fromCore(caption), boxText(text), buttonsFor(buttons),
+    QMessageBox box(QMessageBox::Question, coreText(caption), boxText(text), buttonsFor(buttons),
                     boxParent());
     // The desktop has no question sound; the smooth one is there for those who want it.
     if (m_sounds.smoothSystem) m_output.play(desktop::smoothTone(true), desktop::kToneRate);
@@ -106,8 +106,8 @@ void QtUi::setBusy(bool busy) {
 
 void QtUi::progressStart(const std::string& title, int maximum) {
     progressEnd();
-    m_progress = new QProgressDialog(fromCore(title), QObject::tr("Cancel"), 0, maximum, m_parent);
-    m_progress->setWindowTitle(QObject::tr("process running"));
+    m_progress = new QProgressDialog(coreText(title), uiText("Cancel"), 0, maximum, m_parent);
+    m_progress->setWindowTitle(uiText("process running"));
     m_progress->setWindowModality(Qt::WindowModal);
     m_progress->setMinimumDuration(300);
     m_progress->setValue(0);
@@ -116,7 +116,7 @@ void QtUi::progressStart(const std::string& title, int maximum) {
 void QtUi::progressSet(int position, const std::string& label) {
     if (!m_progress) return;
     m_progress->setValue(position);
-    m_progress->setLabelText(fromCore(label));
+    m_progress->setLabelText(coreText(label));
 }
 
 bool QtUi::progressCancelled() {

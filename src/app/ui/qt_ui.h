@@ -1,9 +1,10 @@
 #pragma once
 #include <QPointer>
-#include <functional>
 #include <QProgressDialog>
 #include <QWidget>
+#include <functional>
 
+#include "app/ui/translation.h"
 #include "desktop/alsa_output.h"
 #include "platform/ui.h"
 

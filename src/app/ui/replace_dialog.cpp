@@ -12,15 +12,15 @@ namespace quib::ui {
 
 bool askReplaceTexts(QWidget* parent, std::string& original, std::string& replacement) {
     QDialog dialog(parent);
-    dialog.setWindowTitle("Replace");
+    dialog.setWindowTitle(uiText("Replace"));
     auto* from = new QLineEdit(fromCore(original));
     auto* to = new QLineEdit(fromCore(replacement));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    buttons->button(QDialogButtonBox::Cancel)->setText("Abbrechen");
+    buttons->button(QDialogButtonBox::Cancel)->setText(uiText("Abbrechen"));
     QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
     auto* layout = new QFormLayout(&dialog);
-    layout->addRow("Original ( ! case-sensitiv):", from);
-    layout->addRow("Replace with:", to);
+    layout->addRow(uiText("Original ( ! case-sensitiv):"), from);
+    layout->addRow(uiText("Replace with:"), to);
     layout->addRow(buttons);
     auto check = [&] {
         ok->setEnabled(!from->text().isEmpty() && !to->text().isEmpty() &&

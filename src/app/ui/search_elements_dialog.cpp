@@ -26,7 +26,7 @@ public:
     SearchElementsDialog(QWidget* parent, int type, const std::string& typeChars,
                          const std::string& text)
         : QDialog(parent), m_type(type), m_typeChars(typeChars), m_text(text), m_line(typeChars) {
-        setWindowTitle("Suche: Elemente");
+        setWindowTitle(uiText("Suche: Elemente"));
         build();
         rebuild();
     }

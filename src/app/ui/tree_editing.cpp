@@ -65,7 +65,7 @@ TreeEditing::~TreeEditing() = default;
 
 QAction* TreeEditing::addAction(const QString& caption, const QList<QKeySequence>& keys,
                                 std::function<void()> command) {
-    QAction* action = m_menu->addAction(caption);
+    QAction* action = m_menu->addAction(uiText(caption));
     action->setShortcuts(keys);
     connect(action, &QAction::triggered, this, [command] { command(); });
     m_actions << action;
