@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "util/desktop_language.h"
+
 namespace quib {
 
 namespace {
@@ -44,12 +46,7 @@ Language chosenLanguage = Language::German;
 }  // namespace
 
 Language desktopLanguage() {
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(name);
-        if (!value || !*value) continue;
-        return std::string_view(value).substr(0, 2) == "de" ? Language::German : Language::English;
-    }
-    return Language::English;
+    return desktopLanguageCode() == "de" ? Language::German : Language::English;
 }
 
 Language messageLanguage() {

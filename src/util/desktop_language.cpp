@@ -5,8 +5,8 @@
 
 namespace quib {
 
-std::string desktopLanguage() {
-    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+std::string desktopLanguageCode() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(name);
         if (!value || !*value) continue;
         const std::string_view first = std::string_view(value).substr(0, 2);

@@ -3,9 +3,9 @@
 
 namespace quib {
 
-// The two-letter language of the desktop as the usual variables give it (LANGUAGE's first
-// entry, LC_ALL, LC_MESSAGES, LANG): "de" for German, "en" for everything else, which is the
-// language the program speaks then.
-std::string desktopLanguage();
+// The two-letter language of the desktop as the first set of LC_ALL, LC_MESSAGES and LANG
+// gives it: "de" for German, "en" for everything else, which is the language the program
+// speaks then.
+std::string desktopLanguageCode();
 
 }  // namespace quib

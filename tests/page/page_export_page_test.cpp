@@ -284,10 +284,10 @@ TEST_F(PageFile, pictures_beside_or_below_the_page_are_linked_relative_to_it) {
 TEST_F(PageFile, the_page_language_follows_the_desktop_and_a_folder_shows_as_one) {
     std::filesystem::create_directories(dir.file("a folder"));
     const auto ixs = addLines(store, {"5|Top", "\t83|" + dir.file("a folder")});
-    const char* saved = std::getenv("LANGUAGE");
+    const char* saved = std::getenv("LC_ALL");
     const std::string before = saved ? saved : "";
     for (const auto& [language, lang] : {std::pair{"de_DE.UTF-8", "de"}, {"en_GB.UTF-8", "en"}}) {
-        setenv("LANGUAGE", language, 1);
+        setenv("LC_ALL", language, 1);
         ASSERT_TRUE(run(ixs, pageOptions({})).ok);
         const std::string html = readFile(page);
         EXPECT_NE(html.find(std::string("<html lang=\"") + lang + "\">"), std::string::npos)
@@ -295,9 +295,9 @@ TEST_F(PageFile, the_page_language_follows_the_desktop_and_a_folder_shows_as_one
         EXPECT_NE(html.find("_icx125.png"), std::string::npos);
     }
     if (saved)
-        setenv("LANGUAGE", before.c_str(), 1);
+        setenv("LC_ALL", before.c_str(), 1);
     else
-        unsetenv("LANGUAGE");
+        unsetenv("LC_ALL");
 }
 
 // Two pictures of one name both show their own bytes; a file of that name beside the page

@@ -100,7 +100,7 @@ void dressCompletePage(std::vector<std::string>& page, const t2hOptions& o,
     }
     // The page speaks the language the program speaks.
     const size_t html = findLine(page, "<html lang=\"de\">", 0);
-    if (html != std::string::npos) page[html] = "<html lang=\"" + desktopLanguage() + "\">";
+    if (html != std::string::npos) page[html] = "<html lang=\"" + desktopLanguageCode() + "\">";
     const size_t titleLine = findLine(page, "<title>x000</title>", 0);
     if (titleLine == std::string::npos)
         ui.message("NOT found title tag");
