@@ -87,6 +87,7 @@ TEST_F(WindowKeysTest, shift_esc_leaves_the_narrow_side_a_quarter_and_esc_a_twel
 
 TEST_F(WindowKeysTest, the_window_snaps_to_an_edge_it_comes_near) {
     const QRect work = window->screen()->availableGeometry();
+    window->resize(work.width() / 2, work.height() / 2);  // near one edge only
     window->move(work.left() + 9, work.top() + 40);
     EXPECT_TRUE(QTest::qWaitFor([&] { return window->frameGeometry().left() == work.left(); }, 2000));
     EXPECT_EQ(window->frameGeometry().top(), work.top() + 40);  // 40 pixels is not near

@@ -28,6 +28,7 @@
 #include "app/ui/content_list_panel.h"
 #include "app/ui/exec_bindings.h"
 #include "app/ui/file_viewer.h"
+#include "app/ui/first_start_size.h"
 #include "app/ui/history_menus.h"
 #include "app/ui/icon_chooser_panel.h"
 #include "app/ui/link_actions.h"
@@ -352,7 +353,7 @@ void MainWindow::searchResultsCurrent(bool current) {
 
 void MainWindow::applyPlacement(const StoreSettingsRows& rows) {
     if (rows.width > 0 && rows.height > 0) {
-        QRect wanted(rows.left, rows.top, rows.width, rows.height);
+        QRect wanted = shownPlacement(*this, {rows.left, rows.top, rows.width, rows.height});
         if (QScreen* screen = QApplication::primaryScreen())
             wanted = wanted.intersected(screen->availableGeometry());
         if (wanted.width() > 100 && wanted.height() > 100) setGeometry(wanted);

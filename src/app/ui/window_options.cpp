@@ -10,6 +10,7 @@
 
 #include "app/core_access.h"
 #include "app/ui/file_viewer.h"
+#include "app/ui/first_start_size.h"
 #include "app/ui/keyboard_fast_option.h"
 #include "app/ui/qt_ui.h"
 #include "app/ui/tree_line_style.h"
@@ -77,7 +78,8 @@ void WindowOptions::apply() {
     applyFont();
     applyTreeLook();
     if (m_parts.sounds) m_parts.sounds(settings);
-    QRect wanted(settings.left, settings.top, settings.width, settings.height);
+    QRect wanted = shownPlacement(*m_parts.window,
+                                  {settings.left, settings.top, settings.width, settings.height});
     if (QScreen* screen = QApplication::primaryScreen())
         wanted = wanted.intersected(screen->availableGeometry());
     if (wanted.width() > 100 && wanted.height() > 100) m_parts.window->setGeometry(wanted);
