@@ -79,10 +79,8 @@ void ExecCommands::openInStandardEditor() {
     const std::string path = panel.viewerFilePath();
     panel.textPanelClose(true);
     repaint();
-    if (!openAddress(path))
-        m_app.ui.message("File execution failed");
-    else
-        m_executor.ex_followNewWindow(false);
+    // A failed opening was reported by the desktop's door.
+    if (openAddress(path)) m_executor.ex_followNewWindow(false);
 }
 
 void ExecCommands::listGoInto(int row) {

@@ -1,6 +1,8 @@
 #include "files/desktop_gate.h"
 
+#include "files/file_paths.h"
 #include "files/program_check.h"
+#include "files/program_start.h"
 #include "net/http/open_web_address.h"
 #include "platform/ui.h"
 #include "util/cp1252.h"
@@ -30,6 +32,13 @@ DesktopTarget localTarget(const std::string& path) {
     t.kind = DesktopTarget::Kind::LocalPath;
     t.target = path;
     return t;
+}
+
+bool runProgram(const std::string& path, Ui& ui) {
+    const std::string why = startProgram(path);
+    if (why.empty()) return true;
+    ui.message("Could not start the program " + path + "\r\r" + why);
+    return false;
 }
 
 }  // namespace
@@ -65,11 +74,26 @@ bool openOnDesktop(const std::string& text, const WebOpenOptions& web, Ui& ui, S
     }
     // The desktop would start a program rather than show it: a stray Ctrl+Enter on a
     // downloaded file must not run it.
-    if (t.kind == DesktopTarget::Kind::LocalPath && isProgramFile(t.file) &&
-        ui.ask(runProgramQuestion(t.file), "Execute File?", Buttons::YesNo, Answer::No) !=
+    if (t.kind == DesktopTarget::Kind::LocalPath && isProgramFile(t.file)) {
+        if (ui.ask(runProgramQuestion(t.file), "Execute File?", Buttons::YesNo, Answer::No) !=
             Answer::Yes)
-        return true;
-    return openWebAddress(t.target, true, web.tlsFirst, web.tlsQuestion, ui, shell);
+            return true;
+        // A launcher is the desktop's own format; anything else is run as it stands.
+        if (lowerExtension(t.file) != ".desktop") return runProgram(t.file, ui);
+    }
+    if (openWebAddress(t.target, true, web.tlsFirst, web.tlsQuestion, ui, shell)) return true;
+    ui.message(notOpenedMessage(t));
+    return false;
+}
+
+std::string notOpenedMessage(const DesktopTarget& target) {
+    if (target.kind == DesktopTarget::Kind::LocalPath)
+        return "Could not open " + target.target +
+               "\r\rThe desktop found no program for this kind of file. Set a default "
+               "program for it, and make sure xdg-utils is installed.";
+    return "Could not open " + target.target + "\r\rThe desktop found no " +
+           (target.kind == DesktopTarget::Kind::Mail ? "mail program" : "web browser") +
+           " to hand it to. Set a default one, and make sure xdg-utils is installed.";
 }
 
 }  // namespace quib

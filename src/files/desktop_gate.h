@@ -28,8 +28,13 @@ struct DesktopTarget {
 };
 DesktopTarget desktopTarget(const std::string& text);
 
-// Hands `text` (Windows-1252) to the desktop after the checks above. True when handed over,
-// or when the user declined or was told why not; false when the desktop failed.
+// Hands `text` (Windows-1252) to the desktop after the checks above; a program the user
+// agreed to run is started directly in its own folder (a ".desktop" launcher goes to the
+// desktop). True when handed over or started, or when the user declined or was refused;
+// false when the desktop or the program failed: the user was told what and why.
 bool openOnDesktop(const std::string& text, const WebOpenOptions& web, Ui& ui, Shell& shell);
+
+// "Could not open <target>" and why: the desktop had no program for it.
+std::string notOpenedMessage(const DesktopTarget& target);
 
 }  // namespace quib

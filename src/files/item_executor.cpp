@@ -125,10 +125,8 @@ bool ItemExecutor::executeMedia(TreeNode* node) {
     }
     if (path.empty()) return true;
     const std::string ext = lowerExtension(withoutAnchor(path));
-    if (!m_host.openAddress(path)) {
-        m_ui.message("File execution failed\r\r" + path);
-        return true;
-    }
+    // A failed opening was reported by the desktop's door.
+    if (!m_host.openAddress(path)) return true;
     m_host.noteHistory(node);
     ex_followNewWindow(isAudioForFocus(ext));
     return true;
@@ -164,10 +162,7 @@ void ItemExecutor::fileSteps(TreeNode* node) {
         return;
     m_host.repaint();
     // The host's door to the desktop checks the path again and asks before a program runs.
-    if (!m_host.openAddress(x)) {
-        m_ui.message("File execution failed");
-        return;
-    }
+    if (!m_host.openAddress(x)) return;
     ex_followNewWindow(isAudioForFocus(ext));
 }
 
@@ -238,7 +233,10 @@ void ItemExecutor::ex_openFolder(const std::string& folder) {
     switch (
         m_ui.ask("open in file explorer?", "open directory", Buttons::YesNoCancel, Answer::Yes)) {
         case Answer::Yes:
-            m_shell.exploreFolder(folder);
+            if (!m_shell.exploreFolder(folder))
+                m_ui.message("Could not show the folder " + folder +
+                             "\r\rThe desktop found no file manager for it. Set a default one, "
+                             "and make sure xdg-utils is installed.");
             break;
         case Answer::No:
             m_host.openAddress(folder);

@@ -34,7 +34,8 @@ public:
     virtual void noteHistory(TreeNode* node) = 0;
     // Hands an address or a path to the desktop the way web addresses go (the TLS setting
     // and its question apply to web addresses), through the checks of files/desktop_gate.h
-    // (a program asks first). True when handed over, declined or refused with a message.
+    // (a program asks first). True when handed over, declined or refused with a message;
+    // false when it failed, the user told what and why.
     virtual bool openAddress(const std::string& address) = 0;
     // The page of a web item downloaded and filed under it.
     virtual void downloadPage(TreeNode* node) = 0;

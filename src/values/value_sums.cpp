@@ -35,8 +35,13 @@ bool allDigits(const std::string& text) {
 
 }  // namespace
 
-std::string amountError(const std::string& amount) {
-    return "'" + amount + "' is not a valid amount";
+std::string amountError(const std::string& amount, const std::string& itemText, char separator,
+                        const std::string& consequence) {
+    const std::string sep(1, separator);
+    return "'" + amount + "' in the item \"" + itemText +
+           "\" is not a valid amount: write digits with '" + sep +
+           "' as the decimal separator and an optional sign, as in -12" + sep + "50\r\r" +
+           consequence;
 }
 
 std::optional<std::string> amountText(const std::string& text) {
@@ -51,17 +56,22 @@ std::optional<std::string> amountText(const std::string& text) {
 std::optional<AccountSums> sumAccountChildren(const std::vector<ValueItem>& children,
                                               char separator, Ui& ui) {
     AccountSums sums;
+    const ValueItem* current = nullptr;
+    auto report = [&](const std::string& amount) {
+        ui.message(amountError(amount, current->text, separator, kAccountsNotUpdated));
+    };
     auto read = [&](const std::string& amount) -> std::optional<Currency> {
         std::optional<Currency> value = parseCurrency(amount, separator);
-        if (!value) ui.message(amountError(amount));
+        if (!value) report(amount);
         return value;
     };
     auto add = [&](Currency& sum, Currency value, const std::string& amount) {
         if (addCurrency(sum, value)) return true;
-        ui.message(amountError(amount));
+        report(amount);
         return false;
     };
     for (const ValueItem& child : children) {
+        current = &child;
         if (child.signedTx == txMoney) {
             std::optional<std::string> amount = amountText(child.text);
             if (!amount) {
@@ -152,7 +162,7 @@ std::optional<std::string> moneyHitsTotal(const std::vector<ValueItem>& hits, ch
         if (!amount) continue;
         std::optional<Currency> value = parseCurrency(*amount, separator);
         if (!value || !addCurrency(*value > 0 ? income : expense, *value)) {
-            ui.message(amountError(*amount));
+            ui.message(amountError(*amount, hit.text, separator, kNoTotalShown));
             return std::nullopt;
         }
     }

@@ -29,11 +29,15 @@ struct AccountSums {
 // skipped; a money item without ".e=" ("ERROR in money = \r" + text) or a sub-account
 // without a readable computed part ("ERROR in moneyDIR = \r" + text) is reported and
 // skipped. An amount that is no number (or sums beyond the 64-bit range) is reported with
-// amountError and gives none: the account text must stay as it is.
+// amountError (kAccountsNotUpdated) and gives none: the account text must stay as it is.
 std::optional<AccountSums> sumAccountChildren(const std::vector<ValueItem>& children,
                                               char separator, Ui& ui);
-// "'" + amount + "' is not a valid amount".
-std::string amountError(const std::string& amount);
+// What the user reads when the amount of `itemText` is no number: the amount, the item, the
+// form expected with `separator`, and `consequence` ("The account totals were not updated.").
+std::string amountError(const std::string& amount, const std::string& itemText, char separator,
+                        const std::string& consequence);
+inline constexpr const char* kAccountsNotUpdated = "The account totals were not updated.";
+inline constexpr const char* kNoTotalShown = "No total is shown.";
 
 // The name part of an account text: before " \\" (before " //" when there is none), or the
 // whole text.

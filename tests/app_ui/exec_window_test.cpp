@@ -212,6 +212,32 @@ TEST_F(ExecWindowTest, a_web_item_goes_to_the_desktop_as_https_after_yes) {
     ASSERT_EQ(boxes.texts.size(), 1u);
 }
 
+// Without a browser (no handler stands in for the desktop here) the user is told, for a web
+// item and for a document, instead of nothing happening.
+TEST_F(ExecWindowTest, an_opening_the_desktop_cannot_do_says_what_and_why) {
+    const std::string document = files.file("paper.pdf");
+    test::writeFile(document, "%PDF");
+    start({{txInternet, "127.0.0.1/page"}, {txFile, document}});
+    const struct {
+        int row;
+        std::string shown;  // the last box's text
+    } cases[] = {
+        {0,
+         "Could not open http://127.0.0.1/page\r\rThe desktop found no web browser to hand "
+         "it to. Set a default one, and make sure xdg-utils is installed."},
+        {1, "Could not open " + document +
+                "\r\rThe desktop found no program for this kind of file. Set a default program "
+                "for it, and make sure xdg-utils is installed."},
+    };
+    for (const auto& c : cases) {
+        test::BoxAnswerer boxes;  // the TLS question, then the message
+        ctrlEnterOn(item(c.row));
+        ASSERT_FALSE(boxes.texts.empty()) << c.row;
+        QString shown = QString::fromStdString(boxes.texts.back());
+        EXPECT_EQ(shown.replace('\n', '\r').toStdString(), c.shown) << c.row;
+    }
+}
+
 TEST_F(ExecWindowTest, a_click_on_an_address_in_the_text_opens_it) {
     const std::string path = files.file("links.txt");
     test::writeFile(path, "see www.example.org/x, or write to mailto:a@b.example\n");

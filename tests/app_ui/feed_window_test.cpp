@@ -152,6 +152,34 @@ TEST(FeedWindow, with_tls_first_a_plain_http_channel_is_updated_after_yes_to_non
     for (int i = 0; i < download->childCount(); ++i)
         filed = filed || download->child(i)->text().find("Plain news") != std::string::npos;
     EXPECT_TRUE(filed);
+
+// Ctrl+R and the tree's context menu never open the FEED menu: the entry follows the selection.
+TEST(FeedWindow, the_rss_link_check_follows_the_selection_without_the_menu) {
+    test::TempDir home, files;
+    const std::string page = files.file("page.html");
+    test::writeFile(page, "<html></html>");
+    const std::string path = test::homeStore(home, "rss.quib", [&](Store& store) {
+        int root = test::addItemTo(store, 0, 91, "Root");
+        test::addItemTo(store, root, txNote, "a note");
+        test::addItemTo(store, root, txFile, page);
+    });
+    auto window = std::make_unique<ui::MainWindow>();
+    ASSERT_TRUE(window->start(path));
+    window->show();
+    QAction* check = nullptr;
+    for (QAction* a : window->findChild<ui::FeedMenu*>()->menu()->actions())
+        if (a->data().toInt() == kTagFeedFindLink) check = a;
+    ASSERT_NE(check, nullptr);
+    TreeNode* root = window->core().session().tree().top(0);
+    const struct {
+        int row;
+        bool enabled;
+    } cases[] = {{1, true}, {0, false}, {1, true}};
+    for (const auto& c : cases) {
+        window->treeView()->setCurrentIndex(window->treeModel()->indexOf(root->child(c.row)));
+        ASSERT_TRUE(test::runQueuedCalls());
+        EXPECT_EQ(check->isEnabled(), c.enabled) << c.row;
+    }
 }
 
 }  // namespace

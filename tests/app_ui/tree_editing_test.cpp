@@ -17,6 +17,7 @@
 #include <filesystem>
 
 #include "app/ui/main_window.h"
+#include "app/ui/qt_ui.h"
 #include "app/ui/tree_model.h"
 #include "app_ui/window_fixture.h"
 #include "store/store.h"
@@ -174,6 +175,33 @@ TEST_F(TreeEditingTest, typed_text_in_any_script_is_shown_stored_as_references_a
               "alpha &#321;\xF3"
               "d&#378;, &#1052;&#1086;&#1089;&#1082;&#1074;&#1072;, "
               "&#26481;&#20140; &#128578; q&#771; &#945;");
+}
+
+// The editor takes no more than a text may hold, counted as it is stored (a character outside
+// Windows-1252 as its reference), so that nothing is cut on the way back from a tree text.
+TEST_F(TreeEditingTest, the_editor_refuses_more_than_a_stored_text_may_hold) {
+    DialogCloser closer;
+    const struct {
+        QString character;
+        size_t bytes;                                            // as stored
+    } cases[] = {{"x", 1}, {QString::fromUtf8("\xD0\x9C"), 7}};  // "M" in Cyrillic: "&#1052;"
+    for (const auto& c : cases) {
+        selectRow(0);
+        QTest::keyClick(tree, Qt::Key_F2);
+        ASSERT_NE(lineEdit(), nullptr);
+        QTest::keyClick(lineEdit(), Qt::Key_End);
+        test::typeText(lineEdit(), c.character.repeated(300));
+        const std::string held = ui::toCore(lineEdit()->text());
+        EXPECT_LE(held.size(), 250u) << c.bytes;
+        EXPECT_GT(held.size(), 250u - c.bytes) << c.bytes;
+        QTest::keyClick(lineEdit(), Qt::Key_Return);
+        const TreeNode* node = model->nodeAt(model->index(0, 0, rootIndex));
+        ASSERT_NE(node, nullptr);
+        // Stored as the editor held it: its end is the item's text, nothing cut.
+        ASSERT_GE(held.size(), node->text().size());
+        EXPECT_EQ(held.substr(held.size() - node->text().size()), node->text()) << c.bytes;
+        EXPECT_EQ(node->text().rfind("alpha", 0), 0u);
+    }
 }
 
 TEST_F(TreeEditingTest, the_delete_key_asks_and_ctrl_shift_z_redoes_an_undone_delete) {

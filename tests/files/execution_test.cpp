@@ -1,6 +1,7 @@
 // What executing an item does by its type, and the file steps: anchors, the text panel's size
 // limit, the txtView option, programs, moved files and the file search.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -189,8 +190,18 @@ TEST_F(ExecutionTest, a_picture_goes_to_the_picture_panel_and_selects_its_item) 
     EXPECT_EQ(core().session().history().entries().front().node, node(picture));
 }
 
+// The folder a started program ran in, from the marker it writes there; empty when it never
+// wrote one.
+std::string markerFolder(const std::string& marker) {
+    for (int i = 0; i < 500 && !std::filesystem::exists(marker); ++i) ::usleep(10000);
+    std::string text = readFile(marker);
+    while (!text.empty() && text.back() == '\n') text.pop_back();
+    return text;
+}
+
 TEST_F(ExecutionTest, a_program_is_run_only_after_yes_with_no_preset) {
-    const std::string script = file("setup.sh", "#!/bin/sh\necho hi\n");
+    // The script writes where it ran: its own folder, not the window's.
+    const std::string script = file("setup.sh", "#!/bin/sh\npwd > ran-here\n");
     const std::string binary = file("tool", std::string("\x7F"
                                                         "ELF\x02\x01",
                                                         6));
@@ -207,8 +218,79 @@ TEST_F(ExecutionTest, a_program_is_run_only_after_yes_with_no_preset) {
     EXPECT_TRUE(ui.messages().empty());
     ui.answerNext(Answer::Yes);
     EXPECT_TRUE(execute(script));
+    EXPECT_EQ(markerFolder(files.file("ran-here")),
+              std::filesystem::canonical(files.path()).string());
     EXPECT_TRUE(execute(document));
-    EXPECT_EQ(shell().calls(), (std::vector<std::string>{"open " + script, "open " + document}));
+    // The script was run, not handed to the desktop's opener.
+    EXPECT_EQ(shell().calls(), (std::vector<std::string>{"open " + document}));
+    EXPECT_TRUE(ui.messages().empty());
+}
+
+TEST_F(ExecutionTest, a_program_that_cannot_start_says_which_and_why) {
+    const std::string elf = std::string(
+        "\x7F"
+        "ELF\x02\x01",
+        6);
+    const std::string locked = file("locked", elf);  // a program without execute permission
+    const std::string broken = file("broken", elf);  // executable, but no whole program
+    chmod(broken.c_str(), 0755);
+    const std::string lost = file("lost.sh", "#!/nonexistent/shell\n");
+    const struct {
+        std::string program;
+        std::string why;
+    } cases[] = {
+        {locked, "Permission denied"},
+        {broken, "Exec format error"},
+        {lost, "No such file or directory"},
+    };
+    std::vector<std::string> lines = {"Root"};
+    for (const auto& c : cases) lines.push_back("\t# " + c.program);
+    open(lines);
+    for (const auto& c : cases) {
+        ui.clear();
+        ui.answerNext(Answer::Yes);
+        EXPECT_TRUE(execute(c.program));
+        EXPECT_EQ(ui.messages(), std::vector<std::string>{"Could not start the program " +
+                                                          c.program + "\r\r" + c.why})
+            << c.program;
+    }
+    EXPECT_TRUE(shell().calls().empty());
+}
+
+// A desktop without a browser or a handler for the file: its opener fails.
+class FailingShell : public RecordingShell {
+public:
+    bool openDocument(const std::string& pathOrAddress) override {
+        RecordingShell::openDocument(pathOrAddress);
+        return false;
+    }
+};
+
+TEST(DesktopGate, an_opening_the_desktop_fails_says_what_and_why) {
+    TempDir dir;
+    const std::string page = dir.file("page.pdf");
+    writeFile(page, "%PDF");
+    const std::string noBrowser =
+        " to hand it to. Set a default one, and make sure xdg-utils is installed.";
+    const struct {
+        std::string text;
+        std::string message;
+    } cases[] = {
+        {"http://127.0.0.1/a",
+         "Could not open http://127.0.0.1/a\r\rThe desktop found no web browser" + noBrowser},
+        {"mailto:a@example.org",
+         "Could not open mailto:a@example.org\r\rThe desktop found no mail program" + noBrowser},
+        {page, "Could not open " + page +
+                   "\r\rThe desktop found no program for this kind of file. Set a default "
+                   "program for it, and make sure xdg-utils is installed."},
+    };
+    for (const auto& c : cases) {
+        TestUi ui;
+        FailingShell shell;
+        EXPECT_FALSE(openOnDesktop(c.text, {}, ui, shell)) << c.text;
+        EXPECT_EQ(shell.calls().size(), 1u) << c.text;
+        EXPECT_EQ(ui.messages(), std::vector<std::string>{c.message}) << c.text;
+    }
 }
 
 TEST(DesktopGate, only_web_and_mail_addresses_and_existing_local_paths_pass) {

@@ -1,8 +1,12 @@
 // Money accounts in a real window core: their texts follow every change below them, their
 // names stay unique, and one undo takes a change back with every account text it moved.
+#include <functional>
+
 #include "app/subsystems.h"
 #include "app/value_commands.h"
 #include "editing/editing_fixture.h"
+#include "model/type_ids.h"
+#include "session/icon_retype.h"
 #include "support/case_names.h"
 #include "values/value_totals.h"
 
@@ -127,7 +131,10 @@ TEST_F(MoneyAccounts, an_amount_that_is_no_number_leaves_the_account_text_as_it_
     edit(node("b .e= 2"), "*  b .e= 99999999999999999999");
     EXPECT_EQ(stored(node(before)), before);
     EXPECT_EQ(ui.messages(),
-              (std::vector<std::string>{"'99999999999999999999' is not a valid amount"}));
+              (std::vector<std::string>{
+                  "'99999999999999999999' in the item \"b .e= 99999999999999999999\" is not a "
+                  "valid amount: write digits with ',' as the decimal separator and an optional "
+                  "sign, as in -12,50\r\rThe account totals were not updated."}));
     // The money item's own change stands.
     EXPECT_NE(node("b .e= 99999999999999999999"), nullptr);
 }
@@ -192,7 +199,9 @@ TEST_F(MoneyAccounts, every_new_account_takes_its_name_pasted_or_brought_back_by
     ASSERT_TRUE(core().session().paster().readTreeLines({"** Holidays"}, node("target"), true));
     const StoreImage pasted = image();
     const auto last = pasted.rows.rbegin();
-    EXPECT_EQ(last->second.text, "[autoID==" + std::to_string(last->first) + "] Holidays");
+    // A pasted account shows its (empty) totals at once, as a typed one does.
+    EXPECT_EQ(last->second.text, counted("[autoID==" + std::to_string(last->first) + "] Holidays",
+                                         "00", "0,00", "0,00", "0,00"));
 }
 
 TEST_F(MoneyAccounts, a_renamed_account_keeps_its_sums_and_a_retyped_item_joins_them) {
@@ -244,6 +253,102 @@ TEST_F(MoneyAccounts, an_account_that_cannot_be_written_takes_the_whole_change_b
     EXPECT_EQ(image(), start);
     EXPECT_EQ(recorder().top(), 0);
     EXPECT_FALSE(ui.messages().empty());
+}
+
+TEST_F(MoneyAccounts, an_account_pasted_with_its_amounts_shows_its_totals_at_once) {
+    openWith({"Root", "\t. here", "\t** " + counted("Outer", "00", "0,00", "0,00", "0,00"),
+              "\t\t. placeholder"});
+    struct Case {
+        std::string target;  // pasted before this item
+        std::vector<std::string> lines;
+        std::string account;  // the pasted account as it shows afterwards
+        std::string above;    // the account the paste went into, empty for none
+    };
+    const std::vector<Case> cases = {
+        {"here",
+         {"** Pasted", "\t* a .e= 10,50", "\t* b .e= -2"},
+         counted("Pasted", "02", "10,50", "-2,00", "8,50"),
+         ""},
+        {"placeholder",
+         {"** Inner", "\t* c .e= 3"},
+         counted("Inner", "01", "3,00", "0,00", "3,00"),
+         counted("Outer", "01", "3,00", "0,00", "3,00")},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(core().session().paster().readTreeLines(c.lines, node(c.target), false));
+        TreeNode* account = node(c.account);
+        ASSERT_NE(account, nullptr) << c.account;
+        EXPECT_EQ(stored(account), c.account);
+        if (!c.above.empty()) {
+            EXPECT_EQ(stored(node(c.above)), c.above);
+        }
+    }
+    EXPECT_TRUE(ui.messages().empty());
+}
+
+TEST_F(MoneyAccounts, a_child_that_stops_being_a_money_item_leaves_the_sums) {
+    struct Case {
+        const char* way;
+        std::string account;  // before the change
+        std::string child;
+        std::function<void()> change;
+        std::string after;
+    };
+    openWith({"Root", "\t** " + counted("One", "02", "3,00", "0,00", "3,00"), "\t\t* a .e= 1",
+              "\t\t* b .e= 2", "\t** " + counted("Two", "02", "7,00", "0,00", "7,00"),
+              "\t\t* c .e= 3", "\t\t* d .e= 4"});
+    const std::vector<Case> cases = {
+        {"edited into a note", counted("One", "02", "3,00", "0,00", "3,00"), "b .e= 2",
+         [this] {
+             ui.answerNext(Answer::Ok);  // a money item is a functional type: asked first
+             edit(node("b .e= 2"), ".  b .e= 2");
+         },
+         counted("One", "01", "1,00", "0,00", "1,00")},
+        {"given the note icon", counted("Two", "02", "7,00", "0,00", "7,00"), "d .e= 4",
+         [this] { tx_doReType(core().session(), node("d .e= 4"), txNote); },
+         counted("Two", "01", "3,00", "0,00", "3,00")},
+    };
+    for (const Case& c : cases) {
+        TreeNode* account = node(c.account);
+        ASSERT_NE(account, nullptr) << c.way;
+        c.change();
+        EXPECT_NE(node(c.child)->type(), txMoney) << c.way;
+        EXPECT_EQ(account->text(), c.after) << c.way;
+        EXPECT_EQ(stored(account), c.after) << c.way;
+    }
+    EXPECT_TRUE(ui.messages().empty());
+}
+
+TEST_F(MoneyAccounts, an_amount_that_is_no_number_names_the_item_and_the_form_expected) {
+    const std::string before = counted("Konto", "01", "1,00", "0,00", "1,00");
+    openWith({"Root", "\t** " + before, "\t\t* a .e= 1"});
+    struct Case {
+        char separator;
+        std::string amount;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {'.', "12,50",
+         "'12,50' in the item \"b .e= 12,50\" is not a valid amount: write digits with '.' as "
+         "the decimal separator and an optional sign, as in -12.50\r\rThe account totals were "
+         "not updated."},
+        {',', "12.50",
+         "'12.50' in the item \"b .e= 12.50\" is not a valid amount: write digits with ',' as "
+         "the decimal separator and an optional sign, as in -12,50\r\rThe account totals were "
+         "not updated."},
+    };
+    TreeNode* account = node(before);
+    for (const Case& c : cases) {
+        core().session().values().setDecimalSeparator(c.separator);
+        ui.clear();
+        const std::string shown = account->text();
+        ASSERT_TRUE(core().session().paster().readTreeLines({"* b .e= " + c.amount},
+                                                            node("a .e= 1"), false));
+        EXPECT_EQ(ui.messages(), std::vector<std::string>{c.message});
+        EXPECT_EQ(stored(account), shown);
+        ui.answerNext(Answer::Ok);  // the undo of a paste asks as a delete does
+        editor().undo();
+    }
 }
 
 }  // namespace

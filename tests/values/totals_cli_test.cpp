@@ -68,8 +68,16 @@ TEST_F(TotalsCli, prints_what_an_account_or_a_duration_total_comes_to) {
         {"7 --ph", {0, "2:15  ph  (2  item)\n", ""}},
         {"2 --ph", {1, "", "quib-cli: No item found for '.ph='\n"}},
         {"3", {1, "", "quib-cli: item 3 is no money account\n"}},
-        {"10 --separator ,", {1, "", "quib-cli: '99999999999999999999' is not a valid amount\n"}},
-        {"2 --separator .", {1, "", "quib-cli: '10,50' is not a valid amount\n"}},
+        {"10 --separator ,",
+         {1, "",
+          "quib-cli: '99999999999999999999' in the item \"big .e= 99999999999999999999\" is not "
+          "a valid amount: write digits with ',' as the decimal separator and an optional sign, "
+          "as in -12,50\n\nThe account totals were not updated.\n"}},
+        {"2 --separator .",
+         {1, "",
+          "quib-cli: '10,50' in the item \"a .e= 10,50\" is not a valid amount: write digits "
+          "with '.' as the decimal separator and an optional sign, as in -12.50\n\nThe account "
+          "totals were not updated.\n"}},
         {"99 --separator ,", {1, "", "quib-cli: no item 99\n"}},
         {"two", {1, "", "usage: quib-cli totals STORE IX [--ph | --write] [--separator C]\n"}},
     };

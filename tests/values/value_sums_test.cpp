@@ -122,7 +122,10 @@ TEST(MoneyHits, hits_of_money_types_sum_by_sign_and_an_account_by_its_balance) {
     }
     test::TestUi ui;
     EXPECT_EQ(moneyHitsTotal({{26, "a .e= lots"}}, ',', ui), std::nullopt);
-    EXPECT_EQ(ui.messages(), (std::vector<std::string>{"'lots' is not a valid amount"}));
+    EXPECT_EQ(ui.messages(), (std::vector<std::string>{
+                                 "'lots' in the item \"a .e= lots\" is not a valid amount: write "
+                                 "digits with ',' as the decimal separator and an optional sign, "
+                                 "as in -12,50\r\rNo total is shown."}));
 }
 
 }  // namespace

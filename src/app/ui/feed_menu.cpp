@@ -1,7 +1,9 @@
 #include "app/ui/feed_menu.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QFileDialog>
+#include <QItemSelectionModel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QWidget>
@@ -36,6 +38,11 @@ FeedMenu::FeedMenu(QMenuBar* bar, QWidget* tree, FileViewer* viewer, CoreAccess 
         }
     }
     connect(m_menu, &QMenu::aboutToShow, this, &FeedMenu::refresh);
+    // Ctrl+R and the tree's context menu use the entries without opening this menu: they follow
+    // the selection. Queued, so that the core has taken the new selection first.
+    if (auto* view = qobject_cast<QAbstractItemView*>(tree); view && view->selectionModel())
+        connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                &FeedMenu::refresh, Qt::QueuedConnection);
 
     FileViewerActions& actions = viewer->actions();
     actions.feedItemShown = [this] { return m_feeds.itemShown(); };

@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QStatusBar>
 #include <QTreeView>
+#include <QValidator>
 
 #include "app/command_tags.h"
 #include "app/core_access.h"
@@ -21,6 +22,7 @@
 #include "app/ui/qt_ui.h"
 #include "app/ui/tree_model.h"
 #include "editing/edit_cliches.h"
+#include "exchange/tree_text_format.h"
 #include "model/type_ids.h"
 #include "util/date_stamp.h"
 #include "util/scoped_flag.h"
@@ -177,6 +179,21 @@ void TreeEditing::editCommand() {
     run([this] { m_core.session().editor().run(EditCommand::Edit); });
 }
 
+namespace {
+
+// A text may hold as many bytes as a line of the tree text does: counted as stored, where a
+// character outside Windows-1252 takes a whole reference ("&#1052;"), so QLineEdit's
+// maxLength, which counts characters, cannot say it.
+class StoredLengthValidator : public QValidator {
+public:
+    explicit StoredLengthValidator(QObject* parent) : QValidator(parent) {}
+    State validate(QString& input, int& /*pos*/) const override {
+        return toCore(input).size() <= treetext::kMaxTextLength ? Acceptable : Invalid;
+    }
+};
+
+}  // namespace
+
 void TreeEditing::openEditor(const EditBox& box) {
     ItemEditor& editor = m_core.session().editor();
     QModelIndex index = m_model->indexOf(editor.editNode());
@@ -189,6 +206,8 @@ void TreeEditing::openEditor(const EditBox& box) {
     edit->setObjectName("itemEditor");
     edit->setText(fromCore(box.text));
     edit->setSelection(static_cast<int>(box.selStart), static_cast<int>(box.selLength));
+    edit->setValidator(new StoredLengthValidator(edit));
+    connect(edit, &QLineEdit::inputRejected, this, [this] { m_core.ui().beep(); });
     if (box.multiItemFont) {
         QFont font = edit->font();
         font.setBold(true);

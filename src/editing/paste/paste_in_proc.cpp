@@ -194,7 +194,11 @@ bool Paster::commitPaste(const std::vector<PasteLine>& lines, TreeNode* target, 
             if (written.records > 1)
                 m_editor.recorder().Add(
                     makeCarrier(edNew, written.records, carrierText(first, tree)));
-            // The accounts the lines went into are rewritten in the paste's own transaction.
+            // The accounts the lines went into, and a pasted account with its amounts, are
+            // rewritten in the paste's own transaction.
+            for (TreeNode* top : written.tops)
+                if (top && top->type() == txMoneyDir && !top->isLink())
+                    m_hooks.moneyTotalsRefresh(top->data());
             m_hooks.moneyTotalsRefresh(parentIx);
         }
         if (!step.finish()) {
