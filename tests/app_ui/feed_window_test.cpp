@@ -152,6 +152,7 @@ TEST(FeedWindow, with_tls_first_a_plain_http_channel_is_updated_after_yes_to_non
     for (int i = 0; i < download->childCount(); ++i)
         filed = filed || download->child(i)->text().find("Plain news") != std::string::npos;
     EXPECT_TRUE(filed);
+}
 
 // Ctrl+R and the tree's context menu never open the FEED menu: the entry follows the selection.
 TEST(FeedWindow, the_rss_link_check_follows_the_selection_without_the_menu) {
