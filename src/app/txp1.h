@@ -57,6 +57,9 @@ public:
 
     // Store file commands; the window's dialogs supply the paths.
     bool openStore(const std::string& path);
+    // The recent-stores and instances menus as the settings file and the running instances
+    // have them now: other instances started or ended since the last change here.
+    void refreshStoreMenus() { DB_reLoadMan("", ""); }
     bool saveStore();
     bool saveStoreAs(const std::string& target);
     // Saves a store whose file vanished under a path the view asks for, and goes on there.

@@ -116,6 +116,11 @@ void MainWindow::buildFileMenu() {
     file->addSeparator();
     m_recentMenu = file->addMenu("&reOpenDB");
     m_instancesMenu = file->addMenu("&Instances");
+    // Other instances start and end on their own: the lists are read again when they open.
+    for (QMenu* menu : {m_recentMenu, m_instancesMenu})
+        connect(menu, &QMenu::aboutToShow, this, [this] {
+            if (!m_core->busy().active()) m_core->refreshStoreMenus();
+        });
     file->addSeparator();
     addCommand(file, "&Close", kTagClose, QKeySequence("Alt+F4"));
     QMenu* settings = menuBar()->addMenu("&Settings");
