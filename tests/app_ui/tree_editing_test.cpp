@@ -226,6 +226,36 @@ TEST_F(TreeEditingTest, the_delete_key_asks_and_ctrl_shift_z_redoes_an_undone_de
 namespace quib {
 namespace {
 
+// "Complete Tree Menu" off leaves a short menu: edit, delete and the clipboard entries.
+TEST_F(TreeEditingTest, the_short_tree_menu_is_visibly_shorter_than_the_complete_one) {
+    selectRow(0);
+    auto shownEntries = [this] {
+        QStringList entries;
+        QTimer::singleShot(50, [&entries] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            for (QAction* action : menu->actions())
+                if (!action->isSeparator() && action->isVisible()) entries << action->text();
+            menu->close();
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                tree->viewport()->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(tree->viewport(), &event);
+        QApplication::setActiveWindow(window.get());
+        return entries;
+    };
+    window->core().settings().treeMenu = true;
+    const QStringList complete = shownEntries();
+    window->core().settings().treeMenu = false;
+    const QStringList shortMenu = shownEntries();
+    EXPECT_GT(complete.size(), 10) << complete.join(" | ").toStdString();
+    EXPECT_LE(shortMenu.size(), 6) << shortMenu.join(" | ").toStdString();
+    EXPECT_TRUE(shortMenu.contains("Delete") && shortMenu.contains("&Paste"))
+        << shortMenu.join(" | ").toStdString();
+    for (const QString& entry : shortMenu)
+        EXPECT_TRUE(complete.contains(entry)) << entry.toStdString();
+}
+
 TEST_F(TreeEditingTest, the_context_menu_offers_undo_only_when_there_is_something_to_undo) {
     selectRow(0);
     auto stateOfUndo = [this](bool& seen) {

@@ -15,6 +15,7 @@ ClipboardActions::ClipboardActions(CoreAccess core, QTreeView* tree, QTreeView* 
 QAction* ClipboardActions::add(QMenu* menu, QTreeView* view, const QString& caption, int tag,
                                const QList<QKeySequence>& keys) {
     QAction* action = menu->addAction(caption);
+    action->setData(tag);  // the short tree menu picks its entries by tag
     action->setShortcuts(keys);
     action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     connect(action, &QAction::triggered, this, [this, tag] { m_core.dispatchCommand(tag); });

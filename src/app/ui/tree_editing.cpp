@@ -21,6 +21,7 @@
 #include "app/ui/edit_recorder_view.h"
 #include "app/ui/qt_ui.h"
 #include "app/ui/tree_model.h"
+#include "app/ui/window_options.h"
 #include "editing/edit_cliches.h"
 #include "exchange/tree_text_format.h"
 #include "model/type_ids.h"
@@ -292,8 +293,10 @@ bool TreeEditing::eventFilter(QObject* watched, QEvent* event) {
         (watched == m_view || watched == m_view->viewport())) {
         // The tree's menu offers what can run on the selection now, as the Edit menu does.
         enableForSelection(false);
-        QMenu::exec(m_view->actions(), static_cast<QContextMenuEvent*>(event)->globalPos(),
-                    nullptr, m_view);
+        // "Complete Tree Menu" off: only edit, delete and the clipboard entries.
+        QList<QAction*> actions = m_view->actions();
+        if (!m_core.settings().treeMenu) actions = WindowOptions::shortTreeMenu(actions);
+        QMenu::exec(actions, static_cast<QContextMenuEvent*>(event)->globalPos(), nullptr, m_view);
         enableForSelection(true);
         return true;
     }

@@ -54,9 +54,6 @@ WindowOptions::WindowOptions(const WindowWidgets& parts, CoreAccess core, QObjec
                                             m_parts.keyboard, m_core.settings(), this);
     // Another program may have changed the repeat since: the entry shows it as it stands.
     connect(m_menu, &QMenu::aboutToShow, m_keyboardFast, &KeyboardFastOption::apply);
-    m_parts.tree->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_parts.tree, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { showTreeMenu(at); });
 }
 
 QAction* WindowOptions::addToggle(const QString& caption, bool Settings::*flag) {
@@ -136,13 +133,6 @@ QList<QAction*> WindowOptions::shortTreeMenu(const QList<QAction*>& all) {
             chosen << action;
     }
     return chosen;
-}
-
-void WindowOptions::showTreeMenu(const QPoint& at) {
-    QList<QAction*> actions = m_parts.tree->actions();
-    if (!m_core.settings().treeMenu) actions = shortTreeMenu(actions);
-    if (actions.isEmpty()) return;
-    QMenu::exec(actions, m_parts.tree->viewport()->mapToGlobal(at), nullptr, m_parts.tree);
 }
 
 void WindowOptions::collect(Settings& settings) const {

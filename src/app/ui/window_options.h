@@ -45,7 +45,6 @@ private:
     void applyFont();
     void applyTreeLook();
     void chooseFont();
-    void showTreeMenu(const QPoint& at);
 
     WindowWidgets m_parts;
     CoreAccess m_core;
