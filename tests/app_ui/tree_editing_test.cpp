@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QLineEdit>
@@ -18,12 +19,14 @@
 
 #include "app/ui/main_window.h"
 #include "app/ui/qt_ui.h"
+#include "app/ui/search_panel.h"
 #include "app/ui/tree_model.h"
 #include "app_ui/window_fixture.h"
 #include "store/store.h"
 #include "store/store_fixture.h"
 #include "support/temp_dir.h"
 #include "support/test_ui.h"
+#include "util/date_stamp.h"
 
 namespace quib {
 namespace {
@@ -254,6 +257,21 @@ TEST_F(TreeEditingTest, the_short_tree_menu_is_visibly_shorter_than_the_complete
         << shortMenu.join(" | ").toStdString();
     for (const QString& entry : shortMenu)
         EXPECT_TRUE(complete.contains(entry)) << entry.toStdString();
+}
+
+TEST_F(TreeEditingTest, ctrl_d_types_the_dotted_date_in_the_editor_and_the_search_box) {
+    const QString today = QString::fromStdString(dateStamp(localNow()));
+    selectRow(0);
+    QTest::keyClick(tree, Qt::Key_F2);
+    ASSERT_NE(lineEdit(), nullptr);
+    QTest::keyClick(lineEdit(), Qt::Key_End);
+    QTest::keyClick(lineEdit(), Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(lineEdit()->text(), ".   alpha" + today);
+    QTest::keyClick(lineEdit(), Qt::Key_Escape);
+    QLineEdit* search = window->searchPanel()->searchBox()->lineEdit();
+    search->setFocus();
+    QTest::keyClick(search, Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(search->text(), today);
 }
 
 TEST_F(TreeEditingTest, the_context_menu_offers_undo_only_when_there_is_something_to_undo) {

@@ -26,6 +26,7 @@
 #include "app/subsystems.h"
 #include "app/ui/clipboard_actions.h"
 #include "app/ui/content_list_panel.h"
+#include "app/ui/date_key.h"
 #include "app/ui/exec_bindings.h"
 #include "app/ui/file_viewer.h"
 #include "app/ui/first_start_size.h"
@@ -232,6 +233,7 @@ void MainWindow::buildLayout() {
     m_widgets.showStatus = [this](const std::string& text) { showStatus(text); };
     m_searchPanel = std::make_unique<SearchPanel>(m_widgets, m_core->access(), m_icons);
     m_widgets.search = m_searchPanel.get();
+    addDateKey(m_searchBox->lineEdit(), m_searchBox);
 
     auto* main = new QSplitter(Qt::Vertical);
     main->addWidget(m_workSplitter);

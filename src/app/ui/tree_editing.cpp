@@ -18,6 +18,7 @@
 
 #include "app/command_tags.h"
 #include "app/core_access.h"
+#include "app/ui/date_key.h"
 #include "app/ui/edit_recorder_view.h"
 #include "app/ui/qt_ui.h"
 #include "app/ui/tree_model.h"
@@ -216,6 +217,7 @@ void TreeEditing::openEditor(const EditBox& box) {
         edit->setFont(font);
     }
     edit->installEventFilter(this);
+    addDateKey(edit);
     m_lineEdit = edit;
     m_editIndex = index;
     m_view->setIndexWidget(index, edit);
