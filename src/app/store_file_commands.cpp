@@ -187,6 +187,7 @@ bool Txp1::saveAsText(const std::string& textPath) {
     options.addHotNotes = m_addHotNotesFile;
     options.untyped = m_db2txtUntyped;
     options.untabbed = m_db2txtUntabbed;
+    options.utf8 = m_db2txtUtf8;
     return db2txtSave(m_session.store(), m_session.types(), m_platform.ui, textPath, options).saved;
 }
 

@@ -151,6 +151,7 @@ private:
     bool m_addHotNotesFile = false;  // option 912 of the text export
     bool m_db2txtUntyped = false;    // options 913 and 914 of the text export
     bool m_db2txtUntabbed = false;
+    bool m_db2txtUtf8 = false;  // the text export in UTF-8 instead of Windows-1252
     bool m_started = false;
     std::string m_startPath;  // between the two start-up steps
     std::optional<AppContext> m_context;  // what the subsystems are given
