@@ -31,6 +31,7 @@ void Txp1::registerCommands() {
     m_commands[kTagAddHotNotes] = [this] { m_addHotNotesFile = !m_addHotNotesFile; };
     m_commands[kTagDb2TxtUntyped] = [this] { m_db2txtUntyped = !m_db2txtUntyped; };
     m_commands[kTagDb2TxtUntabbed] = [this] { m_db2txtUntabbed = !m_db2txtUntabbed; };
+    m_commands[kTagDb2TxtUtf8] = [this] { m_db2txtUtf8 = !m_db2txtUtf8; };
 }
 
 void Txp1::dispatchCommand(int tag) {

@@ -30,6 +30,7 @@ enum CommandTag : int {
     kTagAddHotNotes = 912,
     kTagDb2TxtUntyped = 913,
     kTagDb2TxtUntabbed = 914,
+    kTagDb2TxtUtf8 = 916,  // the text export in UTF-8, as quib-cli db2txt --utf8
 
     // --- editing, copy and paste
     kTagNewSearchKey = 1015,

@@ -12,6 +12,10 @@
 namespace quib {
 
 bool Txp1::openStore(const std::string& path) {
+    return openStoreCopying(path, true);
+}
+
+bool Txp1::openStoreCopying(const std::string& path, bool copyVanishedFirst) {
     if (m_session.store().inTransaction()) {
         m_platform.ui.message(Store::busyText());
         return false;
@@ -19,6 +23,7 @@ bool Txp1::openStore(const std::string& path) {
     BusyState::Scope busy(m_busy);
     // A file that is no store leaves the open one as it is.
     if (!Store::canOpenAsStore(path, m_platform.ui)) return false;
+    if (copyVanishedFirst && !rescueBeforeClose()) return false;
     const std::string old = m_session.store().currentTreeFileName();
     m_session.store().DB_close();
     m_session.store().setCurrentTreeFileName(path);
@@ -61,20 +66,65 @@ bool Txp1::rescueStore() {
     m_platform.ui.message(Store::vanishedText(lost));
     const std::string target = m_view->askRescuePath(lost);
     if (target.empty() || !m_session.store().rescueTo(target)) return false;
+    return goOnWithCopy(target);
+}
+
+bool Txp1::goOnWithCopy(const std::string& copy) {
     const int selected = m_session.tree().selected() ? m_session.tree().selected()->data() : 0;
-    if (!openStore(target)) return false;
+    if (!openStoreCopying(copy, false)) return false;
     if (selected > 0) m_session.loader().ix_show(selected);
-    m_view->showStatus("   SAVED: " + target);
+    m_view->showStatus("   SAVED: " + copy);
     return true;
+}
+
+bool Txp1::rescueBeforeClose() {
+    Store& store = m_session.store();
+    if (!store.isOpen() || !store.fileVanished()) return true;
+    const std::string lost = store.currentTreeFileName();
+    m_platform.ui.message(closingVanishedText(lost));
+    const std::string target = m_view->askRescuePath(lost);
+    if (!target.empty() && store.rescueTo(target)) {
+        m_view->showStatus("   SAVED: " + target);
+        return true;
+    }
+    return m_platform.ui.ask(dropVanishedText(lost), "store file gone", Buttons::YesNo,
+                             Answer::No) == Answer::Yes;
+}
+
+std::string Txp1::closingVanishedText(const std::string& lost) {
+    return "The store file is gone or was replaced:\r" + lost +
+           "\r\rBefore the store is closed, everything still open is saved under a new name.";
+}
+
+std::string Txp1::dropVanishedText(const std::string& lost) {
+    return "Nothing was saved. Close the store anyway?\r" + lost +
+           "\r\rEverything in it since its file went is lost then.";
+}
+
+std::string Txp1::savedAsText(const std::string& copy, const std::string& open) {
+    return "   copy saved: " + copy + "   -   still open here: " + open;
+}
+
+std::string Txp1::copiedVanishedText(const std::string& lost, const std::string& copy) {
+    return "The store file is gone or was replaced:\r" + lost +
+           "\r\rEverything was saved to the copy:\r" + copy + "\r\rquIb goes on with the copy.";
 }
 
 bool Txp1::saveStoreAs(const std::string& target) {
     BusyState::Scope busy(m_busy);
     Store& store = m_session.store();
     const std::string source = store.currentTreeFileName();
+    const bool vanished = store.fileVanished();
     const bool saved = store.saveAs(target, m_platform.shell);
+    if (vanished) {
+        // The copy is all that is left of the store: the window goes on with it.
+        if (!saved) return false;
+        m_platform.ui.message(copiedVanishedText(source, target));
+        return goOnWithCopy(target);
+    }
     // The copy closed and reopened the source: back on the open list.
     if (store.isOpen()) DB_reLoadMan(source, source);
+    if (saved) m_view->showStatus(savedAsText(target, source));
     return saved;
 }
 
@@ -106,6 +156,7 @@ bool Txp1::newFromText(const std::string& textPath) {
         m_platform.ui.message("Database already exists <!>");
         return false;
     }
+    if (!rescueBeforeClose()) return false;
     const std::string old = m_session.store().currentTreeFileName();
     m_session.store().DB_close();
     m_session.store().setCurrentTreeFileName(storePath);
@@ -136,6 +187,7 @@ bool Txp1::saveAsText(const std::string& textPath) {
     options.addHotNotes = m_addHotNotesFile;
     options.untyped = m_db2txtUntyped;
     options.untabbed = m_db2txtUntabbed;
+    options.utf8 = m_db2txtUtf8;
     return db2txtSave(m_session.store(), m_session.types(), m_platform.ui, textPath, options).saved;
 }
 

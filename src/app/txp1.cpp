@@ -137,7 +137,10 @@ void Txp1::clockTickNow(double now) {
     if (m_session.editor().busy()) m_autosave.activity();  // no save while an edit is open
     // A vanished file is saved only when the user asks: it needs a new path.
     Store& store = m_session.store();
-    if (store.isOpen() && m_autosave.tick(now) && !store.fileVanished()) saveStore();
+    const bool vanished = store.fileVanished();
+    // Save is the way out, edited or not: it asks for a new path.
+    if (vanished) m_view->saveButtonEnabled(true);
+    if (store.isOpen() && m_autosave.tick(now) && !vanished) saveStore();
 }
 
 }  // namespace quib

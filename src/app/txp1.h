@@ -64,6 +64,17 @@ public:
     bool saveStoreAs(const std::string& target);
     // Saves a store whose file vanished under a path the view asks for, and goes on there.
     bool rescueStore();
+    // Before the store closes (another store opens, the window closes): when its file
+    // vanished, everything is copied to a path the view asks for. True when the store may
+    // close: nothing vanished, the copy was made, or the user lets it go; false keeps it open.
+    bool rescueBeforeClose();
+    static std::string closingVanishedText(const std::string& lost);
+    static std::string dropVanishedText(const std::string& lost);
+    // Status panel 3 after Save As: the copy is made, the window stays with the original.
+    static std::string savedAsText(const std::string& copy, const std::string& open);
+    // Save As of a store whose file vanished: the copy holds everything, the window goes on
+    // with it.
+    static std::string copiedVanishedText(const std::string& lost, const std::string& copy);
     bool newFromPattern(int tag, const std::string& target);
     // Builds a new store from a tree text file (the text's path with ".quib") and shows it.
     bool newFromText(const std::string& textPath);
@@ -105,6 +116,10 @@ private:
 
     // The recent-stores and instances menus after a store closed and/or opened.
     void DB_reLoadMan(const std::string& closing, const std::string& opening);
+    // Opens `path` after the open store closed; copyVanishedFirst: rescueBeforeClose first.
+    bool openStoreCopying(const std::string& path, bool copyVanishedFirst);
+    // Opens the copy of a store whose file vanished, on the same selection.
+    bool goOnWithCopy(const std::string& copy);
     // Another instance shows the store: it is not opened here too.
     bool openElsewhere(const std::string& path) const;
     void registerCommands();
@@ -139,6 +154,7 @@ private:
     bool m_addHotNotesFile = false;  // option 912 of the text export
     bool m_db2txtUntyped = false;    // options 913 and 914 of the text export
     bool m_db2txtUntabbed = false;
+    bool m_db2txtUtf8 = false;  // the text export in UTF-8 instead of Windows-1252
     bool m_started = false;
     std::string m_startPath;  // between the two start-up steps
     std::optional<AppContext> m_context;  // what the subsystems are given

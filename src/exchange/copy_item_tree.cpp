@@ -48,7 +48,7 @@ std::vector<std::string> copyItemTree(TreeLoader& loader, TreeNode* node, const 
 std::string treeCopyText(const std::vector<std::string>& lines) {
     std::string out;
     for (size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0) out += "\r\n";
+        if (i > 0) out += '\n';
         out += lines[i];
     }
     return out;

@@ -34,7 +34,8 @@ std::string treeCopyLineText(int type, bool linkMark, const std::string& text, b
 std::vector<std::string> copyItemTree(TreeLoader& loader, TreeNode* node, const TxCharList& types,
                                       bool typed, bool hideFiles, bool cleanMarks);
 
-// The lines as one clipboard text, joined by CR LF.
+// The lines as one clipboard text, joined by the platform's line end (LF on Linux): what the
+// editors and terminals it is pasted into expect.
 std::string treeCopyText(const std::vector<std::string>& lines);
 
 // Status panel 3 after a copy of `lines` lines.

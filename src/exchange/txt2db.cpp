@@ -123,7 +123,11 @@ bool TextImporter::importLine(std::string_view line, int number) {
     while (tabs < line.size() && line[tabs] == '\t') ++tabs;
     const bool root = number == 1;
     int depth = static_cast<int>(tabs);
-    if (!root && depth == 0) depth = 1;
+    if (!root && depth == 0) {
+        // One top item per store: a further line without a tab goes under it.
+        depth = 1;
+        ++m_result.movedUnderTop;
+    }
     if ((root && tabs > 0) || (!root && depth > m_levels.count())) {
         m_ui.message(illegalDepthText(number));
         return false;
@@ -194,6 +198,7 @@ void TextImporter::finish(std::chrono::steady_clock::duration took) {
     m_result.statusText =
         std::to_string(m_result.lines) + " item in " + std::to_string(seconds) + " sec";
     if (m_result.cancelled) m_ui.message("Database incomplete by trancitation <!!!>");
+    if (m_result.movedUnderTop > 0) m_ui.message(movedUnderTopText(m_result.movedUnderTop));
     if (m_result.shortened > 0) {
         m_ui.beep();
         m_ui.message(std::to_string(m_result.shortened) + " string(s) shortened");
@@ -258,6 +263,12 @@ Txt2DbResult TextImporter::run(const std::string& textPath, const std::string& s
 }
 
 }  // namespace
+
+std::string movedUnderTopText(int lines) {
+    return "txt2db: " + std::to_string(lines) +
+           " further line(s) without a leading tab were put under the first line: the first "
+           "line is the top item of the store, and every other line is below it.";
+}
 
 std::string storePathForText(const std::string& textPath) {
     return treetext::replaceExtension(textPath, ".quib");

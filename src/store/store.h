@@ -143,8 +143,10 @@ public:
 
     // --- commands on the store file (store_commands.cpp)
     // Closes and reopens the store so its data is safe on disk, keeping the window's state.
+    // A store whose file vanished is not closed: false after vanishedText().
     bool save();
-    // Copies the store to `target` and goes on with the current one.
+    // Copies the store to `target` and goes on with the current one. When the store's file
+    // vanished, the copy is made from the open connection (rescueTo) and nothing is closed.
     bool saveAs(const std::string& target, Shell& shell);
     // Asks, saves, closes and compacts. Unless Cancelled the store is closed afterwards and
     // the main window should close.

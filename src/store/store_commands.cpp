@@ -30,6 +30,11 @@ bool Store::save() {
         m_ui.message(busyText());
         return false;
     }
+    // Closing would lose everything: the reopen finds no file, or someone else's.
+    if (fileVanished()) {
+        m_ui.message(vanishedText(m_currentTreeFileName));
+        return false;
+    }
     const std::string path = m_currentTreeFileName;
     m_reloading = true;
     DB_close();
@@ -68,6 +73,9 @@ bool Store::saveAs(const std::string& target, Shell& shell) {
         m_ui.ask("The file already exists:\r" + target + "\r\rReplace it?", "save as",
                  Buttons::YesNo, Answer::No) != Answer::Yes)
         return false;
+    // The file to copy is gone: the copy comes from the open connection, which stays open,
+    // since a close and reopen would create an empty store in its place.
+    if (fileVanished()) return rescueTo(target);
     DB_close();
     m_hooks->closedForCopy();
     bool copied = shell.copyFile(source, target, false);

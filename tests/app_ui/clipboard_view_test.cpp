@@ -68,7 +68,8 @@ TEST_F(ClipboardViewTest, ctrl_insert_puts_the_typed_item_text_on_the_clipboard)
 TEST_F(ClipboardViewTest, ctrl_t_copies_the_sub_tree_as_indented_text) {
     select(root()->child(0));
     QTest::keyClick(window.treeView(), Qt::Key_T, Qt::ControlModifier);
-    EXPECT_EQ(QApplication::clipboard()->text(), ". alpha\r\n\t. alpha child");
+    // The platform's line ends: a Linux editor or terminal shows no stray CR.
+    EXPECT_EQ(QApplication::clipboard()->text(), ". alpha\n\t. alpha child");
 }
 
 TEST_F(ClipboardViewTest, a_drop_from_the_tree_moves_and_text_from_outside_is_pasted) {

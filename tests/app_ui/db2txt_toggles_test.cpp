@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/command_tags.h"
 #include "app/ui/main_window.h"
 #include "app_ui/window_fixture.h"
 #include "store/store.h"
@@ -59,6 +60,36 @@ TEST(Db2TxtToggles, the_menu_entries_drop_the_type_chars_and_the_tabs_of_the_exp
         const std::string out = home.file("out" + std::to_string(n++) + ".txt");
         ASSERT_TRUE(window.core().saveAsText(out));
         EXPECT_EQ(readFile(out), c.expected) << c.toggleTag;
+    }
+}
+
+TEST(Db2TxtToggles, the_utf8_entry_writes_the_text_as_quib_cli_db2txt_utf8_does) {
+    test::TempDir home;
+    const std::string path = test::homeStore(home, "letters.quib", [](Store& store) {
+        const int root = test::addItemTo(store, 0, 1, "Root");
+        test::addItemTo(store, root, 5, "M\xFCller \x80");  // Windows-1252: u umlaut, euro
+    });
+    ui::MainWindow window;
+    ASSERT_TRUE(window.start(path));
+    QAction* utf8 = nullptr;
+    for (QAction* a : window.findChildren<QAction*>())
+        if (a->data().toInt() == kTagDb2TxtUtf8) utf8 = a;
+    ASSERT_TRUE(utf8 && utf8->isCheckable());
+    EXPECT_EQ(utf8->text(), "UTF-8");
+    struct Case {
+        bool toggle;
+        std::string expected;
+    } cases[] = {
+        {false, "Root\r\n\t. M\xFCller \x80\r\n"},
+        {true, "Root\r\n\t. M\xC3\xBCller \xE2\x82\xAC\r\n"},
+        {true, "Root\r\n\t. M\xFCller \x80\r\n"},  // off again
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        if (c.toggle) utf8->trigger();
+        const std::string out = home.file("out" + std::to_string(n++) + ".txt");
+        ASSERT_TRUE(window.core().saveAsText(out));
+        EXPECT_EQ(readFile(out), c.expected) << n;
     }
 }
 

@@ -81,6 +81,32 @@ TEST_F(Txt2Db, a_line_without_a_tab_after_the_first_has_depth_1) {
     EXPECT_EQ(dumpTree(store), "0 91 root\n1 1 A\n1 1 A1\n2 1 A2\n1 1 B\n");
 }
 
+struct TopLevelCase {
+    const char* name;
+    std::string text;
+    int moved;  // lines after the first without a tab
+};
+
+class TopLevelLines : public ExchangeTest, public testing::WithParamInterface<TopLevelCase> {};
+
+TEST_P(TopLevelLines, go_under_the_first_line_and_are_counted_in_a_warning) {
+    const TopLevelCase& c = GetParam();
+    const Txt2DbResult result = importText(c.text);
+    ASSERT_TRUE(result.complete);
+    EXPECT_EQ(result.movedUnderTop, c.moved);
+    EXPECT_EQ(ui.messages(),
+              c.moved > 0 ? only(movedUnderTopText(c.moved)) : std::vector<std::string>{});
+    EXPECT_EQ(treeProblems(store), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Txt2Db, TopLevelLines,
+    testing::Values(TopLevelCase{"every_line_indented", "root\n\tA\n\t\tA1\n", 0},
+                    TopLevelCase{"one_more_top_line", "root\n\tA\nB\n\tB1\n", 1},
+                    TopLevelCase{"three_top_lines", "root\nA\nB\n\tB1\nC\n", 3},
+                    TopLevelCase{"empty_lines_are_not_counted", "root\n\n\nA\n\n", 1}),
+    test::byName);
+
 TEST_F(Txt2Db, a_line_of_300_characters_is_stored_cut_to_250_and_reported) {
     const std::string longText(300, 'x');
     const Txt2DbResult result = importText("root\r\n\t" + longText + "\r\n");

@@ -301,6 +301,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         m_idleWatch->start(50);
         return;
     }
+    if (!m_core->rescueBeforeClose()) {
+        event->ignore();
+        return;
+    }
     m_core->close();
     event->accept();
 }

@@ -112,6 +112,7 @@ void MainWindow::buildFileMenu() {
     addCommand(db2txt, "add hotNotes file", kTagAddHotNotes)->setCheckable(true);
     addCommand(db2txt, "unTyped", kTagDb2TxtUntyped)->setCheckable(true);
     addCommand(db2txt, "unTabbed", kTagDb2TxtUntabbed)->setCheckable(true);
+    addCommand(db2txt, "UTF-8", kTagDb2TxtUtf8)->setCheckable(true);
     m_storeActions << addCommand(file, "quibDB Vacuum", kTagCompact);
     file->addSeparator();
     m_recentMenu = file->addMenu("&reOpenDB");

@@ -353,8 +353,11 @@ void TreeEditing::updateSaveAction(bool enabled) {
     if (m_saveActions.isEmpty())
         for (QAction* action : m_window->findChildren<QAction*>())
             if (action->data().toInt() == kTagSave) m_saveActions << action;
+    // A store whose file vanished can always be saved: Save copies it to a new file.
+    const Store& store = m_core.session().store();
+    enabled = store.isOpen() && (enabled || store.fileVanished());
     for (const QPointer<QAction>& action : m_saveActions)
-        if (action) action->setEnabled(enabled && m_core.session().store().isOpen());
+        if (action) action->setEnabled(enabled);
 }
 
 void TreeEditing::openRecorderView() {
