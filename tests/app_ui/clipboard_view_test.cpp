@@ -117,5 +117,21 @@ TEST_F(ClipboardViewTest, text_and_files_in_any_script_paste_drop_and_copy_back_
     EXPECT_NE(item->text().find("&#1079;&#1072;&#1084; (txt)"), std::string::npos) << item->text();
 }
 
+// Paste as File is Ctrl+Shift+#: on an American keyboard Shift+3 gives the '#', and the key
+// arrives as Ctrl+Shift+#, which the entry takes.
+TEST_F(ClipboardViewTest, ctrl_shift_hash_as_an_american_keyboard_sends_it_reaches_paste_as_file) {
+    QAction* pasteAsFile = nullptr;
+    for (QAction* a : window.treeView()->actions())
+        if (a->text() == "Paste as File") pasteAsFile = a;
+    ASSERT_NE(pasteAsFile, nullptr);
+    int triggered = 0;
+    QObject::connect(pasteAsFile, &QAction::triggered, [&triggered] { ++triggered; });
+    pasteAsFile->setEnabled(true);
+    select(root()->child(0));
+    test::BoxAnswerer boxes;  // whatever the paste asks or says
+    QTest::keyClick(window.treeView(), Qt::Key_NumberSign, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(triggered, 1);
+}
+
 }  // namespace
 }  // namespace quib
