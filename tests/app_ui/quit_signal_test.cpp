@@ -90,5 +90,27 @@ TEST(QuitSignals, sigterm_and_sighup_close_the_window_and_write_the_settings) {
     }
 }
 
+// A box open when the signal comes (here the start's "DB not found") is cancelled: the program
+// still ends, as at a logout, and a second signal does not wait for anything.
+TEST(QuitSignals, a_box_open_at_the_signal_does_not_hold_the_program) {
+    test::TempDir home;
+    const std::string settings = home.file(".config/quib/quIb.ini");
+    const pid_t pid = startQuib(home.path(), home.file("missing.quib"));
+    ASSERT_GT(pid, 0);
+    // The first start writes its settings before the box asks.
+    EXPECT_TRUE(waitFor([&] { return !readOrEmpty(settings).empty(); }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_EQ(::kill(pid, SIGTERM), 0);
+    int status = 0;
+    const bool ended = waitFor([&] { return ::waitpid(pid, &status, WNOHANG) == pid; });
+    if (!ended) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+    }
+    ASSERT_TRUE(ended);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
 }  // namespace
 }  // namespace quib

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QWidget>
@@ -58,11 +59,47 @@ QuitSignals::~QuitSignals() {
     }
 }
 
+namespace {
+
+// A box or dialog open at a logout would hold the program forever: each is cancelled.
+void rejectOpenDialogs() {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible())
+            dialog->reject();
+}
+
+}  // namespace
+
+void QuitSignals::closeOnceShown() {
+    // A signal during the start (its boxes cancelled) finds the window not yet shown: it is
+    // closed once the start has shown it, or the start would show it again afterwards. A close
+    // during the start's own event processing cannot end the program's event loop, which has
+    // not begun: the program is asked to quit until it does.
+    const bool shown = m_window.isVisible();
+    if (shown && !m_closeAsked) {
+        m_closeAsked = true;  // a window busy with an operation closes itself when it ends
+        m_window.close();
+    } else if ((!shown && m_closeAsked) || m_requests > 1) {
+        QApplication::quit();
+    }
+    QTimer::singleShot(100, this, [this] { closeOnceShown(); });
+}
+
 void QuitSignals::closeWindow() {
     // A window that refuses to close now (an operation still runs) closes once it has ended;
-    // the program ends when its last window is gone.
+    // the program ends when its last window is gone. A second signal does not wait.
+    ++m_requests;
     QApplication::setQuitOnLastWindowClosed(true);
-    m_window.close();
+    rejectOpenDialogs();
+    // Questions the close itself asks (where to rescue a vanished store) are cancelled too,
+    // for as long as the program still runs.
+    if (!m_rejecter) {
+        m_rejecter = new QTimer(this);
+        connect(m_rejecter, &QTimer::timeout, this, rejectOpenDialogs);
+        m_rejecter->start(100);
+    }
+    // The dialogs' own event loops end first.
+    QTimer::singleShot(0, this, [this] { closeOnceShown(); });
 }
 
 }  // namespace quib::ui

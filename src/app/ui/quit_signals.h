@@ -6,6 +6,7 @@
 #include <QObject>
 
 class QSocketNotifier;
+class QTimer;
 class QWidget;
 
 namespace quib::ui {
@@ -22,9 +23,13 @@ public:
 
 private:
     void closeWindow();
+    void closeOnceShown();
 
     QWidget& m_window;
     QSocketNotifier* m_notifier = nullptr;
+    QTimer* m_rejecter = nullptr;
+    int m_requests = 0;
+    bool m_closeAsked = false;
 };
 
 }  // namespace quib::ui
