@@ -113,6 +113,16 @@ TEST_F(WindowKeysTest, ctrl_j_starts_a_new_instance_and_waits_until_its_window_a
     const bool answered = QTest::qWaitFor([&] { return !window->instanceStartPending(); }, 12000);
     const int after = ui::QtInstances::runningCount();
     ::kill(static_cast<pid_t>(started), SIGTERM);
+    // It ends as at a logout; were it to stay, it would hold the test's output open.
+    // Ended: gone, or a zombie where nobody reaps orphans.
+    auto gone = [started] {
+        if (::kill(static_cast<pid_t>(started), 0) != 0) return true;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(started));
+        return stat.open(QIODevice::ReadOnly) && stat.readAll().contains(") Z ");
+    };
+    const bool ended = QTest::qWaitFor(gone, 10000);
+    if (!ended) ::kill(static_cast<pid_t>(started), SIGKILL);
+    EXPECT_TRUE(ended);
     qputenv("XDG_RUNTIME_DIR", oldRuntime);
     ASSERT_TRUE(answered);
     EXPECT_EQ(before, 0);
