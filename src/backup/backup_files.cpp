@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "backup/folder_handle.h"
+#include "util/file_writer.h"
 
 namespace quib {
 
@@ -43,17 +44,6 @@ bool renameInto(int fromDir, const std::string& from, int toDir, const std::stri
     }
     if (errno != ENOENT) return false;
     return ::renameat(fromDir, from.c_str(), toDir, to.c_str()) == 0;
-}
-
-bool writeAll(int fd, const char* data, size_t size) {
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        data += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
 }
 
 // The bytes of `in` into `out`: in the kernel where it can, else through a buffer. A read

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "util/cp1252.h"
+#include "util/file_writer.h"
 #include "util/url_codec.h"
 
 namespace quib {
@@ -55,17 +56,6 @@ int renameNoReplace(const std::string& from, const std::string& to, const FileFa
         return -1;
     }
     return ::rename(from.c_str(), to.c_str());
-}
-
-bool writeAll(int fd, const char* data, size_t size) {
-    while (size > 0) {
-        ssize_t n = ::write(fd, data, size);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        data += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
 }
 
 // Copies a regular file to another file system: into a temporary file beside the target, with

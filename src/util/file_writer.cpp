@@ -16,10 +16,6 @@
 
 namespace quib {
 
-namespace {
-
-constexpr size_t kBlockSize = 1 << 20;
-
 bool writeAll(int fd, const char* data, size_t size) {
     while (size > 0) {
         const ssize_t n = ::write(fd, data, size);
@@ -30,6 +26,10 @@ bool writeAll(int fd, const char* data, size_t size) {
     }
     return true;
 }
+
+namespace {
+
+constexpr size_t kBlockSize = 1 << 20;
 
 std::string folderOf(const std::string& path) {
     const size_t slash = path.rfind('/');

@@ -14,6 +14,9 @@
 
 namespace quib {
 
+// Writes all `size` bytes to `fd`, going on after a signal; false on any other failure.
+bool writeAll(int fd, const char* data, size_t size);
+
 class FileWriter {
 public:
     enum class Replace { Yes, No };

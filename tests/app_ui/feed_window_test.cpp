@@ -35,37 +35,50 @@ std::map<int, bool> shownEntries(ui::MainWindow& window) {
     return enabled;
 }
 
-TEST(FeedWindow, ctrl_return_updates_a_channel_and_views_an_entry) {
+// A window on a store whose one channel reads `file` (holding one entry `title`, `extra`
+// after its link) from the test server, the channel selected; TLS first as `tlsFirst`.
+std::unique_ptr<ui::MainWindow> channelWindow(const test::TempDir& home, const std::string& file,
+                                              const std::string& title, const std::string& extra,
+                                              bool tlsFirst) {
     test::LocalHttpServer& server = test::LocalHttpServer::shared();
-    ASSERT_TRUE(server.ok());
-    const std::string feed = server.filesFolder() + "/window-feed.xml";
+    if (!server.ok()) return nullptr;
+    const std::string feed = server.filesFolder() + "/" + file;
     test::writeFile(feed,
                     "<?xml version=\"1.0\"?><rss><channel><title>W</title>"
-                    "<link>http://example.org/</link>\n<item><title>Window news</title>"
-                    "<pubDate>Thu, 10 Dec 2026 10:00:00 GMT</pubDate>"
-                    "<link>http://example.org/w</link><description>Body &lt;b&gt;text"
-                    "&lt;/b&gt;</description></item>\n</channel></rss>\n");
+                    "<link>http://example.org/</link>\n<item><title>" +
+                        title +
+                        "</title><pubDate>Thu, 10 Dec 2026 10:00:00 GMT</pubDate>"
+                        "<link>http://example.org/w</link>" +
+                        extra + "</item>\n</channel></rss>\n");
     std::filesystem::last_write_time(
         feed, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
-    const std::string address = server.address("/feedfile/window-feed.xml");
-    test::TempDir home;
+    const std::string address = server.address("/feedfile/" + file);
     const std::string path = test::homeStore(home, "feeds.quib", [&](Store& store) {
         int root = test::addItemTo(store, 0, 91, "Root");
         int channel = test::addItemTo(store, root, txFeedOrange, "Window channel   // " + address);
         test::addItemTo(store, channel, txInternet, address);
     });
     auto window = std::make_unique<ui::MainWindow>();
-    ASSERT_TRUE(window->start(path));
+    if (!window->start(path)) return nullptr;
     const std::string down = home.file("downloads");
     std::filesystem::create_directories(down);
     window->core().settings().down = down;
-    window->core().subsystems().net().options().tlsFirst = false;
+    window->core().subsystems().net().options().tlsFirst = tlsFirst;
     window->show();
     window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    if (!QTest::qWaitForWindowActive(window.get())) return nullptr;
     TreeNode* channel = window->core().session().tree().top(0)->child(0);
     window->treeView()->setCurrentIndex(window->treeModel()->indexOf(channel));
     window->treeView()->setFocus();
+    return window;
+}
+
+TEST(FeedWindow, ctrl_return_updates_a_channel_and_views_an_entry) {
+    test::TempDir home;
+    auto window = channelWindow(home, "window-feed.xml", "Window news",
+                                "<description>Body &lt;b&gt;text&lt;/b&gt;</description>", false);
+    ASSERT_NE(window, nullptr);
+    TreeNode* channel = window->core().session().tree().top(0)->child(0);
     std::map<int, bool> enabled = shownEntries(*window);
     EXPECT_TRUE(enabled[kTagFeedUpdate]);
     EXPECT_FALSE(enabled[kTagFeedUnpack]);
@@ -107,35 +120,10 @@ TEST(FeedWindow, ctrl_return_updates_a_channel_and_views_an_entry) {
 // TLS is on at every start: a channel on a plain-http server takes the error box and the
 // question, both answered with their default, and then downloads and files its entries.
 TEST(FeedWindow, with_tls_first_a_plain_http_channel_is_updated_after_yes_to_non_tls) {
-    test::LocalHttpServer& server = test::LocalHttpServer::shared();
-    ASSERT_TRUE(server.ok());
-    const std::string feed = server.filesFolder() + "/plain-feed.xml";
-    test::writeFile(feed,
-                    "<?xml version=\"1.0\"?><rss><channel><title>P</title>"
-                    "<link>http://example.org/</link>\n<item><title>Plain news</title>"
-                    "<pubDate>Thu, 10 Dec 2026 10:00:00 GMT</pubDate>"
-                    "<link>http://example.org/p</link></item>\n</channel></rss>\n");
-    std::filesystem::last_write_time(
-        feed, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
-    const std::string address = server.address("/feedfile/plain-feed.xml");
     test::TempDir home;
-    const std::string path = test::homeStore(home, "plain.quib", [&](Store& store) {
-        int root = test::addItemTo(store, 0, 91, "Root");
-        int channel = test::addItemTo(store, root, txFeedOrange, "Plain channel   // " + address);
-        test::addItemTo(store, channel, txInternet, address);
-    });
-    auto window = std::make_unique<ui::MainWindow>();
-    ASSERT_TRUE(window->start(path));
-    const std::string down = home.file("downloads");
-    std::filesystem::create_directories(down);
-    window->core().settings().down = down;
-    ASSERT_TRUE(window->core().subsystems().net().options().tlsFirst);
-    window->show();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    auto window = channelWindow(home, "plain-feed.xml", "Plain news", "", true);
+    ASSERT_NE(window, nullptr);
     TreeNode* channel = window->core().session().tree().top(0)->child(0);
-    window->treeView()->setCurrentIndex(window->treeModel()->indexOf(channel));
-    window->treeView()->setFocus();
     test::BoxAnswerer boxes;
     QTest::keyClick(window->treeView(), Qt::Key_Return, Qt::ControlModifier);
     bool asked = false;
