@@ -1,6 +1,8 @@
 #include "search/search_text.h"
 
 #include "html/text_conversions.h"
+#include "search/reference_case.h"
+#include "util/cp1252.h"
 
 namespace quib {
 
@@ -14,6 +16,7 @@ std::string lowerCp1252(std::string text) {
         else if (b == 0x9F)
             c = '\xFF';
     }
+    if (text.find("&#") != std::string::npos) lowerReferences(text);
     return text;
 }
 
@@ -41,7 +44,17 @@ std::string likePattern(const std::string& term, int& umlauts) {
     umlauts = 0;
     std::string pattern;
     pattern.reserve(term.size() + 4);
-    for (char c : term) {
+    char32_t cp = 0;
+    for (size_t i = 0; i < term.size(); ++i) {
+        const char c = term[i];
+        // A letter kept as a reference whose other case is another reference of the same
+        // length: its digits are any digits here, the case is checked in memory later.
+        if (const size_t length = c == '&' ? referenceAt(term, i, cp) : 0; length && hasCase(cp)) {
+            pattern += "&#" + std::string(length - 3, '_') + ";";
+            ++umlauts;
+            i += length - 1;
+            continue;
+        }
         if (c == '_' || c == '%' || c == '!') {
             pattern += '!';
             pattern += c;

@@ -8,14 +8,16 @@
 namespace quib {
 
 // Lower case by the Windows-1252 rules: A-Z, the accented capitals 0xC0-0xDE (not 0xD7) and
-// the four capitals of 0x80-0x9F.
+// the four capitals of 0x80-0x9F; and the capitals kept as references (Latin Extended-A,
+// Greek, Cyrillic), whose small letters' references are as long.
 std::string lowerCp1252(std::string text);
 
 // The umlauts a pattern cannot fold: "Ÿ Ä Ë Ï Ö Ü ä ë ï ö ü ÿ".
 bool isSearchUmlaut(char c);
 
 // The first term as a LIKE pattern: '_', '%' and '!' are escaped with '!', and each umlaut
-// becomes '_' (any one character) and is counted in `umlauts`.
+// becomes '_' (any one character) and is counted in `umlauts`, as is a cased letter kept as a
+// reference, whose digits become '_'.
 std::string likePattern(const std::string& term, int& umlauts);
 
 // What every change of the search box text goes through: tabs become " |> ", then the

@@ -103,6 +103,28 @@ TEST_F(CharactersCli, search_finds_each_script_given_in_utf8) {
     }
 }
 
+TEST_F(CharactersCli, search_ignores_case_in_every_cased_script_unless_told_not_to) {
+    const struct {
+        const char* typed;
+        const char* found;  // the stored line it finds
+    } cases[] = {
+        {"\xD0\xBC\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0",  // москва
+         "\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0"},
+        {"\xC5\x81\xC3\x93"
+         "D\xC5\xB9",
+         "\xC5\x81\xC3\xB3"
+         "d\xC5\xBA"},                                // ŁÓDŹ
+        {"\xCE\xB1\xCE\xB8\xCE\xAE\xCE\xBD\xCE\xB1",  // αθήνα
+         "\xCE\x91\xCE\xB8\xCE\xAE\xCE\xBD\xCE\xB1"},
+    };
+    for (const auto& c : cases) {
+        CliRun found = runCli("search " + q(store) + " " + q(c.typed));
+        EXPECT_EQ(found.exitCode, 0) << c.typed << ": " << found.err;
+        EXPECT_NE(found.out.find(std::string(". ") + c.found), std::string::npos) << found.out;
+        EXPECT_EQ(runCli("search --case " + q(store) + " " + q(c.typed)).exitCode, 1) << c.typed;
+    }
+}
+
 TEST_F(CharactersCli, a_code_page_file_comes_back_byte_exact) {
     // Not UTF-8: the whole file is Windows-1252, and its bytes are kept.
     const std::string text = "\xA6 Root\r\n\t. caf\xE9 \x80 5\r\n";
