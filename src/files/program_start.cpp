@@ -1,14 +1,11 @@
 #include "files/program_start.h"
 
-#include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
 #include <vector>
 
 #include "files/recognition/read_head.h"
+#include "platform/detached_start.h"
 #include "util/cp1252.h"
 
 namespace quib {
@@ -44,61 +41,13 @@ std::vector<std::string> commandFor(const std::string& os) {
     return command;
 }
 
-// Between fork and exec only async-signal-safe calls: everything is prepared before.
-[[noreturn]] void runChild(const std::string& folder, std::vector<char*>& argv, int report) {
-    if (setsid() < 0 || chdir(folder.c_str()) != 0) {
-        const int error = errno;
-        (void)!write(report, &error, sizeof error);
-        _exit(127);
-    }
-    // The second fork leaves the program to init: no zombie waits for this process.
-    const pid_t program = fork();
-    if (program < 0) {
-        const int error = errno;
-        (void)!write(report, &error, sizeof error);
-        _exit(127);
-    }
-    if (program > 0) _exit(0);
-    execv(argv[0], argv.data());
-    const int error = errno;
-    (void)!write(report, &error, sizeof error);
-    _exit(127);
-}
-
 }  // namespace
 
 std::string startProgram(const std::string& path) {
     const std::string os = toOsPath(path);
     const size_t slash = os.rfind('/');
     const std::string folder = slash == 0 ? "/" : os.substr(0, slash);
-    std::vector<std::string> command = commandFor(os);
-    std::vector<char*> argv;
-    for (std::string& word : command) argv.push_back(word.data());
-    argv.push_back(nullptr);
-    int fds[2];
-    // The pipe closes on a successful exec; a failed one writes its errno first.
-    if (pipe2(fds, O_CLOEXEC) != 0) return std::strerror(errno);
-    const pid_t child = fork();
-    if (child < 0) {
-        const int error = errno;
-        close(fds[0]);
-        close(fds[1]);
-        return std::strerror(error);
-    }
-    if (child == 0) {
-        close(fds[0]);
-        runChild(folder, argv, fds[1]);
-    }
-    close(fds[1]);
-    int error = 0;
-    ssize_t got = 0;
-    do {
-        got = read(fds[0], &error, sizeof error);
-    } while (got < 0 && errno == EINTR);
-    close(fds[0]);
-    while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
-    }
-    return got == static_cast<ssize_t>(sizeof error) ? std::strerror(error) : std::string();
+    return startDetached(commandFor(os), folder);
 }
 
 }  // namespace quib

@@ -4,9 +4,12 @@
 
 namespace quib {
 
-// Starts `program` with `args` as a process of its own that outlives this one. The arguments
-// go over as the exact bytes of the core's paths (toOsPath), so a file name that is not UTF-8
-// reaches the new process unchanged. False when the program could not be started.
-bool startDetached(const std::string& osProgram, const std::vector<std::string>& osArgs);
+// Starts `osCommand` (the program, then its arguments) as a process of its own that outlives
+// this one, never through a shell, in `osFolder` when one is given. The words go over as the
+// exact bytes of the system's names (toOsPath), so a file name that is not UTF-8 reaches the
+// new process unchanged. Empty when the program started; otherwise why not, in English
+// ("Permission denied").
+std::string startDetached(const std::vector<std::string>& osCommand,
+                          const std::string& osFolder = {});
 
 }  // namespace quib

@@ -234,8 +234,9 @@ void MainWindow::workshopMenuChanged(const std::vector<WorkshopEntry>& entries) 
 void MainWindow::startInstance(const std::string& storePath) {
     const std::string program =
         QFile::encodeName(QApplication::applicationFilePath()).toStdString();
-    if (!startDetached(program, {toOsPath(storePath)}))
-        m_ui.message("quIb could not be started for:\r" + storePath);
+    const std::string error = startDetached({program, toOsPath(storePath)});
+    if (!error.empty())
+        m_ui.message("quIb could not be started for:\r" + storePath + "\r\r" + error);
 }
 
 void MainWindow::openDialog() {
