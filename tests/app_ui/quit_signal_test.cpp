@@ -45,6 +45,16 @@ bool waitFor(Check done) {
     return false;
 }
 
+// Whether `pid` ended within the wait, its status in `status`; it is killed when it did not.
+bool endsInTime(pid_t pid, int& status) {
+    const bool ended = waitFor([&] { return ::waitpid(pid, &status, WNOHANG) == pid; });
+    if (!ended) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+    }
+    return ended;
+}
+
 TEST(QuitSignals, sigterm_and_sighup_close_the_window_and_write_the_settings) {
     for (int signal : {SIGTERM, SIGHUP}) {
         SCOPED_TRACE(signal);
@@ -70,12 +80,7 @@ TEST(QuitSignals, sigterm_and_sighup_close_the_window_and_write_the_settings) {
         std::filesystem::remove(settings);
         ASSERT_EQ(::kill(pid, signal), 0);
         int status = 0;
-        const bool ended = waitFor([&] { return ::waitpid(pid, &status, WNOHANG) == pid; });
-        if (!ended) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, &status, 0);
-        }
-        ASSERT_TRUE(ended);
+        ASSERT_TRUE(endsInTime(pid, status));
         ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
         EXPECT_EQ(WEXITSTATUS(status), 0);
         // Written again at the close, without the store among the open ones.
@@ -102,12 +107,7 @@ TEST(QuitSignals, a_box_open_at_the_signal_does_not_hold_the_program) {
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     ASSERT_EQ(::kill(pid, SIGTERM), 0);
     int status = 0;
-    const bool ended = waitFor([&] { return ::waitpid(pid, &status, WNOHANG) == pid; });
-    if (!ended) {
-        ::kill(pid, SIGKILL);
-        ::waitpid(pid, &status, 0);
-    }
-    ASSERT_TRUE(ended);
+    ASSERT_TRUE(endsInTime(pid, status));
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
