@@ -12,7 +12,7 @@ ifneq ($(shell command -v ccache 2>/dev/null),)
   CMAKE_FLAGS += -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache
 endif
 
-.PHONY: setup configure build run test bench fuzz fuzz-long install clean
+.PHONY: setup configure build run test bench corpus fuzz fuzz-long install clean
 
 PREFIX ?= /usr/local
 
@@ -37,6 +37,12 @@ install: build
 
 bench: build
 	@bash bench/run $(BUILD_DIR)
+
+# The file readers against peer parsers over corpora of other projects' files.
+corpus: build
+	@bash scripts/setup-corpus
+	@bash corpus/gather
+	@bash corpus/run $(BUILD_DIR)
 
 fuzz: setup
 	@bash scripts/fuzz
