@@ -67,6 +67,10 @@ enum CommandTag : int {
     kTagValueTotalHits = 2803,      // search result menu, "Value Total"
     kTagMoneyTotalHits = 2804,      // search result menu, "Money Total"
 
+    // --- reports
+    kTagWorksReport = 2811,   // tree menu, "Add to &Works-Report"
+    kTagFoundsReport = 2812,  // tree menu, "Add to &Founds-Report"
+
     // --- execution
     kTagExecuteListItem = 2230,
     kTagOpenItemFolder = 50220,

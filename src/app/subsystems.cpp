@@ -7,6 +7,7 @@
 #include "app/net_commands.h"
 #include "app/page_export_commands.h"
 #include "app/page_option_commands.h"
+#include "app/report_commands.h"
 #include "app/target_commands.h"
 #include "app/value_commands.h"
 #include "net/http/download_names.h"
@@ -39,6 +40,7 @@ Subsystems::Subsystems(const AppContext& app, CommandTable& commands,
     m_targets->setExec(m_exec.get());
 
     registerValueCommands(session, commands);
+    registerReportCommands(session, commands);
 
     m_feeds = std::make_unique<FeedCommands>(app, *m_net, *m_exec, session.recognition(), m_xml);
     m_feeds->registerCommands(commands);

@@ -81,4 +81,9 @@ int runFeeds(const std::vector<std::string>& args);
 // left alone, 1 stopped (no room, refused, cancelled, a file unreadable or not written).
 int runBackup(const std::vector<std::string>& args);
 
+// report STORE IX --works|--founds: files item IX into the works or the founds report; prints
+// the date item's text and the new entry's ix, tab-separated. Exit code 0 when filed, 1 with
+// the reason on standard error otherwise.
+int runReport(const std::vector<std::string>& args);
+
 }  // namespace quib::cli

@@ -57,6 +57,10 @@ void printHelp() {
         "                    the text the money account IX gets from its children;\n"
         "                    --ph the duration total of IX's children; --write stores\n"
         "                    the account's text and those of the accounts above it\n"
+        "  report STORE IX --works|--founds\n"
+        "                    file item IX into the works or the founds report as\n"
+        "                    Ctrl+plus does; prints the date item's text and the new\n"
+        "                    entry's ix (exit 1 with the reason when nothing was filed)\n"
         "  files STORE FOLDER [--missing | --unreferenced [--tree]]\n"
         "                    the store's files in FOLDER, found and missing; --missing\n"
         "                    the missing files of the drive FOLDER; --unreferenced the\n"
@@ -94,6 +98,7 @@ int main(int argc, char** argv) {
     if (!std::strcmp(argv[1], "totals")) return quib::cli::runTotals(args);
     if (!std::strcmp(argv[1], "xcg")) return quib::cli::runXcg(args);
     if (!std::strcmp(argv[1], "page")) return quib::cli::runPage(args);
+    if (!std::strcmp(argv[1], "report")) return quib::cli::runReport(args);
     if (!std::strcmp(argv[1], "files")) return quib::cli::runFiles(args);
     if (!std::strcmp(argv[1], "backup")) return quib::cli::runBackup(args);
     std::fprintf(stderr, "quib-cli: unknown command \"%s\" (see quib-cli --help)\n", argv[1]);

@@ -104,6 +104,10 @@ public:
     bool newStampedItem(int typeId, bool inside);
     // A blank line; the selection stays where it was.
     bool newBlankLine(bool inside);
+    // A new item showing `text` as child `row` of `parent` (whose children are loaded), inside
+    // the running step; `type` is a type id, or typeFromText with the type chars in front of
+    // the text. Null outside a step or when the store refused (the step then rolls back).
+    TreeNode* newItemAt(TreeNode* parent, int row, const std::string& text, int type);
 
     // --- the in-place edit: starting and ending it (edit_session.cpp)
     // Starts the edit of `node`: the node shows the edit text. None when the node cannot be
@@ -138,6 +142,10 @@ public:
     // --- deleting (node_delete.cpp)
     // The delete command with its questions.
     bool node_delete(TreeNode* node);
+    // Deletes the item `ix` with its sub-tree, without a question, inside the running step and
+    // recorded with it (a report entry whose partner the step deleted). False outside a step
+    // or when the store refused (the step then rolls back).
+    bool deleteWithinStep(int ix);
 
     // --- undo and redo (undo_redo.cpp)
     void undo();

@@ -75,6 +75,7 @@ bool ItemEditor::node_delete(TreeNode* node) {
         if (step.failed()) return false;
         const int before = m_recorder.top();
         RecordedDelete deletes(*this, m_hooks.itemDeletes(), ix, flags, kept);
+        deletes.takeReportEntries();
         const bool deleted = m_store.ix_delete(ix, true, deletes);
         if (!deleted) step.fail();
         // The item stays: so does its file.
@@ -96,6 +97,17 @@ bool ItemEditor::node_delete(TreeNode* node) {
     m_loader.node_setSelectedPos(after, true, false);
     m_hooks.contentListRefresh();
     sound(Sound::Delete);
+    return true;
+}
+
+bool ItemEditor::deleteWithinStep(int ix) {
+    if (m_stepDepth == 0) return false;
+    if (!m_loader.nodeOf(ix)) m_loader.node_buildUpTree(ix, false);
+    TreeNode* node = m_loader.nodeOf(ix);
+    if (node) m_hooks.contentListLeaving(node);
+    RecordedDelete deletes(*this, m_hooks.itemDeletes(), ix, 0);
+    if (!m_store.ix_delete(ix, true, deletes)) return failStep();
+    if (node) removeNode(node);
     return true;
 }
 

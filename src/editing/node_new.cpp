@@ -69,4 +69,18 @@ bool ItemEditor::newBlankLine(bool inside) {
     return true;
 }
 
+TreeNode* ItemEditor::newItemAt(TreeNode* parent, int row, const std::string& text, int type) {
+    if (m_stepDepth == 0 || !parent || row < 0 || row > parent->childCount()) return nullptr;
+    const bool before = row < parent->childCount();
+    TreeNode* prior = before ? parent->child(row) : row > 0 ? parent->child(row - 1) : nullptr;
+    TreeNode* node = m_tree.insertNode(parent, row, text, 0);
+    if (!m_loader.node_register(prior, node, before, type) ||
+        !isListedUnder(parent->data(), node->data())) {
+        removeNode(node);
+        failStep();
+        return nullptr;
+    }
+    return node;
+}
+
 }  // namespace quib

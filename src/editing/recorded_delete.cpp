@@ -13,7 +13,7 @@ void RecordedDelete::accountNameDeleted(const std::string& text) {
 }
 
 void RecordedDelete::reportPartnerDeleting(int ix, int otherIx) {
-    if (m_owner) m_owner->reportPartnerDeleting(ix, otherIx);
+    if (m_owner && m_takesReportEntries) m_owner->reportPartnerDeleting(ix, otherIx);
 }
 
 int RecordedDelete::editRecordCount() {

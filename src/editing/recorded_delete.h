@@ -18,6 +18,9 @@ public:
     RecordedDelete(ItemEditor& editor, DeleteObserver* owner, int ix, int flags,
                    std::string kept = {})
         : m_editor(editor), m_owner(owner), m_ix(ix), m_flags(flags), m_kept(std::move(kept)) {}
+    // The delete command takes the report entries of the items it deletes along; an undo or
+    // a redo replays exactly its records and takes nothing more.
+    void takeReportEntries() { m_takesReportEntries = true; }
 
     std::optional<TakenNode> takeNode(int ix) override;
     void accountNameDeleted(const std::string& text) override;
@@ -31,6 +34,7 @@ private:
     int m_ix;
     int m_flags;
     std::string m_kept;
+    bool m_takesReportEntries = false;
 };
 
 }  // namespace quib

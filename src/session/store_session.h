@@ -22,6 +22,7 @@
 #include "platform/clock.h"
 #include "platform/shell.h"
 #include "platform/ui.h"
+#include "reports/report_filing.h"
 #include "search/search.h"
 #include "session/session_events.h"
 #include "session/session_view.h"
@@ -89,6 +90,7 @@ public:
     const Paster& paster() const { return m_paster; }
     FileRecognition& recognition() { return m_recognition; }
     ValueTotals& values() { return m_values; }
+    ReportFiling& reports() { return m_reports; }
     Ui& ui() { return m_platform.ui; }
     Shell& shell() { return m_platform.shell; }
     Clock& clock() { return m_platform.clock; }
@@ -199,6 +201,10 @@ private:
     void pendingCloneEdited() override;
     void moneyTotalsRefresh(int ix) override;
     void moneyDirKeyChanged(const std::string& oldKey, const std::string& newKey) override;
+    // The reports' part of edits and deletes (session_reports.cpp)
+    bool hasReportText(int ix) override;
+    void reportPartnerDeleting(int ix, int otherIx) override;
+    void deleteNotedReportEntries() override;
     // LinkHooks, ContentListHost
     void historyAdd(TreeNode* node) override;
     void listChanged() override { m_view->contentListChanged(); }
@@ -246,6 +252,9 @@ private:
     Paster m_paster;
     FileRecognition m_recognition;
     ValueTotals m_values;
+    ReportFiling m_reports;
+    // Report entries whose partner the running delete takes; they go at its end.
+    std::vector<int> m_notedReportEntries;
 };
 
 }  // namespace quib

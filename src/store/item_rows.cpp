@@ -25,6 +25,16 @@ std::optional<ItemRow> Store::readItemRow(int ix) {
     return row;
 }
 
+std::vector<int32_t> Store::usersOfString(int sx) {
+    std::vector<int32_t> users;
+    if (!isOpen() || sx <= 0) return users;
+    StatementUse query(statement(Stmt::IxBySx));
+    query->bindInt(param::kUsersOfSx, sx);
+    while (query->step() == SQLITE_ROW) users.push_back(query->columnInt(0));
+    std::sort(users.begin(), users.end());
+    return users;
+}
+
 namespace {
 
 // Columns 0 ix, 1 tx, 2 sx, 3 the child list's size, 4 the string's sx, 5 the string.

@@ -170,6 +170,9 @@ public:
     // --- quiet reads of whole item rows (item_rows.cpp)
     // The row of ix, or none when there is no such row; shows no message.
     std::optional<ItemRow> readItemRow(int ix);
+    // Every ix whose row uses sx, ascending; leaves ixeList alone, so a caller walking it may
+    // ask.
+    std::vector<int32_t> usersOfString(int sx);
     // The child ix of ix in list order (empty for none), or none when there is no such row.
     std::optional<std::vector<int32_t>> childrenOf(int ix);
     // One item of a level, read with its string.

@@ -71,8 +71,7 @@ bool ContentList::showListView(TreeNode* node, bool addToHistory) {
 TreeNode* ContentList::listTarget(TreeNode* node, TreeNode*& toSelect, bool addToHistory) {
     TreeNode* parent = node->parent();
     if (!node->isLink() && !isReportNode(parent)) return node;
-    bool hasLinks = false;
-    if (ix_ixsx2originCount(m_store, node->data(), hasLinks) > 1) return node;
+    if (hasSeveralOrigins(m_store, node->data())) return node;
     TreeNode* origin = stringNonLink2nodeOrigin(m_store, m_loader, node->text());
     if (!origin || origin == node) return node;
     toSelect = parent;

@@ -13,17 +13,6 @@
 
 namespace quib {
 
-namespace {
-
-// "Several origins": more than two holders, or two when the item is no report entry's
-// partner. Report texts are not built yet, so two holders count as several.
-bool hasSeveralOrigins(Store& store, TreeNode* origin) {
-    bool hasLinks = false;
-    return ix_ixsx2originCount(store, origin->data(), hasLinks) >= 2;
-}
-
-}  // namespace
-
 bool isJumpSource(const TreeNode* node) {
     if (!node || node->data() <= 0) return false;
     if (node->isLink()) return true;
@@ -41,7 +30,7 @@ bool ex_jump2origin(Store& store, TreeLoader& loader, Ui& ui, LinkHooks& hooks, 
         if (searchOnFail) hooks.searchElements(text);
         return false;
     }
-    if (hasSeveralOrigins(store, origin)) {
+    if (hasSeveralOrigins(store, origin->data())) {
         hooks.searchItem(text);
         return false;
     }

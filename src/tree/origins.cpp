@@ -6,6 +6,7 @@
 
 #include "model/type_ids.h"
 #include "store/store.h"
+#include "tree/report_lookup.h"
 #include "tree/tree_loader.h"
 
 namespace quib {
@@ -37,6 +38,12 @@ int ix_ixsx2originCount(Store& store, int key, bool& hasLinks) {
         if (row->tx < 0) hasLinks = true;
     }
     return origins;
+}
+
+bool hasSeveralOrigins(Store& store, int ix) {
+    bool hasLinks = false;
+    const int origins = ix_ixsx2originCount(store, ix, hasLinks);
+    return origins > 2 || (origins == 2 && ix_ix2reportString(store, ix).empty());
 }
 
 TreeNode* stringNonLink2nodeOrigin(Store& store, TreeLoader& loader, const std::string& text) {

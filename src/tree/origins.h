@@ -14,6 +14,10 @@ class TreeNode;
 // 0 gives 0). `hasLinks` tells whether a link uses it too.
 int ix_ixsx2originCount(Store& store, int key, bool& hasLinks);
 
+// The string of `ix` has several origins: more than two non-link users, or two of which
+// neither is the other's report entry (the item has no report text).
+bool hasSeveralOrigins(Store& store, int ix);
+
 // The tree node of the origin of `text`, loading its branch; null when no non-link item
 // holds the text. An origin under a report is taken only when there is no other.
 TreeNode* stringNonLink2nodeOrigin(Store& store, TreeLoader& loader, const std::string& text);

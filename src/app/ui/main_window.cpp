@@ -34,6 +34,7 @@
 #include "app/ui/icon_chooser_panel.h"
 #include "app/ui/link_actions.h"
 #include "app/ui/list_gestures.h"
+#include "app/ui/report_actions.h"
 #include "app/ui/result_list_actions.h"
 #include "app/ui/search_panel.h"
 #include "app/ui/splitter_click.h"
@@ -80,6 +81,7 @@ MainWindow::MainWindow(QWidget* parent)
     (new ClipboardActions(core, m_treeView, m_contentList, this))->build(m_editing->menu());
     m_dragDrop = new TreeDragDrop(core, m_treeView, m_model.get(), this);
     bindValueTotalActions(core, m_treeView, m_contentList, m_searchPanel->hitList());
+    bindReportActions(core, m_treeView);
     m_listPanel->setDragDrop(m_dragDrop);
     m_widgets.model = m_model.get();
     m_widgets.pathBar = m_pathBar;
