@@ -198,6 +198,34 @@ inline std::string jpegHead(int width, int height) {
     return b;
 }
 
+// A segment of a JPEG: marker, length, body.
+inline std::string jpegSegment(char marker, const std::string& body) {
+    const size_t length = body.size() + 2;
+    return std::string{'\xFF', marker, static_cast<char>(length >> 8),
+                       static_cast<char>(length & 0xFF)} +
+           body;
+}
+
+// A JPEG whose EXIF segment, `exifBytes` long, holds a 160x120 thumbnail before the frame.
+inline std::string jpegWithThumbnail(int width, int height, size_t exifBytes) {
+    std::string exif = std::string("Exif\0\0", 6) + jpegHead(160, 120);
+    exif.resize(exifBytes, '\0');
+    return "\xFF\xD8" + jpegSegment('\xE1', exif) + jpegHead(width, height).substr(2);
+}
+
+// A BMP with OS/2's 12-byte core header: 16-bit sizes.
+inline std::string os2BmpHead(int width, int height, int bits) {
+    std::string b(26, '\0');
+    b[0] = 'B';
+    b[1] = 'M';
+    putLe32(b, 14, 12);
+    putLe16(b, 18, static_cast<uint32_t>(width));
+    putLe16(b, 20, static_cast<uint32_t>(height));
+    putLe16(b, 22, 1);
+    putLe16(b, 24, static_cast<uint32_t>(bits));
+    return b;
+}
+
 struct IconImage {
     int width, height, colours, bits;
 };

@@ -92,17 +92,22 @@ TEST(FileRecognition, pictures_give_size_and_depth) {
     writeFile(dir.file("b.png"), pngHead(16, 8, 8, 6));
     writeFile(dir.file("c.png"), pngHead(16, 8, 4, 3));
     writeFile(dir.file("d.jpeg"), jpegHead(160, 120));
+    // The size of the picture, not of the thumbnail in its EXIF data, however long that is.
+    writeFile(dir.file("e.jpg"), jpegWithThumbnail(640, 480, 200));
+    writeFile(dir.file("f.jpg"), jpegWithThumbnail(4000, 3000, 9000));
+    writeFile(dir.file("g.bmp"), os2BmpHead(300, 200, 8) + std::string(100, '\0'));
     const struct {
         const char* name;
         const char* info;
-    } cases[] = {{"a.bmp", " - 640x480 - 24bit"},
-                 {"b.png", " - 16x8 - 24bit"},
-                 {"c.png", " - 16x8 - 4bit"},
-                 {"d.jpeg", " - 160x120 - 24bit"}};
+    } cases[] = {{"a.bmp", " - 640x480 - 24bit"}, {"b.png", " - 16x8 - 24bit"},
+                 {"c.png", " - 16x8 - 4bit"},     {"d.jpeg", " - 160x120 - 24bit"},
+                 {"e.jpg", " - 640x480 - 24bit"}, {"f.jpg", " - 4000x3000 - 24bit"},
+                 {"g.bmp", " - 300x200 - 8bit"}};
     for (const auto& c : cases) {
         const RecognizedFile found = recognize(dir.file(c.name));
-        EXPECT_EQ(found.type, txGrafic);
-        EXPECT_EQ(found.text, defaultItemText(c.name) + c.info + " - " + scaled(dir.file(c.name)));
+        EXPECT_EQ(found.type, txGrafic) << c.name;
+        EXPECT_EQ(found.text, defaultItemText(c.name) + c.info + " - " + scaled(dir.file(c.name)))
+            << c.name;
     }
     RecognitionOptions pasted;
     pasted.pasteMark = true;

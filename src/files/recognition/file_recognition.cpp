@@ -128,7 +128,7 @@ void picture(const std::string& path, const std::string& ext, const RecognitionO
     PictureSize size;
     std::string info;
     if (ext == ".bmp" || ext == ".png" || ext == ".jpg" || ext == ".jpeg") {
-        readHead(path, kJpegHeadBytes, head);
+        readHead(path, kPictureHeadBytes, head);
         bool found = false;
         if (ext == ".bmp") {
             found = bmpHeader(head, size);
@@ -136,7 +136,7 @@ void picture(const std::string& path, const std::string& ext, const RecognitionO
             found = pngHeader(head, size);
             if (!found) notPicture(ui, "No PNG File\r\r" + path);
         } else {
-            found = jpegHeader(head, size);
+            found = jpegFileSize(path, size);
             if (!found) notPicture(ui, "No JPG File\r\r" + path);
         }
         if (found) {
