@@ -180,7 +180,15 @@ TEST(FileRecognition, internet_shortcuts) {
          "[InternetShortcut] - file:///home/ann/My File.txt  -  link (url)"},
         {"[InternetShortcut]\r\nURL=FTP://Example.org/x\r\n", txContend,
          "ftp://example.org/x?? unknow url file contend ??  -  link (url)"},
-        {"[InternetShortcut]\r\nIconIndex=0\r\nURL=https://example.org/\r\n", txContend,
+        // The URL key is found wherever it stands in its section, the section among others.
+        {"[InternetShortcut]\r\nIconIndex=0\r\nURL=https://example.org/\r\n", txInternet,
+         "example.org/"},
+        {"[DEFAULT]\r\nBASEURL=https://example.org/base\r\n\r\n[InternetShortcut]\r\n"
+         "URL=https://example.org/page\r\n",
+         txInternet, "example.org/page"},
+        {"\xEF\xBB\xBF[InternetShortcut]\nIDList=\n  URL = https://example.org/x  \nHotKey=0\n",
+         txInternet, "example.org/x"},
+        {"[Other]\r\nURL=https://example.org/\r\n[InternetShortcut]\r\nIconIndex=1\r\n", txContend,
          "[InternetShortcut] - "},
     };
     for (const auto& c : cases) {
@@ -430,6 +438,11 @@ TEST(HtmlRecognition, date_title_author_and_encyclopedia_pages) {
          ".20.0102:0304[mod: .20.0203:0405] - A longer title  // news.example.org"},
         {"d.htm", "<html><head><title>x</title><meta name=author content=\"Bo Diddley\"></head>",
          "", txContend, "d (htm)   /// Diddley, Bo"},
+        // A line break in the title is a blank; a link to an author page is no author.
+        {"e.htm",
+         "<head><title>Angry media\r\n\t\t| Herald\nSun</title>"
+         "<link rel=\"author\" href=\"/about\"><meta name=\"author\" content=\"Ann Lee\"></head>",
+         "", txContend, "Angry media | Herald Sun   /// Lee, Ann"},
     };
     for (const auto& c : cases) {
         writeFile(dir.file(c.name), c.page);
