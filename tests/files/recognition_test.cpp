@@ -269,6 +269,35 @@ TEST(Mp3Recognition, tags_and_stream) {
     EXPECT_EQ(mp3_itemText(dir.file("none.mp3")).text, "file not found: " + dir.file("none.mp3"));
 }
 
+// A bad frame is left out and the rest of the tag read; the values of a frame are joined.
+TEST(Mp3Recognition, damaged_tags_and_several_values) {
+    TempDir dir;
+    const std::string artist = id3Frame("TPE1", std::string("\0Cream", 6));
+    const std::string title = id3Frame("TIT2", std::string("\0Sunshine", 9));
+    const struct {
+        const char* name;
+        std::string tag;
+        const char* front;
+    } cases[] = {
+        {"empty.mp3", id3v2Tag(id3Frame("TENC", "") + artist + title), "Cream - .???? - no album"},
+        {"badname.mp3", id3v2Tag(artist + id3Frame("t!x?", "abc") + title),
+         "Cream - .???? - no album"},
+        {"values23.mp3", id3v2Tag(id3Frame("TPE1", std::string("\0Ann\0Bo", 7)) + title),
+         "Ann / Bo - .???? - no album"},
+        {"values24.mp3",
+         id3v2Tag(id3Frame("TPE1", std::string("\3Ann\0Bo", 7)) + title +
+                      id3Frame("TALB", std::string("\3One\0Two\0", 9)),
+                  '\x04'),
+         "Ann / Bo - .???? - One / Two"},
+    };
+    for (const auto& c : cases) {
+        writeFile(dir.file(c.name), c.tag + mpegFrames(40));
+        EXPECT_EQ(recognize(dir.file(c.name)).text,
+                  std::string(c.front) + ":    -xx-  Sunshine  - (0:01) - mur.nil - // mp3:128")
+            << c.name;
+    }
+}
+
 TEST(Mp3Recognition, long_texts_are_cut_to_fit) {
     Mp3Fields fields{"The Band", "1999", "Album", "12", std::string(300, 't'), 185, 64};
     const Mp3Text longTitle = mp3TextFromFields(fields, "/m/x.mp3");
