@@ -7,11 +7,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     quib::PictureSize picture;
     quib::bmpHeader(head, picture);
     if (quib::pngHeader(head, picture)) quib::fuzz::check(picture.bits <= 255 * 3);
-    // A JPEG's size is looked for in its first 4,098 bytes only.
-    quib::PictureSize whole, cut;
+    // The JPEG walk reads forward only: a size found in the first half is the whole file's.
+    quib::PictureSize whole, half;
     const bool found = quib::jpegHeader(head, whole);
-    quib::fuzz::check(found == quib::jpegHeader(head.substr(0, quib::kJpegHeadBytes), cut));
-    quib::fuzz::check(!found || (whole.width == cut.width && whole.height == cut.height));
+    if (quib::jpegHeader(head.substr(0, size / 2), half))
+        quib::fuzz::check(found && whole.width == half.width && whole.height == half.height);
     // One "WxH/colours" of at most 19 characters per listed image, each listed image read.
     const std::string icon = quib::iconInfo(head);
     quib::fuzz::check(icon.size() <= 16 + (head.size() / 16) * 22);

@@ -42,20 +42,28 @@ inline std::string mpegFrames(int frames) {
     return out;
 }
 
+// An ID3v2 tag (version 3 or 4) around frames as written; sizes below 128 bytes a frame.
+inline std::string id3v2Tag(const std::string& frames, char version = '\x03') {
+    const uint32_t size = static_cast<uint32_t>(frames.size());
+    std::string header = std::string("ID3") + version;
+    header += '\0';
+    header += '\0';
+    for (int shift : {21, 14, 7, 0}) header += static_cast<char>((size >> shift) & 0x7F);
+    return header + frames;
+}
+
+// One frame: id, size, no flags, the bytes as given.
+inline std::string id3Frame(const std::string& id, const std::string& bytes) {
+    return id + be32s(static_cast<uint32_t>(bytes.size())) + std::string(2, '\0') + bytes;
+}
+
 // An ID3v2.3 tag with Latin-1 text frames, each given as id and text; a text that starts
 // with "\x01" is taken as written (an encoding byte and UTF-16 with its byte order mark).
 inline std::string id3v2(const std::vector<std::pair<std::string, std::string>>& frames) {
     std::string body;
-    for (const auto& [id, text] : frames) {
-        const std::string value = text[0] == '\x01' ? text : std::string(1, '\0') + text;
-        body += id + be32s(static_cast<uint32_t>(value.size())) + std::string(2, '\0') + value;
-    }
-    const uint32_t size = static_cast<uint32_t>(body.size());
-    std::string header = "ID3\x03";
-    header += '\0';
-    header += '\0';
-    for (int shift : {21, 14, 7, 0}) header += static_cast<char>((size >> shift) & 0x7F);
-    return header + body;
+    for (const auto& [id, text] : frames)
+        body += id3Frame(id, text[0] == '\x01' ? text : std::string(1, '\0') + text);
+    return id3v2Tag(body);
 }
 
 // "\x01" + byte order mark + the ASCII or Latin-1 `text` as UTF-16LE, for id3v2().
@@ -195,6 +203,34 @@ inline std::string jpegHead(int width, int height) {
     b += static_cast<char>(width >> 8);
     b += static_cast<char>(width & 0xFF);
     b += std::string(10, '\0');
+    return b;
+}
+
+// A segment of a JPEG: marker, length, body.
+inline std::string jpegSegment(char marker, const std::string& body) {
+    const size_t length = body.size() + 2;
+    return std::string{'\xFF', marker, static_cast<char>(length >> 8),
+                       static_cast<char>(length & 0xFF)} +
+           body;
+}
+
+// A JPEG whose EXIF segment, `exifBytes` long, holds a 160x120 thumbnail before the frame.
+inline std::string jpegWithThumbnail(int width, int height, size_t exifBytes) {
+    std::string exif = std::string("Exif\0\0", 6) + jpegHead(160, 120);
+    exif.resize(exifBytes, '\0');
+    return "\xFF\xD8" + jpegSegment('\xE1', exif) + jpegHead(width, height).substr(2);
+}
+
+// A BMP with OS/2's 12-byte core header: 16-bit sizes.
+inline std::string os2BmpHead(int width, int height, int bits) {
+    std::string b(26, '\0');
+    b[0] = 'B';
+    b[1] = 'M';
+    putLe32(b, 14, 12);
+    putLe16(b, 18, static_cast<uint32_t>(width));
+    putLe16(b, 20, static_cast<uint32_t>(height));
+    putLe16(b, 22, 1);
+    putLe16(b, 24, static_cast<uint32_t>(bits));
     return b;
 }
 

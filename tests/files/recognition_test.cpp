@@ -92,17 +92,22 @@ TEST(FileRecognition, pictures_give_size_and_depth) {
     writeFile(dir.file("b.png"), pngHead(16, 8, 8, 6));
     writeFile(dir.file("c.png"), pngHead(16, 8, 4, 3));
     writeFile(dir.file("d.jpeg"), jpegHead(160, 120));
+    // The size of the picture, not of the thumbnail in its EXIF data, however long that is.
+    writeFile(dir.file("e.jpg"), jpegWithThumbnail(640, 480, 200));
+    writeFile(dir.file("f.jpg"), jpegWithThumbnail(4000, 3000, 9000));
+    writeFile(dir.file("g.bmp"), os2BmpHead(300, 200, 8) + std::string(100, '\0'));
     const struct {
         const char* name;
         const char* info;
-    } cases[] = {{"a.bmp", " - 640x480 - 24bit"},
-                 {"b.png", " - 16x8 - 24bit"},
-                 {"c.png", " - 16x8 - 4bit"},
-                 {"d.jpeg", " - 160x120 - 24bit"}};
+    } cases[] = {{"a.bmp", " - 640x480 - 24bit"}, {"b.png", " - 16x8 - 24bit"},
+                 {"c.png", " - 16x8 - 4bit"},     {"d.jpeg", " - 160x120 - 24bit"},
+                 {"e.jpg", " - 640x480 - 24bit"}, {"f.jpg", " - 4000x3000 - 24bit"},
+                 {"g.bmp", " - 300x200 - 8bit"}};
     for (const auto& c : cases) {
         const RecognizedFile found = recognize(dir.file(c.name));
-        EXPECT_EQ(found.type, txGrafic);
-        EXPECT_EQ(found.text, defaultItemText(c.name) + c.info + " - " + scaled(dir.file(c.name)));
+        EXPECT_EQ(found.type, txGrafic) << c.name;
+        EXPECT_EQ(found.text, defaultItemText(c.name) + c.info + " - " + scaled(dir.file(c.name)))
+            << c.name;
     }
     RecognitionOptions pasted;
     pasted.pasteMark = true;
@@ -175,7 +180,15 @@ TEST(FileRecognition, internet_shortcuts) {
          "[InternetShortcut] - file:///home/ann/My File.txt  -  link (url)"},
         {"[InternetShortcut]\r\nURL=FTP://Example.org/x\r\n", txContend,
          "ftp://example.org/x?? unknow url file contend ??  -  link (url)"},
-        {"[InternetShortcut]\r\nIconIndex=0\r\nURL=https://example.org/\r\n", txContend,
+        // The URL key is found wherever it stands in its section, the section among others.
+        {"[InternetShortcut]\r\nIconIndex=0\r\nURL=https://example.org/\r\n", txInternet,
+         "example.org/"},
+        {"[DEFAULT]\r\nBASEURL=https://example.org/base\r\n\r\n[InternetShortcut]\r\n"
+         "URL=https://example.org/page\r\n",
+         txInternet, "example.org/page"},
+        {"\xEF\xBB\xBF[InternetShortcut]\nIDList=\n  URL = https://example.org/x  \nHotKey=0\n",
+         txInternet, "example.org/x"},
+        {"[Other]\r\nURL=https://example.org/\r\n[InternetShortcut]\r\nIconIndex=1\r\n", txContend,
          "[InternetShortcut] - "},
     };
     for (const auto& c : cases) {
@@ -254,6 +267,35 @@ TEST(Mp3Recognition, tags_and_stream) {
     EXPECT_EQ(tagged.groupText, "Cream   - .1967 -   Disraeli Gears");
     EXPECT_EQ(tagged.artistIndex, "Cream   -   // musicBox.ix.icr");
     EXPECT_EQ(mp3_itemText(dir.file("none.mp3")).text, "file not found: " + dir.file("none.mp3"));
+}
+
+// A bad frame is left out and the rest of the tag read; the values of a frame are joined.
+TEST(Mp3Recognition, damaged_tags_and_several_values) {
+    TempDir dir;
+    const std::string artist = id3Frame("TPE1", std::string("\0Cream", 6));
+    const std::string title = id3Frame("TIT2", std::string("\0Sunshine", 9));
+    const struct {
+        const char* name;
+        std::string tag;
+        const char* front;
+    } cases[] = {
+        {"empty.mp3", id3v2Tag(id3Frame("TENC", "") + artist + title), "Cream - .???? - no album"},
+        {"badname.mp3", id3v2Tag(artist + id3Frame("t!x?", "abc") + title),
+         "Cream - .???? - no album"},
+        {"values23.mp3", id3v2Tag(id3Frame("TPE1", std::string("\0Ann\0Bo", 7)) + title),
+         "Ann / Bo - .???? - no album"},
+        {"values24.mp3",
+         id3v2Tag(id3Frame("TPE1", std::string("\3Ann\0Bo", 7)) + title +
+                      id3Frame("TALB", std::string("\3One\0Two\0", 9)),
+                  '\x04'),
+         "Ann / Bo - .???? - One / Two"},
+    };
+    for (const auto& c : cases) {
+        writeFile(dir.file(c.name), c.tag + mpegFrames(40));
+        EXPECT_EQ(recognize(dir.file(c.name)).text,
+                  std::string(c.front) + ":    -xx-  Sunshine  - (0:01) - mur.nil - // mp3:128")
+            << c.name;
+    }
 }
 
 TEST(Mp3Recognition, long_texts_are_cut_to_fit) {
@@ -425,6 +467,11 @@ TEST(HtmlRecognition, date_title_author_and_encyclopedia_pages) {
          ".20.0102:0304[mod: .20.0203:0405] - A longer title  // news.example.org"},
         {"d.htm", "<html><head><title>x</title><meta name=author content=\"Bo Diddley\"></head>",
          "", txContend, "d (htm)   /// Diddley, Bo"},
+        // A line break in the title is a blank; a link to an author page is no author.
+        {"e.htm",
+         "<head><title>Angry media\r\n\t\t| Herald\nSun</title>"
+         "<link rel=\"author\" href=\"/about\"><meta name=\"author\" content=\"Ann Lee\"></head>",
+         "", txContend, "Angry media | Herald Sun   /// Lee, Ann"},
     };
     for (const auto& c : cases) {
         writeFile(dir.file(c.name), c.page);

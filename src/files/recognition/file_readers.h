@@ -5,6 +5,7 @@
 // file, checks each count and offset it meets, and gives an empty result on damage.
 // Paths are Windows-1252; texts are Windows-1252.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace quib {
@@ -31,8 +32,14 @@ struct PictureSize {
 // From the head of a file (the first bytes as read). False when the header is not there.
 bool bmpHeader(const std::string& head, PictureSize& size);
 bool pngHeader(const std::string& head, PictureSize& size);
-bool jpegHeader(const std::string& head, PictureSize& size);  // looks at 4,098 bytes at most
-inline constexpr size_t kJpegHeadBytes = 4098;
+// The bytes of a file from `offset` on, at most `count`: fewer at its end, none past it.
+using ReadBytes = std::function<std::string(uint64_t offset, size_t count)>;
+// A JPEG's frame size, found by walking its segments by their lengths from the start, so the
+// size of a thumbnail inside the EXIF data never stands for the picture's.
+bool jpegSize(const ReadBytes& read, PictureSize& size);
+bool jpegHeader(const std::string& bytes, PictureSize& size);   // over the bytes given
+bool jpegFileSize(const std::string& path, PictureSize& size);  // false also when unreadable
+inline constexpr size_t kPictureHeadBytes = 4098;
 
 // " - n= " + image count + " = " + "WxH/colours" joined by " + " from an icon file's head;
 // empty when it is no icon.

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <set>
 
 #include "files/file_paths.h"
@@ -80,23 +81,37 @@ void textFile(const std::string& name, RecognizedFile& out) {
     }
 }
 
-// An Internet shortcut: "[InternetShortcut]" and "URL=" + the address on the second line.
+// The value of the URL key in the [InternetShortcut] section, wherever the section and the
+// key stand among others; blanks around names, values and "=" do not count. False without one.
+bool shortcutAddress(const std::string& content, std::string& address) {
+    bool inSection = false;
+    size_t start = content.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    while (start < content.size()) {
+        const size_t end = std::min(content.find('\n', start), content.size());
+        const std::string line = trimmed(content.substr(start, end - start));
+        start = end + 1;
+        if (!line.empty() && line[0] == '[') {
+            inSection = lowerAscii(line) == "[internetshortcut]";
+            continue;
+        }
+        const size_t equals = line.find('=');
+        if (!inSection || equals == std::string::npos) continue;
+        if (lowerAscii(trimmed(line.substr(0, equals))) != "url") continue;
+        address = trimmed(line.substr(equals + 1));
+        return true;
+    }
+    return false;
+}
+
+// An Internet shortcut: "[InternetShortcut]" with "URL=" + the address.
 void internetShortcut(const std::string& path, const std::string& defaults, RecognizedFile& out) {
     std::string head;
     readHead(path, 4096, head);
-    const size_t first = head.find('\n');
-    std::string line;
-    if (first != std::string::npos) {
-        const size_t end = head.find('\n', first + 1);
-        line =
-            head.substr(first + 1, end == std::string::npos ? std::string::npos : end - first - 1);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-    }
-    if (line.compare(0, 4, "URL=") != 0) {
+    std::string address;
+    if (!shortcutAddress(head, address)) {
         out.text = "[InternetShortcut] - ";
         return;
     }
-    const std::string address = line.substr(4);
     const std::string lower = lowerAscii(address);
     auto after = [&](size_t n) { return urlDecode(address.substr(n), false, false); };
     if (lower.compare(0, 7, "http://") == 0) {
@@ -128,7 +143,7 @@ void picture(const std::string& path, const std::string& ext, const RecognitionO
     PictureSize size;
     std::string info;
     if (ext == ".bmp" || ext == ".png" || ext == ".jpg" || ext == ".jpeg") {
-        readHead(path, kJpegHeadBytes, head);
+        readHead(path, kPictureHeadBytes, head);
         bool found = false;
         if (ext == ".bmp") {
             found = bmpHeader(head, size);
@@ -136,7 +151,7 @@ void picture(const std::string& path, const std::string& ext, const RecognitionO
             found = pngHeader(head, size);
             if (!found) notPicture(ui, "No PNG File\r\r" + path);
         } else {
-            found = jpegHeader(head, size);
+            found = jpegFileSize(path, size);
             if (!found) notPicture(ui, "No JPG File\r\r" + path);
         }
         if (found) {

@@ -1,4 +1,5 @@
 // Date, title and author of a saved web page, from its head.
+#include <algorithm>
 #include <cctype>
 
 #include "files/file_paths.h"
@@ -83,6 +84,36 @@ std::string decodeReferences(const std::string& text) {
     return out;
 }
 
+// A line break in a title, with the indentation around it, is one blank as browsers show it.
+std::string lineBreaksAsBlanks(const std::string& text) {
+    std::string out;
+    size_t n = 0;
+    while (n < text.size()) {
+        const size_t end = std::min(text.find_first_not_of(" \t\r\n", n), text.size());
+        if (end == n) {
+            out += text[n++];
+            continue;
+        }
+        const bool lineBreak = text.find_first_of("\r\n", n) < end;
+        out += lineBreak ? std::string(" ") : text.substr(n, end - n);
+        n = end;
+    }
+    return out;
+}
+
+// The author of the first tag that names one and has a content: a <link rel="author"> names
+// a page, not a person, and is passed over.
+std::string authorContent(const std::string& head, const std::string& lowerHead) {
+    for (const char* key : {"=\"author\"", "=author"}) {
+        for (size_t at = lowerHead.find(key); at != std::string::npos;
+             at = lowerHead.find(key, at + 1)) {
+            const std::string raw = contentOfTag(head, lowerHead, at);
+            if (!trimmed(raw).empty()) return raw;
+        }
+    }
+    return {};
+}
+
 bool endsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() &&
            text.compare(text.size() - end.size(), end.size(), end) == 0;
@@ -134,7 +165,8 @@ HtmlText htmlTextFromData(const std::string& data, const std::string& path,
     if (titleClose != std::string::npos && titleClose - titleOpen >= 10) {
         const size_t textStart = head.find('>', titleOpen);
         if (textStart != std::string::npos && textStart < titleClose) {
-            const std::string raw = head.substr(textStart + 1, titleClose - textStart - 1);
+            const std::string raw =
+                lineBreaksAsBlanks(head.substr(textStart + 1, titleClose - textStart - 1));
             title = trimmed(repairChars(decodeReferences(raw), false, true));
             // The domain as saved page names write it: "_en_wikipedia_org_".
             std::string domain = lowerAscii(encyclopediaDomain);
@@ -165,13 +197,9 @@ HtmlText htmlTextFromData(const std::string& data, const std::string& path,
     }
     const bool encyclopedia = result.type == txWikipedia;
     if (!encyclopedia) {
-        size_t at = lowerHead.find("=\"author\"");
-        if (at == std::string::npos) at = lowerHead.find("=author");
-        if (at != std::string::npos) {
-            const std::string raw = contentOfTag(head, lowerHead, at);
-            const std::string name = trimmed(repairChars(decodeReferences(raw), false, true));
-            if (!name.empty()) author = personName(name);
-        }
+        const std::string raw = authorContent(head, lowerHead);
+        const std::string name = trimmed(repairChars(decodeReferences(raw), false, true));
+        if (!name.empty()) author = personName(name);
     }
     std::string text = result.hasTitle ? title : defaultItemText(path);
     if (!author.empty()) text += "   /// " + author;

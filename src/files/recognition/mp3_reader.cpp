@@ -3,9 +3,15 @@
 #include <taglib/id3v1tag.h>
 #include <taglib/id3v2tag.h>
 #include <taglib/mpegfile.h>
+#include <taglib/tbytevectorstream.h>
+#include <taglib/textidentificationframe.h>
+
+#include <memory>
 
 #include "files/file_paths.h"
 #include "files/recognition/file_readers.h"
+#include "files/recognition/id3_repair.h"
+#include "files/recognition/read_head.h"
 #include "html/text_conversions.h"
 #include "util/cp1252.h"
 #include "util/file_helpers.h"
@@ -23,6 +29,35 @@ std::string cut120(const std::string& text) {
 
 std::string fromTag(const TagLib::String& value) {
     return trimmed(repairChars(value.to8Bit(true), false, true));
+}
+
+// Every value of every frame named `id`, joined with " / " (the tag library's own text joins
+// the values of a version 2.4 frame with a blank).
+std::string frameValues(const TagLib::ID3v2::Tag& tag, const char* id) {
+    std::string joined;
+    for (const TagLib::ID3v2::Frame* frame : tag.frameList(id)) {
+        const auto* text = dynamic_cast<const TagLib::ID3v2::TextIdentificationFrame*>(frame);
+        const TagLib::StringList values =
+            text ? text->fieldList() : TagLib::StringList(frame->toString());
+        for (const TagLib::String& value : values) {
+            const std::string part = fromTag(value);
+            if (part.empty()) continue;
+            if (!joined.empty()) joined += " / ";
+            joined += part;
+        }
+    }
+    return joined;
+}
+
+// The ID3v2 tag at the start of the file, header included; empty without one.
+std::string leadingTag(const std::string& path) {
+    std::string head;
+    if (!readHead(path, 10, head) || head.size() < 10 || head.compare(0, 3, "ID3") != 0) return {};
+    size_t size = 0;
+    for (size_t n = 6; n < 10; ++n) size = size << 7 | (static_cast<uint8_t>(head[n]) & 0x7F);
+    std::string tag;
+    readHead(path, 10 + size, tag);
+    return tag;
 }
 
 // The two letters of the artist index: "a band" counts as "aband"; one letter gets "#".
@@ -78,12 +113,23 @@ Mp3Text mp3_itemText(const std::string& path) {
     TagLib::MPEG::File file(toOsPath(path).c_str(), true, TagLib::AudioProperties::Average);
     Mp3Fields fields;
     if (file.isValid()) {
-        const TagLib::Tag* v2 = file.ID3v2Tag(false);
+        const TagLib::ID3v2::Tag* v2 = file.ID3v2Tag(false);
+        // A tag with a bad frame is read from a copy without it, the stream from the file.
+        const std::string repaired = id3v2WithoutBadFrames(leadingTag(path));
+        std::unique_ptr<TagLib::ByteVectorStream> repairedStream;
+        std::unique_ptr<TagLib::MPEG::File> repairedTag;
+        if (!repaired.empty()) {
+            repairedStream = std::make_unique<TagLib::ByteVectorStream>(
+                TagLib::ByteVector(repaired.data(), static_cast<unsigned int>(repaired.size())));
+            repairedTag = std::make_unique<TagLib::MPEG::File>(
+                repairedStream.get(), TagLib::ID3v2::FrameFactory::instance(), false);
+            v2 = repairedTag->ID3v2Tag(false);
+        }
         const TagLib::Tag* v1 = file.ID3v1Tag(false);
         if (v2 && v2->isEmpty()) v2 = nullptr;
         if (v1 && v1->isEmpty()) v1 = nullptr;
-        auto text = [&](TagLib::String (TagLib::Tag::*field)() const) {
-            std::string value = v2 ? fromTag((v2->*field)()) : std::string();
+        auto text = [&](const char* id, TagLib::String (TagLib::Tag::*field)() const) {
+            std::string value = v2 ? frameValues(*v2, id) : std::string();
             if (value.empty() && v1) value = fromTag((v1->*field)());
             return value;
         };
@@ -92,9 +138,9 @@ Mp3Text mp3_itemText(const std::string& path) {
             if (value == 0 && v1) value = (v1->*field)();
             return value ? std::to_string(value) : std::string();
         };
-        fields.artist = text(&TagLib::Tag::artist);
-        fields.album = text(&TagLib::Tag::album);
-        fields.title = text(&TagLib::Tag::title);
+        fields.artist = text("TPE1", &TagLib::Tag::artist);
+        fields.album = text("TALB", &TagLib::Tag::album);
+        fields.title = text("TIT2", &TagLib::Tag::title);
         fields.year = number(&TagLib::Tag::year);
         fields.track = number(&TagLib::Tag::track);
         if (const TagLib::AudioProperties* audio = file.audioProperties()) {

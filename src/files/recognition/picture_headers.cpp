@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "files/recognition/file_readers.h"
+#include "files/recognition/read_head.h"
 #include "files/size_text.h"
 
 namespace quib {
@@ -32,7 +33,15 @@ std::string minutesText(int64_t seconds) {
 }  // namespace
 
 bool bmpHeader(const std::string& head, PictureSize& size) {
-    if (head.size() < 30 || head.compare(0, 2, "BM") != 0) return false;
+    if (head.size() < 26 || head.compare(0, 2, "BM") != 0) return false;
+    // OS/2's core header (12 bytes) keeps 16-bit sizes; every later header 32-bit ones.
+    if (le32(head, 14) == 12) {
+        size.width = le16(head, 18);
+        size.height = le16(head, 20);
+        size.bits = static_cast<int>(le16(head, 24));
+        return true;
+    }
+    if (head.size() < 30) return false;
     // Signed: a bottom-up picture stores its height as it is, a top-down one negated.
     size.width = static_cast<int32_t>(le32(head, 18));
     size.height = static_cast<int32_t>(le32(head, 22));
@@ -53,22 +62,99 @@ bool pngHeader(const std::string& head, PictureSize& size) {
     return true;
 }
 
-bool jpegHeader(const std::string& head, PictureSize& size) {
-    const size_t end = std::min(head.size(), kJpegHeadBytes);
-    if (end < 2 || static_cast<uint8_t>(head[0]) != 0xFF || static_cast<uint8_t>(head[1]) != 0xD8)
-        return false;
-    for (size_t at = 2; at + 9 <= end; ++at) {
-        if (static_cast<uint8_t>(head[at]) != 0xFF) continue;
-        const uint8_t marker = static_cast<uint8_t>(head[at + 1]);
-        // C4 (Huffman tables), C8 and CC (arithmetic coding) carry no frame size.
-        if (marker < 0xC0 || marker > 0xCF || marker == 0xC4 || marker == 0xC8 || marker == 0xCC)
-            continue;
-        size.height = be16(head, at + 5);
-        size.width = be16(head, at + 7);
-        size.bits = 0;
-        return true;
+namespace {
+
+// The bytes of a JPEG as the marker walk asks for them, a window at a time.
+class JpegBytes {
+public:
+    explicit JpegBytes(const ReadBytes& read) : m_read(read) {}
+
+    // The byte at `offset`; -1 past the end of the file.
+    int at(uint64_t offset) {
+        if (offset < m_start || offset >= m_start + m_window.size()) {
+            m_start = offset;
+            m_window = m_read(offset, 4096);
+            if (m_window.empty()) return -1;
+        }
+        return static_cast<uint8_t>(m_window[offset - m_start]);
+    }
+
+private:
+    const ReadBytes& m_read;
+    uint64_t m_start = 0;
+    std::string m_window;
+};
+
+// Start of frame: C0..CF but C4 (Huffman tables), C8 (reserved) and CC (arithmetic coding).
+bool isFrameMarker(int marker) {
+    return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+}
+
+// Markers that stand alone, without a length: TEM, RST0..7, SOI.
+bool isStandalone(int marker) {
+    return marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8);
+}
+
+// A damaged file ends the walk here: markers met, and bytes stepped over looking for one.
+constexpr int kMaxMarkers = 10000;
+constexpr uint64_t kMaxStrayBytes = 1 << 20;
+
+}  // namespace
+
+bool jpegSize(const ReadBytes& read, PictureSize& size) {
+    JpegBytes bytes(read);
+    if (bytes.at(0) != 0xFF || bytes.at(1) != 0xD8) return false;
+    uint64_t at = 2;
+    uint64_t stray = 0;
+    // Each segment names its length, so a thumbnail inside EXIF or other application data
+    // is stepped over whole; stray bytes between segments are skipped as decoders do.
+    for (int markers = 0; markers < kMaxMarkers; ++markers) {
+        while (bytes.at(at) != 0xFF) {
+            if (bytes.at(at) < 0 || ++stray > kMaxStrayBytes) return false;
+            ++at;
+        }
+        while (bytes.at(at) == 0xFF) ++at;  // fill bytes
+        const int marker = bytes.at(at++);
+        if (marker < 0 || marker == 0xD9 || marker == 0xDA) return false;  // no frame before
+        if (marker == 0x00 || isStandalone(marker)) continue;
+        const int high = bytes.at(at), low = bytes.at(at + 1);
+        if (high < 0 || low < 0) return false;
+        const uint32_t length = static_cast<uint32_t>(high) << 8 | static_cast<uint32_t>(low);
+        if (length < 2) return false;
+        if (isFrameMarker(marker)) {
+            int field[4];
+            for (int n = 0; n < 4; ++n)
+                if ((field[n] = bytes.at(at + 3 + n)) < 0) return false;
+            size.height = field[0] << 8 | field[1];
+            size.width = field[2] << 8 | field[3];
+            size.bits = 0;
+            return true;
+        }
+        at += length;
     }
     return false;
+}
+
+bool jpegHeader(const std::string& bytes, PictureSize& size) {
+    return jpegSize(
+        [&bytes](uint64_t offset, size_t count) {
+            return offset < bytes.size() ? bytes.substr(offset, count) : std::string();
+        },
+        size);
+}
+
+bool jpegFileSize(const std::string& path, PictureSize& size) {
+    FILE* file = openRegularStream(path);
+    if (!file) return false;
+    std::string window;
+    const bool found = jpegSize(
+        [&](uint64_t offset, size_t count) {
+            readAt(file, offset, count, window);
+            return window;
+        },
+        size);
+    std::fclose(file);
+    return found;
 }
 
 std::string iconInfo(const std::string& head) {
