@@ -17,7 +17,8 @@ bool isNameEnd(char c) {
 // Where the start tag `<name` ends (after its '>'), from `from` on; npos when there is none.
 // `empty` tells a tag closed in itself ("<name/>").
 size_t afterStartTag(std::string_view text, std::string_view name, size_t from, bool& empty) {
-    const std::string open = "<" + std::string(name);
+    std::string open = "<";
+    open += name;
     for (size_t at = text.find(open, from); at != std::string_view::npos;
          at = text.find(open, at + 1)) {
         const size_t end = at + open.size();
@@ -40,7 +41,9 @@ bool elementContent(std::string_view text, std::string_view name, size_t from,
         content = {};
         return true;
     }
-    const size_t end = text.find("</" + std::string(name), start);
+    std::string close = "</";
+    close += name;
+    const size_t end = text.find(close, start);
     if (end == std::string_view::npos) return false;
     content = text.substr(start, end - start);
     return true;
