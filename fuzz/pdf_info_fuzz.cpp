@@ -1,4 +1,4 @@
-// The document information of a PDF: the title and author scan around the date keys.
+// The document information of a PDF: title and author as qpdf finds them, damage and all.
 #include "files/recognition/file_readers.h"
 #include "fuzz/fuzz_input.h"
 

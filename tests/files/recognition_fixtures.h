@@ -1,7 +1,8 @@
 #pragma once
 // Small real files for the recognition tests and fuzz seeds: MPEG frames with ID3 tags, a PE
-// program with a version resource, picture, icon and sound headers.
+// program with a version resource, picture, icon and sound headers, PDF documents.
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -256,6 +257,31 @@ inline std::string waveFile(int channels, uint32_t rate, int bits, uint32_t data
                     le16s(static_cast<uint32_t>(channels * bits / 8)) +
                     le16s(static_cast<uint32_t>(bits)) + "data" + le32s(dataBytes);
     return b + std::string(dataBytes, '\0');
+}
+
+// A PDF of `objects` (numbered from 1, each written as given) found through a classic
+// cross-reference table; `trailer` holds the trailer's entries besides /Size. `padding`
+// bytes of comment stand before the first object.
+inline std::string pdfFile(const std::vector<std::string>& objects, const std::string& trailer,
+                           size_t padding = 0) {
+    std::string out = "%PDF-1.4\n%" + std::string(padding, '%') + "\n";
+    std::string table = "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (size_t n = 0; n < objects.size(); ++n) {
+        char entry[21];
+        std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", out.size());
+        table += entry;
+        out += std::to_string(n + 1) + " 0 obj\n" + objects[n] + "\nendobj\n";
+    }
+    const size_t start = out.size();
+    return out + table + "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " " + trailer +
+           " >>\nstartxref\n" + std::to_string(start) + "\n%%EOF\n";
+}
+
+// A document without pages whose information dictionary holds `info`.
+inline std::string pdfWithInfo(const std::string& info, size_t padding = 0) {
+    return pdfFile({"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [] /Count 0 >>",
+                    "<< " + info + " >>"},
+                   "/Root 1 0 R /Info 3 0 R", padding);
 }
 
 }  // namespace quib::test

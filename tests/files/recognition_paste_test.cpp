@@ -13,8 +13,7 @@ TEST_F(RecognitionPasteTest, pasted_files_become_typed_titled_items) {
     open({"Root", "\t. A"});
     writeFile(home.file("song.mp3"),
               id3v2({{"TPE1", "Cream"}, {"TALB", "Gears"}, {"TIT2", "Tales"}}) + mpegFrames(40));
-    writeFile(home.file("plan.pdf"),
-              "%PDF-1.4\n<< /Title (Plan) /Author (Ann Bee) /ModDate (D:1) >>");
+    writeFile(home.file("plan.pdf"), pdfWithInfo("/Title (Plan) /Author (Ann Bee)"));
     writeFile(home.file("site.url"), "[InternetShortcut]\r\nURL=https://example.org/\r\n");
     writeFile(home.file("tool.exe"), peWithVersion(versionInfo({"Tool", "", "ACME"})));
     select(node("A"));

@@ -50,8 +50,9 @@ std::string waveInfo(const std::string& head, int64_t fileSize);
 
 // --- Documents ------------------------------------------------------------------------------
 
-// Title and author from a PDF's document information. Never empty for an existing file:
-// without either, the default text (marked "[encrypted file:] - " for a hex title).
+// Title and author from a PDF's document information, else from its XMP metadata. Never
+// empty for an existing file: without either, or when the file is damaged past repair, the
+// default text; an encrypted file gets the default text marked "[encrypted file:] - ".
 std::string pdf_itemText(const std::string& path);
 // The same over a whole file held in memory (`path` only names it).
 std::string pdfTextFromData(const std::string& data, const std::string& path);
