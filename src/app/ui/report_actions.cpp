@@ -28,14 +28,16 @@ void bindReportActions(CoreAccess core, QTreeView* tree) {
     // Keys are named by the character they give. Where plus is a key of its own, Shift with
     // it gives "*"; where plus is Shift+"=", Shift+Ctrl+plus cannot be told from Ctrl+plus, so
     // the founds report takes Ctrl and "*" there and on the keypad.
-    addReportAction(tree, "Add to &Works-Report",
-                    {QKeySequence(Qt::CTRL | Qt::Key_Plus),
-                     QKeySequence(Qt::CTRL | Qt::KeypadModifier | Qt::Key_Plus)},
-                    kTagWorksReport, core);
-    addReportAction(tree, "Add to &Founds-Report",
-                    {QKeySequence(Qt::CTRL | Qt::Key_Asterisk),
-                     QKeySequence(Qt::CTRL | Qt::KeypadModifier | Qt::Key_Asterisk)},
-                    kTagFoundsReport, core);
+    addReportAction(
+        tree, "Add to &Works-Report",
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus),
+         QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus))},
+        kTagWorksReport, core);
+    addReportAction(
+        tree, "Add to &Founds-Report",
+        {QKeySequence(Qt::CTRL | Qt::Key_Asterisk),
+         QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Asterisk))},
+        kTagFoundsReport, core);
 }
 
 }  // namespace quib::ui
