@@ -35,6 +35,21 @@ std::vector<int32_t> Store::usersOfString(int sx) {
     return users;
 }
 
+std::vector<Store::UserOfString> Store::usersWithParents(int sx) {
+    std::vector<UserOfString> users;
+    if (!isOpen() || sx <= 0) return users;
+    store::Statement query;
+    if (query.prepare(m_db.get(),
+                      "SELECT i.ix, i.px, p.tx, p.sx FROM itemsTab i LEFT JOIN itemsTab p "
+                      "ON p.ix = i.px WHERE i.sx = ?1 ORDER BY i.ix;") != SQLITE_OK)
+        return users;
+    query.bindInt(1, sx);
+    while (query.step() == SQLITE_ROW)
+        users.push_back(
+            {query.columnInt(0), query.columnInt(1), query.columnInt(2), query.columnInt(3)});
+    return users;
+}
+
 namespace {
 
 // Columns 0 ix, 1 tx, 2 sx, 3 the child list's size, 4 the string's sx, 5 the string.
@@ -93,7 +108,7 @@ bool Store::readLevel(int px, const std::vector<int32_t>& ixs, std::vector<Level
     items.resize(ixs.size());
     // A level holding a good part of the store is read in one pass over the rows naming its
     // parent: cheaper than a lookup per child, and no index on px is needed for it.
-    const bool scan = ixs.size() > 20000 && ixs.size() * 8 > static_cast<size_t>(m_pixCount);
+    const bool scan = ixs.size() > 2000 && ixs.size() * 4 > static_cast<size_t>(m_pixCount);
     LevelPositions positions;
     if (scan) positions.build(ixs);
     inOneReadSnapshot([&] {

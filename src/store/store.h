@@ -173,6 +173,15 @@ public:
     // Every ix whose row uses sx, ascending; leaves ixeList alone, so a caller walking it may
     // ask.
     std::vector<int32_t> usersOfString(int sx);
+    // The same with each user's parent row in one query: `parentTx` and `parentSx` are 0 when
+    // the user has no parent row.
+    struct UserOfString {
+        int32_t ix = 0;
+        int32_t px = 0;
+        int32_t parentTx = 0;
+        int32_t parentSx = 0;
+    };
+    std::vector<UserOfString> usersWithParents(int sx);
     // The child ix of ix in list order (empty for none), or none when there is no such row.
     std::optional<std::vector<int32_t>> childrenOf(int ix);
     // One item of a level, read with its string.

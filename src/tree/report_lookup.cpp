@@ -19,12 +19,10 @@ bool isReportRow(const std::optional<ItemRow>& row) {
 std::string ix_ix2reportString(Store& store, int ix) {
     const std::optional<ItemRow> item = store.readItemRow(ix);
     if (!item || item->px < 1 || item->sx <= 0) return {};
-    for (int32_t user : store.usersOfString(item->sx)) {
-        const std::optional<ItemRow> row = user == ix ? item : store.readItemRow(user);
-        if (!row || row->px < 1) continue;
-        const std::optional<ItemRow> parent = store.readItemRow(row->px);
-        if (isReportRow(parent)) return store.sx_sx2string(parent->sx);
-    }
+    // One query for every user and its parent: a string may have thousands of users.
+    for (const Store::UserOfString& user : store.usersWithParents(item->sx))
+        if (user.px >= 1 && isReportType(std::abs(user.parentTx)))
+            return store.sx_sx2string(user.parentSx);
     return {};
 }
 
