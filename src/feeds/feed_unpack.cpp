@@ -80,15 +80,22 @@ void completeEntry(TxmlObjectMaster& xml, bool dated, FeedEntry& entry) {
 
 }  // namespace
 
+std::string feedDocumentAddress(const std::string& address) {
+    if (address.empty() || address.find("://") != std::string::npos) return address;
+    return "http://" + address;
+}
+
 int unpackFeedLines(TxmlObjectMaster& xml, const std::string& current, const std::string& previous,
-                    const TxCharList& types, int extraTab, std::vector<std::string>& out,
-                    FeedChannelInfo* info,
+                    const std::string& address, const TxCharList& types, int extraTab,
+                    std::vector<std::string>& out, FeedChannelInfo* info,
                     const std::function<bool(const FeedEntry&, bool dated)>& alsoOld) {
     Ui& ui = xml.ui();
     if (xmlParse(ui, current, nullptr, &xml) <= 0) {
         ui.message("FX.a: channel file error in:\r\r" + current);
         return -1;
     }
+    const std::string base = feedDocumentAddress(address);
+    xml.setDocumentAddress(base);
     if (!selectChannel(xml)) {
         ui.message("FX: channel or feed tag not found in\r\r" + current);
         return -1;
@@ -117,6 +124,7 @@ int unpackFeedLines(TxmlObjectMaster& xml, const std::string& current, const std
             ui.message("FX.b: channel file error in:\r\r" + previous);
             return -1;
         }
+        before.setDocumentAddress(base);
         if (before.atom() || before.selectFirstQuiet("channel")) {
             old = oldKeys(before, dated);
             if (!old.empty()) oldFirstDate = old.front().date;

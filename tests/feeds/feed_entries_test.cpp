@@ -105,7 +105,7 @@ TEST_F(FeedEntriesTest, atom_without_dates_is_compared_by_title_and_link) {
     std::vector<std::string> lines;
     TxCharList types;
     TxmlObjectMaster xml(ui);
-    ASSERT_EQ(unpackFeedLines(xml, newer, older, types, 0, lines), 2);
+    ASSERT_EQ(unpackFeedLines(xml, newer, older, "", types, 0, lines), 2);
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_NE(lines[0].find("Fresh"), std::string::npos);
     EXPECT_EQ(lines[1], "\t\t#http://example.org/fresh");
