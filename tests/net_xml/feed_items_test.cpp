@@ -188,6 +188,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "</a:entry></a:feed>",
                  "",
                  {{".20.0102:0304", "E", "http://a.example/e"}}},
+        ItemCase{"prefixed_rss_1_0_elements",
+                 "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\" "
+                 "xmlns:rss=\"http://purl.org/rss/1.0/\"><rss:channel><rss:link>http://a.example/"
+                 "</rss:link></rss:channel><rss:item><rss:title>I</rss:title><rss:link>"
+                 "http://a.example/i</rss:link></rss:item></rdf:RDF>",
+                 "",
+                 {{".26.1211:0000 [file]", "I", "http://a.example/i"}}},
         ItemCase{"relative_link_against_xml_base",
                  "<feed xmlns=\"http://www.w3.org/2005/Atom\" xml:base=\"http://a.example/blog/\">"
                  "<entry xml:base=\"2020/\"><title>E</title><link href=\"e.html\"/></entry></feed>",

@@ -299,6 +299,15 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  false,
                  std::string(200, 'r')},
+        // The Atom prefix of an RSS feed stays: its self link is not the channel's link.
+        FeedCase{"rss_with_atom_self_link",
+                 "<rss xmlns:atom=\"http://www.w3.org/2005/Atom\"><channel><atom:link "
+                 "rel=\"self\" href=\"http://a.example/rss\"/><link>http://a.example/</link>"
+                 "</channel></rss>",
+                 5,
+                 {},
+                 false,
+                 "a.example/"},
         FeedCase{"rss_without_link",
                  "<rss><channel><title>t</title></channel></rss>",
                  4,

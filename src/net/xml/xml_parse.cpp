@@ -21,6 +21,7 @@ constexpr size_t kMaxJoinedLine = 255;  // a closing tag joins its start line be
 constexpr size_t kMaxFeedAddress = 200;
 constexpr const char* kAtomNamespace = "www.w3.org/2005/Atom";
 constexpr const char* kAtom03Namespace = "purl.org/atom/ns#";
+constexpr const char* kRss1Namespace = "http://purl.org/rss/1.0/";  // exactly: modules add paths
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string listingLine(const TxmlObject& e, size_t depth) {
@@ -149,27 +150,36 @@ int checkFeed(TxmlObjectMaster& master, int count) {
     return count;
 }
 
-// The element names of an Atom feed written with a prefix ("<a:feed xmlns:a=...>") lose it,
-// so that the feed reads like any other.
-class AtomPrefix {
+// The element names of a feed written with a prefix ("<a:feed xmlns:a=...>", RSS 1.0's
+// "<rss:item>") lose it, so that the feed reads like any other. The Atom prefix only when the
+// feed element itself carries it: RSS 2.0 feeds declare one for their "atom:link" beside
+// their own "link".
+class FeedPrefixes {
 public:
     std::string_view name(std::string_view written) const {
-        if (!m_prefix.empty() && written.substr(0, m_prefix.size()) == m_prefix)
-            written.remove_prefix(m_prefix.size());
+        for (const std::string& prefix : {m_atom, m_rss1})
+            if (!prefix.empty() && written.substr(0, prefix.size()) == prefix)
+                return written.substr(prefix.size());
         return written;
     }
     void learn(const XmlTag& tag) {
-        const size_t colon = tag.name.find(':');
-        if (!m_prefix.empty() || colon == std::string_view::npos ||
-            tag.name.substr(colon + 1) != "feed")
-            return;
-        const std::string prefix(tag.name.substr(0, colon));
-        const std::string declared = attributeValue(std::string(tag.attributes), "xmlns:" + prefix);
-        if (declared.find(kAtomNamespace) != std::string::npos) m_prefix = prefix + ":";
+        if (tag.kind != XmlTagKind::Start && tag.kind != XmlTagKind::Empty) return;
+        const std::string attributes(tag.attributes);
+        for (size_t at = attributes.find("xmlns:"); at != std::string::npos;
+             at = attributes.find("xmlns:", at + 6)) {
+            const size_t end = attributes.find_first_of("= \t\r\n", at + 6);
+            if (end == std::string::npos) break;
+            const std::string prefix = attributes.substr(at + 6, end - at - 6);
+            const std::string declared = attributeValue(attributes, "xmlns:" + prefix);
+            if (m_atom.empty() && tag.name == prefix + ":feed" &&
+                declared.find(kAtomNamespace) != std::string::npos)
+                m_atom = prefix + ":";
+            if (m_rss1.empty() && declared == kRss1Namespace) m_rss1 = prefix + ":";
+        }
     }
 
 private:
-    std::string m_prefix;
+    std::string m_atom, m_rss1;
 };
 
 // Where the text starts: after a byte order mark and blank lines. False when what follows
@@ -232,13 +242,13 @@ int xmlParseText(Ui& ui, std::string_view text, const std::string& path, std::ti
 
     XmlTokenizer tokens(text);
     XmlTag tag;
-    AtomPrefix atom;
+    FeedPrefixes prefixes;
     int count = 0;
     size_t depth = declared ? 0 : 1;        // of the current element; the root is at 1
     const TxmlObject* openStart = nullptr;  // the start tag just listed, while still open
     while (tokens.next(tag)) {
-        atom.learn(tag);
-        tag.name = atom.name(tag.name);
+        prefixes.learn(tag);
+        tag.name = prefixes.name(tag.name);
         if (tag.kind == XmlTagKind::Close) {
             if (listing) {
                 std::string& last = listing->empty() ? listing->emplace_back() : listing->back();
