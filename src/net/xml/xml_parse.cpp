@@ -157,13 +157,14 @@ int checkFeed(TxmlObjectMaster& master, int count) {
 class FeedPrefixes {
 public:
     std::string_view name(std::string_view written) const {
-        for (const std::string& prefix : {m_atom, m_rss1})
-            if (!prefix.empty() && written.substr(0, prefix.size()) == prefix)
-                return written.substr(prefix.size());
+        for (const std::string* prefix : {&m_atom, &m_rss1})
+            if (!prefix->empty() && written.substr(0, prefix->size()) == *prefix)
+                return written.substr(prefix->size());
         return written;
     }
     void learn(const XmlTag& tag) {
         if (tag.kind != XmlTagKind::Start && tag.kind != XmlTagKind::Empty) return;
+        if (tag.attributes.find("xmlns:") == std::string_view::npos) return;
         const std::string attributes(tag.attributes);
         for (size_t at = attributes.find("xmlns:"); at != std::string::npos;
              at = attributes.find("xmlns:", at + 6)) {
