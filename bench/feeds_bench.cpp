@@ -83,7 +83,8 @@ void feedUnpackVsParse(benchmark::State& state) {
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
         std::vector<std::string> lines;
-        added = quib::unpackFeedLines(master, files.current(), files.previous(), types, 0, lines);
+        added =
+            quib::unpackFeedLines(master, files.current(), files.previous(), "", types, 0, lines);
         unpack += secondsSince(start);
         if (added != kNew) state.SkipWithError("unexpected number of new entries");
 

@@ -47,7 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<std::string> lines;
     quib::FeedChannelInfo info;
     const int added = quib::unpackFeedLines(xml, current, withPrevious ? previous : std::string(),
-                                            types, extraTab, lines, &info);
+                                            mode & 8 ? "feeds.example/x/feed.xml" : "", types,
+                                            extraTab, lines, &info);
     if (added < 0) {
         quib::fuzz::check(lines.empty());
         return 0;

@@ -75,8 +75,15 @@ bool withinOurModel(const xmlDoc* doc) {
                 for (const xmlAttr* a = node->properties; a; a = a->next)
                     for (const xmlNode* v = a->children; v; v = v->next)
                         if (hasAngle(v->content)) return false;
-                for (const xmlNs* ns = node->nsDef; ns; ns = ns->next)
+                for (const xmlNs* ns = node->nsDef; ns; ns = ns->next) {
                     if (hasAngle(ns->href)) return false;
+                    // Prefixed Atom and RSS 1.0 elements lose their prefix in our tree.
+                    const std::string href =
+                        ns->href ? reinterpret_cast<const char*>(ns->href) : "";
+                    if (ns->prefix && (href.find("www.w3.org/2005/Atom") != std::string::npos ||
+                                       href == "http://purl.org/rss/1.0/"))
+                        return false;
+                }
                 for (const xmlNode* c = node->children; c; c = c->next) stack.push_back(c);
                 break;
             }

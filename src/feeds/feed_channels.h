@@ -136,6 +136,8 @@ private:
     std::string downloadText(const std::string& path);
     std::string sharedFeedFolder(bool create);
     std::string previousFile(TreeNode* channel, TreeNode* after);
+    // The channel's feed address (its first web item), or empty.
+    std::string channelAddress(TreeNode* channel);
     // Files the summary and every channel's block as one store transaction and one undo
     // step: all of it, or (with a message, the downloads removed) none.
     bool insert(TreeNode* item, std::vector<Record*>& done,

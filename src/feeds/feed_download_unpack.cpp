@@ -57,7 +57,8 @@ bool FeedChannels::unpackFeedFile(TreeNode* download) {
     };
     std::vector<std::string> fresh;
     const int added =
-        unpackFeedLines(m_parts.xml, path, previous, m_parts.types, -1, fresh, nullptr, filed);
+        unpackFeedLines(m_parts.xml, path, previous, channel ? channelAddress(channel) : "",
+                        m_parts.types, -1, fresh, nullptr, filed);
     if (added < 0) return false;
     if (fresh.empty()) {
         ui.message("there is nothing to do");

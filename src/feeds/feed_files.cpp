@@ -74,6 +74,16 @@ std::string FeedChannels::downloadText(const std::string& path) {
            " - " + blankControls(guess.text);
 }
 
+std::string FeedChannels::channelAddress(TreeNode* channel) {
+    m_parts.loader.node_loadChildren(channel);
+    for (int i = 0; i < channel->childCount(); ++i) {
+        const TreeNode* child = channel->child(i);
+        if (!child->isChildHolder() && !child->isLink() && child->type() == txInternet)
+            return child->text();
+    }
+    return {};
+}
+
 std::string FeedChannels::previousFile(TreeNode* channel, TreeNode* after) {
     if (!channel) return {};
     m_parts.loader.node_loadChildren(channel);

@@ -45,7 +45,7 @@ bool FeedChannels::newChannel(TreeNode* item, TreeNode* address, const std::stri
     const std::string text = downloadText(path);
     std::vector<std::string> entries;
     FeedChannelInfo info;
-    const int added = unpackFeedLines(m_parts.xml, path, {}, m_parts.types, 1, entries, &info);
+    const int added = unpackFeedLines(m_parts.xml, path, {}, url, m_parts.types, 1, entries, &info);
     if (added <= 0) {
         removeFeedFile(path);
         if (added == 0) ui.message("Content couldn't be read:\r\r" + url);

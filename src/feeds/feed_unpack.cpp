@@ -30,7 +30,7 @@ std::string childText(TxmlObjectMaster& xml, const std::string& name) {
 // enough. The other fields of thousands of old entries would be read for nothing.
 std::vector<FeedEntry> oldKeys(TxmlObjectMaster& xml, bool dated) {
     std::vector<FeedEntry> old;
-    if (!xml.selectFirstQuiet(xml.atom() ? "entry" : "item")) return old;
+    if (!xml.selectFirstInDocument(xml.atom() ? "entry" : "item")) return old;
     do {
         FeedEntry entry;
         entry.date = blankControls(xml.date(true));
@@ -43,7 +43,7 @@ std::vector<FeedEntry> oldKeys(TxmlObjectMaster& xml, bool dated) {
                 entry.link = trimmed(blankControls(extractLink(xml.cleanTagContent("link"))));
         }
         old.push_back(std::move(entry));
-    } while (xml.selectNextSibling());
+    } while (xml.selectNextInDocument());
     return old;
 }
 
@@ -80,15 +80,22 @@ void completeEntry(TxmlObjectMaster& xml, bool dated, FeedEntry& entry) {
 
 }  // namespace
 
+std::string feedDocumentAddress(const std::string& address) {
+    if (address.empty() || address.find("://") != std::string::npos) return address;
+    return "http://" + address;
+}
+
 int unpackFeedLines(TxmlObjectMaster& xml, const std::string& current, const std::string& previous,
-                    const TxCharList& types, int extraTab, std::vector<std::string>& out,
-                    FeedChannelInfo* info,
+                    const std::string& address, const TxCharList& types, int extraTab,
+                    std::vector<std::string>& out, FeedChannelInfo* info,
                     const std::function<bool(const FeedEntry&, bool dated)>& alsoOld) {
     Ui& ui = xml.ui();
     if (xmlParse(ui, current, nullptr, &xml) <= 0) {
         ui.message("FX.a: channel file error in:\r\r" + current);
         return -1;
     }
+    const std::string base = feedDocumentAddress(address);
+    xml.setDocumentAddress(base);
     if (!selectChannel(xml)) {
         ui.message("FX: channel or feed tag not found in\r\r" + current);
         return -1;
@@ -99,7 +106,7 @@ int unpackFeedLines(TxmlObjectMaster& xml, const std::string& current, const std
     const std::string suffix =
         channel.feedAddress == "no link" ? std::string() : "   // " + channel.feedAddress;
     const std::string tag = xml.atom() ? "entry" : "item";
-    if (!xml.selectFirstQuiet(tag)) {
+    if (!xml.selectFirstInDocument(tag)) {
         ui.message("OM.itemList: tag not found = " + tag);
         return 0;
     }
@@ -117,6 +124,7 @@ int unpackFeedLines(TxmlObjectMaster& xml, const std::string& current, const std
             ui.message("FX.b: channel file error in:\r\r" + previous);
             return -1;
         }
+        before.setDocumentAddress(base);
         if (before.atom() || before.selectFirstQuiet("channel")) {
             old = oldKeys(before, dated);
             if (!old.empty()) oldFirstDate = old.front().date;
@@ -127,7 +135,7 @@ int unpackFeedLines(TxmlObjectMaster& xml, const std::string& current, const std
 
     const FeedDuplicates duplicates(old, oldFirstDate, dated);
     const std::string tabs(static_cast<size_t>(1 + extraTab), '\t');
-    xml.selectFirstQuiet(tag);
+    xml.selectFirstInDocument(tag);
     int added = 0;
     do {
         FeedEntry entry;
@@ -145,7 +153,7 @@ int unpackFeedLines(TxmlObjectMaster& xml, const std::string& current, const std
         out.push_back(tabs + feedEntryText(entry, suffix, types));
         out.push_back(tabs + "\t" + feedLinkText(entry.link));
         ++added;
-    } while (xml.selectNextSibling());
+    } while (xml.selectNextInDocument());
     return added;
 }
 
@@ -176,7 +184,7 @@ std::string feedFileSummary(TxmlObjectMaster& xml, const std::string& path) {
     if (xmlParse(xml.ui(), path, nullptr, &xml) <= 0 || !selectChannel(xml)) return {};
     std::string date = xml.date(false);
     std::vector<std::string> lines;
-    if (xml.selectFirstQuiet(xml.atom() ? "entry" : "item")) xml.itemList(lines);
+    if (xml.selectFirstInDocument(xml.atom() ? "entry" : "item")) xml.itemList(lines);
     const size_t n = lines.size() / 6;
     if (n == 0) return {};
     if (date.empty() && !xml.atom()) {

@@ -20,14 +20,20 @@ struct FeedChannelInfo {
 };
 
 // The feed file `current` parsed and its entries filtered against `previous` (empty: no
-// previous download). Each new entry appends "\t" + entry text and "\t\t" + link text to
-// `out` (one more tab each with `extraTab`). -1 after a message (the current file is no feed;
-// the previous file cannot be read); else the number of new entries. An old file that is not
-// a feed is ignored with a message. `alsoOld` may drop more entries.
+// previous download). `address` is where both were downloaded from (the channel's feed
+// address, with or without scheme), the base of their relative links; empty when unknown. Each new
+// entry appends "\t" + entry text and "\t\t" + link text to `out` (one more tab each with
+// `extraTab`). -1 after a message (the current file is no feed; the previous file cannot be read);
+// else the number of new entries. An old file that is not a feed is ignored with a message.
+// `alsoOld` may drop more entries.
 int unpackFeedLines(TxmlObjectMaster& xml, const std::string& current, const std::string& previous,
-                    const TxCharList& types, int extraTab, std::vector<std::string>& out,
-                    FeedChannelInfo* info = nullptr,
+                    const std::string& address, const TxCharList& types, int extraTab,
+                    std::vector<std::string>& out, FeedChannelInfo* info = nullptr,
                     const std::function<bool(const FeedEntry&, bool dated)>& alsoOld = {});
+
+// A channel's feed address (kept without its scheme) as the base of the links of its files;
+// empty stays empty.
+std::string feedDocumentAddress(const std::string& address);
 
 // The new channel's lines around `entries` (already one tab deeper): channel, description,
 // address, site link, the download with its file, the entries.

@@ -125,7 +125,7 @@ bool FeedChannels::updateChannels(TreeNode* item, FeedRunReport* report) {
         std::vector<std::string> entries;
         const int added =
             unpackFeedLines(m_parts.xml, record->path, previousFile(record->channel, nullptr),
-                            m_parts.types, 0, entries);
+                            record->address->text(), m_parts.types, 0, entries);
         auto& line = run.channels[static_cast<size_t>(record - records.data())];
         if (added <= 0) {
             removeFeedFile(record->path);

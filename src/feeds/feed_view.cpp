@@ -4,6 +4,7 @@
 
 #include "feeds/feed_channels.h"
 #include "feeds/feed_files.h"
+#include "feeds/feed_unpack.h"
 #include "files/file_paths.h"
 #include "model/type_ids.h"
 #include "net/xml/xml_object.h"
@@ -63,6 +64,9 @@ bool FeedChannels::viewFeedItem(TreeNode* entry, std::vector<std::string>& shown
         m_viewDate = date;
     }
     TxmlObjectMaster& xml = m_parts.xml;
+    // The links were listed against the channel's address: the entry is looked up the same.
+    TreeNode* channel = download->parent();
+    xml.setDocumentAddress(feedDocumentAddress(channel ? channelAddress(channel) : ""));
     if (!xml.selectFirstQuiet("feed") && !xml.selectFirstQuiet("channel")) {
         m_viewKey.clear();
         ui.message("FV: channel or feed tag not found in\r\r" + path);

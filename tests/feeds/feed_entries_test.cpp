@@ -105,12 +105,30 @@ TEST_F(FeedEntriesTest, atom_without_dates_is_compared_by_title_and_link) {
     std::vector<std::string> lines;
     TxCharList types;
     TxmlObjectMaster xml(ui);
-    ASSERT_EQ(unpackFeedLines(xml, newer, older, types, 0, lines), 2);
+    ASSERT_EQ(unpackFeedLines(xml, newer, older, "", types, 0, lines), 2);
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_NE(lines[0].find("Fresh"), std::string::npos);
     EXPECT_EQ(lines[1], "\t\t#http://example.org/fresh");
     EXPECT_NE(lines[2].find("Moved"), std::string::npos);
     EXPECT_EQ(lines[3], "\t\t#http://example.org/new-place");
+}
+
+TEST_F(FeedEntriesTest, relative_links_resolve_against_the_channel_feed_address) {
+    const std::string file = down.file("rel.xml");
+    writeFile(file, rss("R", {{"Later", "Thu, 10 Dec 2026 10:00:00 GMT", "later.html", ""}}));
+    const std::pair<const char*, const char*> cases[] = {
+        {"feeds.example/x/site.xml", "\t\t#http://feeds.example/x/later.html"},
+        {"https://feeds.example/site.xml", "\t\t#http://feeds.example/later.html"},
+        {"", "\t\t#http://example.org/later.html"},  // the channel's link stands in
+    };
+    for (const auto& [address, link] : cases) {
+        std::vector<std::string> lines;
+        TxCharList types;
+        TxmlObjectMaster xml(ui);
+        ASSERT_EQ(unpackFeedLines(xml, file, "", address, types, 0, lines), 1) << address;
+        ASSERT_EQ(lines.size(), 2u) << address;
+        EXPECT_EQ(lines[1], link) << address;
+    }
 }
 
 TEST_F(FeedEntriesTest, hostile_fields_stay_one_plain_line_each) {

@@ -116,7 +116,7 @@ TEST_F(FeedCommand, refusals_exit_1_with_the_reason_on_stderr) {
     EXPECT_EQ(none.err, "quib-cli: no such file: " + missing + "\n");
 
     const std::string page = dir.file("page.xml");
-    writeFile(page, " <?xml version=\"1.0\"?><rss><channel><link>x</link></channel></rss>");
+    writeFile(page, "rss: <?xml version=\"1.0\"?><rss><channel><link>x</link></channel></rss>");
     CliRun blank = run("'" + page + "'");
     EXPECT_EQ(blank.exitCode, 1);
     EXPECT_EQ(blank.out, "");

@@ -148,7 +148,7 @@ TEST_F(FeedElementDate, without_a_date_the_feed_date_then_the_file_date_stand_in
     EXPECT_TRUE(ui.messages().empty());
 }
 
-TEST_F(FeedElementDate, an_atom_entry_has_its_updated_date_or_none) {
+TEST_F(FeedElementDate, an_atom_entry_has_its_updated_or_published_date_or_none) {
     const std::string text =
         "<?xml version=\"1.0\"?><feed xmlns=\"http://www.w3.org/2005/Atom\">"
         "<link rel=\"self\" href=\"http://a.example/feed\"/>"
@@ -159,7 +159,7 @@ TEST_F(FeedElementDate, an_atom_entry_has_its_updated_date_or_none) {
     ASSERT_TRUE(master.selectFirst("entry"));
     EXPECT_EQ(master.date(true), ".15.0907:1020");
     ASSERT_TRUE(master.selectNextSibling());
-    EXPECT_EQ(master.date(true), "");
+    EXPECT_EQ(master.date(true), ".15.0907:1020");
     ASSERT_TRUE(master.selectNextSibling());
     EXPECT_EQ(master.date(true), "");
     EXPECT_EQ(ui.messages(), std::vector<std::string>{"Error RFC3339 = .0.215"});

@@ -8,6 +8,7 @@
 #include "net/xml/xml_object.h"
 #include "net/xml/xml_parse.h"
 #include "net_xml/xml_test_support.h"
+#include "support/case_names.h"
 #include "support/temp_dir.h"
 #include "support/test_ui.h"
 
@@ -125,6 +126,95 @@ TEST_F(FeedItems, a_feed_without_items_lists_nothing_and_says_so) {
     master.itemList(lines);
     EXPECT_EQ(ui.messages(), Lines{"OM.itemList: tag not found = entry"});
 }
+
+// --- Feeds as people have them -----------------------------------------------------------------
+
+struct ItemCase {
+    std::string name;
+    std::string feed;             // the whole file
+    std::string address;          // where it was downloaded from; empty: read from disk
+    std::vector<Lines> expected;  // per item: date, title, link
+};
+
+class FeedItemCases : public FeedItems, public testing::WithParamInterface<ItemCase> {};
+
+TEST_P(FeedItemCases, list_each_item_with_its_date_title_and_address) {
+    const ItemCase& c = GetParam();
+    ASSERT_GT(xmlParseText(ui, c.feed, "feed.xml", kFileDate, nullptr, &master), 0);
+    master.setDocumentAddress(c.address);
+    Lines lines;
+    master.itemList(lines);
+    std::vector<Lines> items;
+    for (size_t i = 0; i + 6 <= lines.size(); i += 6)
+        items.push_back({lines[i], lines[i + 2], lines[i + 3]});
+    EXPECT_EQ(items, c.expected);
+    EXPECT_TRUE(ui.messages().empty());
+}
+
+const std::string kAtomFeed = "<feed xmlns=\"http://www.w3.org/2005/Atom\">";
+const std::string kRssFeed = "<rss><channel><link>http://a.example/news/</link>";
+
+INSTANTIATE_TEST_SUITE_P(
+    Feeds, FeedItemCases,
+    testing::Values(
+        ItemCase{"unclosed_inline_element_in_a_description",
+                 kRssFeed + "<item><title>A</title><description>open <b>today</description></item>"
+                            "<item><title>B</title></item></channel></rss>",
+                 "",
+                 {{".26.1211:0000 [file]", "A", ""}, {".26.1211:0000 [file]", "B", ""}}},
+        ItemCase{"illegally_nested_items",
+                 kRssFeed + "<item><title>A</title><item><title>B</title></item></item>"
+                            "<item><title>C</title></item></channel></rss>",
+                 "",
+                 {{".26.1211:0000 [file]", "A", ""},
+                  {".26.1211:0000 [file]", "B", ""},
+                  {".26.1211:0000 [file]", "C", ""}}},
+        ItemCase{"atom_entry_dates_from_published_and_dc_date",
+                 kAtomFeed +
+                     "<entry><title>P</title><published>2020-01-02T03:04:05Z</published>"
+                     "</entry><entry><title>D</title><dc:date>2020-02-03T04:05:06Z</dc:date>"
+                     "</entry></feed>",
+                 "",
+                 {{".20.0102:0304", "P", ""}, {".20.0203:0405", "D", ""}}},
+        ItemCase{"atom_alternate_link_after_others",
+                 kAtomFeed + "<entry><title>E</title><updated>2020-01-02T03:04:05Z</updated>"
+                             "<link rel=\"replies\" href=\"http://a.example/e#comments\"/>"
+                             "<link rel=\"alternate\" href=\"http://a.example/e\"/></entry></feed>",
+                 "",
+                 {{".20.0102:0304", "E", "http://a.example/e"}}},
+        ItemCase{"prefixed_atom_elements",
+                 "<a:feed xmlns:a=\"http://www.w3.org/2005/Atom\"><a:entry><a:title>E</a:title>"
+                 "<a:updated>2020-01-02T03:04:05Z</a:updated><a:link href=\"http://a.example/e\"/>"
+                 "</a:entry></a:feed>",
+                 "",
+                 {{".20.0102:0304", "E", "http://a.example/e"}}},
+        ItemCase{"prefixed_rss_1_0_elements",
+                 "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\" "
+                 "xmlns:rss=\"http://purl.org/rss/1.0/\"><rss:channel><rss:link>http://a.example/"
+                 "</rss:link></rss:channel><rss:item><rss:title>I</rss:title><rss:link>"
+                 "http://a.example/i</rss:link></rss:item></rdf:RDF>",
+                 "",
+                 {{".26.1211:0000 [file]", "I", "http://a.example/i"}}},
+        ItemCase{"relative_link_against_xml_base",
+                 "<feed xmlns=\"http://www.w3.org/2005/Atom\" xml:base=\"http://a.example/blog/\">"
+                 "<entry xml:base=\"2020/\"><title>E</title><link href=\"e.html\"/></entry></feed>",
+                 "",
+                 {{"", "E", "http://a.example/blog/2020/e.html"}}},
+        ItemCase{
+            "relative_link_against_the_channel_link",
+            kRssFeed + "<item><title>R</title><link>/2020/r.html</link></item></channel></rss>",
+            "",
+            {{".26.1211:0000 [file]", "R", "http://a.example/2020/r.html"}}},
+        ItemCase{"relative_link_against_the_feed_address",
+                 kRssFeed + "<item><title>R</title><link>r.html</link></item></channel></rss>",
+                 "http://feeds.example/x/rss.xml",
+                 {{".26.1211:0000 [file]", "R", "http://feeds.example/x/r.html"}}},
+        ItemCase{"relative_link_without_base_is_its_href",
+                 kAtomFeed + "<entry><title>E</title><link rel=\"alternate\" type=\"text/html\" "
+                             "href=\"/e.html\"/></entry></feed>",
+                 "",
+                 {{"", "E", "/e.html"}}}),
+    test::byName);
 
 // --- Item text -------------------------------------------------------------------------------
 

@@ -108,13 +108,32 @@ TEST_F(XmlParse, a_missing_file_gives_minus_one_without_a_message) {
     EXPECT_TRUE(ui.events().empty());
 }
 
-TEST_F(XmlParse, a_byte_order_mark_is_skipped_but_a_blank_is_refused) {
-    EXPECT_EQ(parse("\xEF\xBB\xBF<?xml version=\"1.0\"?><rss><channel><link>x</link></channel>"),
-              4);
-    EXPECT_TRUE(ui.messages().empty());
+TEST_F(XmlParse, a_feed_is_read_after_a_byte_order_mark_and_blank_lines_and_without_declaration) {
+    const std::string declaration = "<?xml version=\"1.0\"?>";
+    const std::string rss = "<rss><channel><link>x</link></channel>";
+    struct Case {
+        std::string text;
+        int result;
+    } cases[] = {
+        {"\xEF\xBB\xBF" + declaration + rss, 4},
+        {" " + declaration + rss, 4},
+        {"\xEF\xBB\xBF \r\n" + declaration + rss, 4},
+        {"\n\n" + declaration + rss, 4},
+        {rss, 3},  // without a declaration: an unlisted root stands in for it
+        {"\n<!-- made by hand -->" + rss, 4},
+        {"\xEF\xBB\xBF" + rss, 3},
+    };
+    for (const Case& c : cases) {
+        ui.clear();
+        EXPECT_EQ(parse(c.text), c.result) << c.text;
+        EXPECT_TRUE(ui.messages().empty()) << c.text;
+        EXPECT_TRUE(master.selectFirstQuiet("channel")) << c.text;
+    }
+}
 
-    for (const std::string& start : {std::string(" "), std::string("\xEF\xBB\xBF "),
-                                     std::string("\n"), std::string("<rss>")}) {
+TEST_F(XmlParse, a_text_that_does_not_begin_with_markup_is_refused) {
+    for (const std::string& start :
+         {std::string("x"), std::string("\xEF\xBB\xBF rss "), std::string("{\"rss\": 1}\n")}) {
         ui.clear();
         EXPECT_EQ(parse(start + "<?xml version=\"1.0\"?><rss><channel><link>x</link></channel>"),
                   0);
@@ -124,7 +143,16 @@ TEST_F(XmlParse, a_byte_order_mark_is_skipped_but_a_blank_is_refused) {
     }
 }
 
-TEST_F(XmlParse, unclosed_elements_stay_open_and_any_closing_tag_selects_up) {
+TEST_F(XmlParse, without_a_declaration_the_listing_keeps_the_depth_of_the_elements) {
+    std::vector<std::string> listing;
+    EXPECT_EQ(parse("\n<rss><channel/></rss>", &listing), 2);
+    EXPECT_EQ(listing,
+              (std::vector<std::string>{"\t\t. <rss>", "\t\t\t. <channel />", "\t\t. </rss>"}));
+}
+
+// An end tag closes the open elements up to the one of its name; a name that is not open
+// closes the current element.
+TEST_F(XmlParse, unclosed_elements_stay_open_until_an_end_tag_of_an_outer_element) {
     parse(
         "<?xml version=\"1.0\"?></stray><rss><channel><title>T</titel>"
         "<item><title>open<link>x</link></item><item/></channel>");
@@ -136,7 +164,7 @@ TEST_F(XmlParse, unclosed_elements_stay_open_and_any_closing_tag_selects_up) {
               "\t\t\titem\n"
               "\t\t\t\ttitle =open\n"
               "\t\t\t\t\tlink =x\n"
-              "\t\t\t\titem\n");
+              "\t\t\titem\n");
 }
 
 TEST_F(XmlParse, the_declared_encoding_sets_the_utf8_flag) {
@@ -204,21 +232,51 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  true,
                  "a.example/atom.xml"},
+        // A self link is not required: the site link names the feed then.
         FeedCase{"atom_without_self_link",
                  kAtom + "<link href=\"http://a.example/\"/><link href=\"http://b.example/\"/>",
-                 0,
-                 {"Missing link error"},
+                 4,
+                 {},
                  true,
-                 "no link"},
+                 "a.example/"},
         FeedCase{"atom_self_link_without_address",
                  kAtom + "<link rel=\"self\" href=\"feed\"/>",
-                 0,
-                 {"Missing link error"},
+                 3,
+                 {},
                  true,
                  "no link"},
-        FeedCase{"atom_without_namespace",
-                 "<feed xmlns=\"http://purl.org/atom/ns#\"><link rel=\"self\" "
+        FeedCase{"atom_self_link_third",
+                 kAtom + "<link rel=\"alternate\" href=\"http://a.example/\"/><link rel=\"hub\" "
+                         "href=\"http://hub.example/\"/><link rel='self' "
+                         "href='http://a.example/atom'/></feed>",
+                 5,
+                 {},
+                 true,
+                 "a.example/atom"},
+        FeedCase{"atom_self_link_as_atom10_link",
+                 kAtom + "<link href=\"http://a.example/\"/><atom10:link "
+                         "xmlns:atom10=\"http://www.w3.org/2005/Atom\" rel=\"self\" "
+                         "href=\"http://feeds.example/a\"/></feed>",
+                 4,
+                 {},
+                 true,
+                 "feeds.example/a"},
+        FeedCase{"atom_with_prefix",
+                 "<a:feed xmlns:a=\"http://www.w3.org/2005/Atom\"><a:link rel=\"self\" "
+                 "href=\"http://a.example/feed\"/></a:feed>",
+                 3,
+                 {},
+                 true,
+                 "a.example/feed"},
+        FeedCase{"atom_0_3",
+                 "<feed xmlns=\"http://purl.org/atom/ns#\"><link rel=\"alternate\" "
                  "href=\"http://a.example/\"/></feed>",
+                 3,
+                 {},
+                 true,
+                 "a.example/"},
+        FeedCase{"atom_without_namespace",
+                 "<feed><link rel=\"self\" href=\"http://a.example/\"/></feed>",
                  0,
                  {"Feed TAG declaration error"},
                  false,
@@ -241,6 +299,21 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  false,
                  std::string(200, 'r')},
+        // The Atom prefix of an RSS feed stays: its self link is not the channel's link.
+        FeedCase{"rss_with_atom_self_link",
+                 "<rss xmlns:atom=\"http://www.w3.org/2005/Atom\"><channel><atom:link "
+                 "rel=\"self\" href=\"http://a.example/rss\"/><link>http://a.example/</link>"
+                 "</channel></rss>",
+                 5,
+                 {},
+                 false,
+                 "a.example/"},
+        FeedCase{"rss_without_link",
+                 "<rss><channel><title>t</title></channel></rss>",
+                 4,
+                 {},
+                 false,
+                 "no link"},
         FeedCase{"rss_without_channel",
                  "<rss><link>http://r.example/</link></rss>",
                  0,

@@ -32,7 +32,7 @@ std::string TxmlObjectMaster::author() {
 
 void TxmlObjectMaster::itemList(std::vector<std::string>& lines) {
     const std::string tag = m_atom ? "entry" : "item";
-    if (!selectFirstQuiet(tag)) {
+    if (!selectFirstInDocument(tag)) {
         m_ui.message("OM.itemList: tag not found = " + tag);
         return;
     }
@@ -49,13 +49,13 @@ void TxmlObjectMaster::itemList(std::vector<std::string>& lines) {
         const bool hasContent =
             m_atom ? filled("summary") || filled("content") : filled("description");
         lines.push_back(hasContent ? "+" : "");
-    } while (selectNextSibling());
+    } while (selectNextInDocument());
 }
 
 bool TxmlObjectMaster::itemText(const std::string& titleAndDate, const std::string& link,
                                 std::vector<std::string>& lines) {
     lines.clear();
-    if (!selectFirstQuiet(m_atom ? "entry" : "item")) return false;
+    if (!selectFirstInDocument(m_atom ? "entry" : "item")) return false;
     // An item listed while the other daylight saving state was in effect shows its date one
     // hour apart from how it reads now.
     const int shift = daylightSavingNow() ? -1 : 1;
@@ -69,7 +69,7 @@ bool TxmlObjectMaster::itemText(const std::string& titleAndDate, const std::stri
             continue;
         if (extractLink(cleanTagContent("link")) != link) continue;
         found = true;
-    } while (!found && selectNextSibling());
+    } while (!found && selectNextInDocument());
     if (!found) return false;
 
     const std::string author = this->author();

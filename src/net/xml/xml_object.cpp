@@ -6,6 +6,7 @@
 
 #include "html/text_conversions.h"
 #include "net/xml/feed_dates.h"
+#include "net/xml/feed_links.h"
 #include "util/text_checks.h"
 
 namespace quib {
@@ -59,6 +60,8 @@ void TxmlObjectMaster::clear() {
     m_fileDate = 0;
     m_feedDateText.clear();
     m_feedAddress = "no link";
+    m_documentAddress.clear();
+    m_site.reset();
 }
 
 TxmlObject* TxmlObjectMaster::add8select(std::string_view name, std::string_view content) {
@@ -142,6 +145,38 @@ bool TxmlObjectMaster::selectFirstQuiet(const std::string& name) {
     return true;
 }
 
+TxmlObject* TxmlObjectMaster::nextInDocument(const TxmlObject* from, const std::string& name) {
+    const TxmlObject* node = from;
+    for (;;) {
+        if (!node->m_children.empty()) {
+            node = node->m_children.front();
+        } else {
+            // Up until a later sibling exists; the walk ends above `from`'s root.
+            while (node->m_parent && node->m_index + 1 >= node->m_parent->m_children.size())
+                node = node->m_parent;
+            if (!node->m_parent) return nullptr;
+            node = node->m_parent->m_children[node->m_index + 1];
+        }
+        if (node->m_name == name) return const_cast<TxmlObject*>(node);
+    }
+}
+
+bool TxmlObjectMaster::selectFirstInDocument(const std::string& name) {
+    if (!m_root) return false;
+    TxmlObject* found = m_root->m_name == name ? m_root : nextInDocument(m_root, name);
+    if (!found) return false;
+    m_current = found;
+    return true;
+}
+
+bool TxmlObjectMaster::selectNextInDocument() {
+    if (!m_current) return false;
+    TxmlObject* found = nextInDocument(m_current, m_current->m_name);
+    if (!found) return false;
+    m_current = found;
+    return true;
+}
+
 bool TxmlObjectMaster::selectFirst(const std::string& name) {
     if (selectFirstQuiet(name)) return true;
     m_ui.message("xmlOM: not found: " + name);
@@ -183,9 +218,15 @@ std::string TxmlObjectMaster::getTagContent(const std::string& name) const {
 }
 
 std::string TxmlObjectMaster::cleanTagContent(const std::string& name) const {
-    std::string text = getTagContent(name);
     const bool address = isAddressTag(name);
-    if (address && text.empty()) {
+    std::string text;
+    if (name == "link" && m_current && !m_current->m_children.empty()) {
+        const TxmlObject* link = linkChild(*m_current);
+        if (link) text = linkAddress(*link);
+    } else {
+        text = getTagContent(name);
+    }
+    if (address && text.empty() && name == "guid") {
         // An Atom link carries its address in the href attribute.
         if (const TxmlObject* found = m_current ? m_current->child(name) : nullptr)
             text = found->m_attributes;
@@ -206,10 +247,13 @@ std::string TxmlObjectMaster::cleanTagContent(const std::string& name) const {
 std::string TxmlObjectMaster::date(bool fallback) const {
     if (!m_current) return {};
     if (m_atom) {
-        const TxmlObject* updated = m_current->child("updated");
+        const TxmlObject* updated = nullptr;
+        for (const char* name :
+             {"updated", "published", "dc:date", "modified", "issued", "created"})
+            if ((updated = m_current->child(name))) break;
         if (!updated) return {};
         std::string problem;
-        std::string text = rfc3339CompactDate(updated->m_content, problem);
+        std::string text = rfc3339CompactDate(trimmed(removeCdata(updated->m_content)), problem);
         if (!problem.empty()) m_ui.message(problem);
         return text;
     }

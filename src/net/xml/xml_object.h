@@ -5,6 +5,7 @@
 // its tree (xml_parse.h).
 #include <ctime>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -83,6 +84,12 @@ public:
     // failure current stays and the loud form shows "xmlOM: not found: " + name.
     bool selectFirst(const std::string& name);
     bool selectFirstQuiet(const std::string& name);
+    // current = the first element with that name in document order (each element before its
+    // children, children before later siblings); false (unchanged) when none.
+    bool selectFirstInDocument(const std::string& name);
+    // current = the next element with current's name in document order, inside current first:
+    // an item a broken feed nests in another item comes after it. False (unchanged) when none.
+    bool selectNextInDocument();
 
     // --- Reading and changing the current element --------------------------------------------
 
@@ -98,14 +105,17 @@ public:
     // wrapper); empty when there is none; "ERROR: getTagContent: xmlObjects = NIL" when
     // current has no children.
     std::string getTagContent(const std::string& name) const;
-    // getTagContent made into a plain item field: a `link` or `guid` without content falls
-    // back to its attributes, the CDATA wrapper goes, "https://" becomes "http://" in an
-    // address, an empty `link` falls back to `guid`, HTML becomes text (twice, for feeds that
+    // getTagContent made into a plain item field: a `link` is the address of the first link
+    // child with content (RSS), else of the alternate one's href (Atom), made absolute against
+    // xml:base and the document's address (else the feed's site link); a `guid` without
+    // content falls back to its attributes, the CDATA wrapper goes, "https://" becomes "http://" in
+    // an address, an empty `link` falls back to `guid`, HTML becomes text (twice, for feeds that
     // escape their markup twice) and UTF-8 becomes Windows-1252 when the file is UTF-8.
     std::string cleanTagContent(const std::string& name) const;
 
-    // The date of current in the compact local form ".yy.mmdd:hhmm", or empty. Atom: its
-    // `updated` as written (the offset is checked, not applied). RSS: the later of `pubDate`
+    // The date of current in the compact local form ".yy.mmdd:hhmm", or empty. Atom: the
+    // first of its `updated`, `published`, `dc:date` (Atom 0.3: `modified`, `issued`,
+    // `created`) as written (the offset is checked, not applied). RSS: the later of `pubDate`
     // and `lastBuildDate` in local time, else `dc:date`; with `fallback` then the feed's own
     // date text (" [xml]") or the file date + " [file]".
     std::string date(bool fallback) const;
@@ -139,6 +149,15 @@ public:
     const std::string& feedDateText() const { return m_feedDateText; }
     // The feed's own address without scheme, or "no link".
     const std::string& feedAddress() const { return m_feedAddress; }
+    // The address the file was downloaded from, the base of relative links; empty when it is
+    // not known (a file read from disk).
+    const std::string& documentAddress() const { return m_documentAddress; }
+    void setDocumentAddress(const std::string& address) { m_documentAddress = address; }
+    // The absolute address `link` names (its content or href), or empty.
+    std::string linkAddress(const TxmlObject& link) const;
+    // The link child that names the element's page: the first with content (RSS), else the
+    // first alternate one with an href (Atom), else the first; none when it has no link.
+    static const TxmlObject* linkChild(const TxmlObject& element);
 
     void setUtf8(bool utf8) { m_utf8 = utf8; }
     void setAtom(bool atom) { m_atom = atom; }
@@ -150,8 +169,14 @@ public:
 
 private:
     TxmlObject* findFirst(const std::string& name) const;
+    // The element after `from` in document order with that name, or none.
+    static TxmlObject* nextInDocument(const TxmlObject* from, const std::string& name);
     // The author of the current item; may select below it and back.
     std::string author();
+    // The base address of relative addresses inside `element`.
+    std::string baseOf(const TxmlObject* element) const;
+    // The channel's (RSS) or feed's (Atom) link when it is absolute, else empty.
+    std::string siteAddress() const;
 
     Ui& m_ui;
     std::deque<TxmlObject> m_pool;
@@ -162,6 +187,8 @@ private:
     std::time_t m_fileDate = 0;
     std::string m_feedDateText;
     std::string m_feedAddress = "no link";
+    std::string m_documentAddress;
+    mutable std::optional<std::string> m_site;  // siteAddress(), read once per tree
 };
 
 // The section inside a CDATA wrapper: what follows "<![CDATA" and the one character after it,

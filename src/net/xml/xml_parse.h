@@ -1,8 +1,8 @@
 #pragma once
 // Reading an XML file into a TxmlObjectMaster, with an optional indented listing and the
-// check that the file is a feed. The reader is forgiving: an unclosed element stays open to
-// the end, any closing tag closes the current element whatever its name, and nothing in the
-// file can make it read another file or expand an entity.
+// check that the file is a feed. The reader is forgiving: an unclosed element stays open until
+// a closing tag of an element around it closes both, a closing tag of no open element closes
+// the current one, and nothing in the file can make it read another file or expand an entity.
 #include <cstdint>
 #include <ctime>
 #include <string>
@@ -22,13 +22,15 @@ inline constexpr int kXmlMaxElements = 1000000;
 
 // Reads the file at `path` (Windows-1252) and returns the number of start elements read
 // (declaration and comments included); -1 when the file does not exist; 0 when it is
-// refused (a message has been shown). The text must begin with "<?xml" (a UTF-8 byte order
-// mark before it is skipped). The first element, the declaration, stays open and becomes
-// the root of the tree.
+// refused (a message has been shown). The text must begin with markup (after a UTF-8 byte
+// order mark and blanks). The XML declaration stays open and becomes the root of the tree;
+// without one an empty, unlisted and uncounted "xml" root stands in for it. Atom elements
+// written with a prefix on the feed element and RSS 1.0 elements with a prefix lose it.
 //
 // With a `master`, it is cleared and filled, and the file must be a feed: an Atom `feed`
-// with its namespace and a self link, or RSS with a `link` and a `channel` element; any
-// other document gives 0 but leaves its tree in the master (sitemaps are read this way).
+// with its namespace (1.0 or 0.3), or RSS with a `channel` element; any other document gives
+// 0 but leaves its tree in the master (sitemaps are read this way). The feed address is the
+// Atom self link wherever it stands (else the feed's site link) or the RSS channel's link.
 // Without one, a master of the call's own is used and no feed check is made.
 // With a `listing`, it is replaced by one line per start tag (and per closing tag not
 // directly after its own start tag), indented by depth.
