@@ -63,7 +63,8 @@ def text(value):
 
 
 def same_title(a, b):
-    a, b = text(a), text(b)
+    # Bold and italic markup in a title become the item text's own marks, !_word_!.
+    a, b = text(re.sub(r"!_|_!", "", a or "")), text(b)
     return a == b or (len(a) >= 100 and b.startswith(a))
 
 

@@ -81,6 +81,9 @@ def main():
         sys.exit("usage: measure_mp3.py QUIB_CLI CORPUS_DIR [-v]")
     cli, corpora = args
     folder = os.path.join(corpora, "mp3")
+    if not os.path.isdir(folder):
+        print("mp3: no corpus in " + folder)
+        return
     names = sorted(n for n in os.listdir(folder) if n.lower().endswith((".mp3", ".id3")))
     tags = [0, 0]
     times = [0, 0]

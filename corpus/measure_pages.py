@@ -89,6 +89,9 @@ def main():
         sys.exit("usage: measure_pages.py QUIB_CLI CORPUS_DIR [-v]")
     cli, corpora = args
     folder = os.path.join(corpora, "pages")
+    if not os.path.isdir(folder):
+        print("pages: no corpus in " + folder)
+        return
     paths = sorted(os.path.join(folder, n) for n in os.listdir(folder)
                    if n.lower().endswith((".html", ".htm")))
     texts = ours(cli, paths)

@@ -87,6 +87,9 @@ def main():
     if len(sys.argv) < 3:
         sys.exit("usage: measure_pdf.py QUIB_CLI CORPUS_DIR [-v]")
     cli, corpus, verbose = sys.argv[1], os.path.join(sys.argv[2], "pdf"), "-v" in sys.argv[3:]
+    if not os.path.isdir(corpus):
+        print("pdf: no corpus in " + corpus)
+        return
     files = sorted(os.path.join(corpus, name) for name in os.listdir(corpus))
     titles = authors = title_hits = author_hits = refused = encrypted = 0
     slowest = (0.0, "")

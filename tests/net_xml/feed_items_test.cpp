@@ -209,6 +209,24 @@ INSTANTIATE_TEST_SUITE_P(
                  kRssFeed + "<item><title>R</title><link>r.html</link></item></channel></rss>",
                  "http://feeds.example/x/rss.xml",
                  {{".26.1211:0000 [file]", "R", "http://feeds.example/x/r.html"}}},
+        ItemCase{"rss_item_with_only_an_atom_link",
+                 "<rss xmlns:a10=\"http://www.w3.org/2005/Atom\"><channel><title>T</title>"
+                 "<a10:link href=\"http://a.example/\"/><item><title>A</title>"
+                 "<a10:link href=\"http://a.example/5\"/></item></channel></rss>",
+                 "",
+                 {{".26.1211:0000 [file]", "A", "http://a.example/5"}}},
+        ItemCase{"rss_atom_self_link_is_no_item_link",
+                 kRssFeed + "<item><title>A</title><atom:link rel=\"self\" "
+                            "href=\"http://a.example/feed\"/><guid>http://a.example/g</guid>"
+                            "</item></channel></rss>",
+                 "",
+                 {{".26.1211:0000 [file]", "A", "http://a.example/g"}}},
+        ItemCase{"atom_xhtml_title",
+                 kAtomFeed + "<entry><title type=\"xhtml\"><div xmlns=\"http://www.w3.org/1999/"
+                             "xhtml\">Calming collar for <i>dogs</i></div></title>"
+                             "<link href=\"http://a.example/c\"/></entry></feed>",
+                 "",
+                 {{"", "Calming collar for dogs", "http://a.example/c"}}},
         ItemCase{"relative_link_without_base_is_its_href",
                  kAtomFeed + "<entry><title>E</title><link rel=\"alternate\" type=\"text/html\" "
                              "href=\"/e.html\"/></entry></feed>",

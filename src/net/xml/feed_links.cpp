@@ -27,6 +27,17 @@ bool isLinkName(const std::string& name) {
     return name == "link";
 }
 
+// An Atom link written with a prefix inside another format ("atom:link", "a10:link").
+bool isPrefixedLinkName(const std::string& name) {
+    return name.size() > 5 && name.compare(name.size() - 5, 5, ":link") == 0;
+}
+
+bool isAlternateHref(const TxmlObject& link) {
+    const std::string rel = attributeValue(link.attributes(), "rel");
+    return (rel.empty() || rel == "alternate") &&
+           !attributeValue(link.attributes(), "href").empty();
+}
+
 }  // namespace
 
 std::string attributeValue(const std::string& attributes, const std::string& name) {
@@ -86,16 +97,19 @@ std::string resolveAddress(const std::string& base, const std::string& address) 
 const TxmlObject* TxmlObjectMaster::linkChild(const TxmlObject& element) {
     // RSS writes the address as the content; Atom as the href of the alternate link, which
     // need not come first (replies, edit and enclosure links often do).
+    // An RSS item may carry only a prefixed Atom link; its alternate one stands in then,
+    // never a "self" link, which names the feed.
     const TxmlObject* first = nullptr;
+    const TxmlObject* prefixed = nullptr;
     for (const TxmlObject* c : element.children()) {
-        if (!isLinkName(c->name())) continue;
-        if (!c->content().empty()) return c;
-        const std::string rel = attributeValue(c->attributes(), "rel");
-        if ((rel.empty() || rel == "alternate") && !attributeValue(c->attributes(), "href").empty())
-            return c;
+        if (!isLinkName(c->name())) {
+            if (!prefixed && isPrefixedLinkName(c->name()) && isAlternateHref(*c)) prefixed = c;
+            continue;
+        }
+        if (!c->content().empty() || isAlternateHref(*c)) return c;
         if (!first) first = c;
     }
-    return first;
+    return first ? first : prefixed;
 }
 
 std::string TxmlObjectMaster::baseOf(const TxmlObject* element) const {

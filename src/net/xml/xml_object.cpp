@@ -214,7 +214,25 @@ std::string TxmlObjectMaster::getTagContent(const std::string& name) const {
         return "ERROR: getTagContent: xmlObjects = NIL";
     const TxmlObject* found = m_current->child(name);
     if (!found) return {};
-    return name == "link" ? removeCdata(found->m_content) : found->m_content;
+    if (name == "link") return removeCdata(found->m_content);
+    if (found->m_content.empty() && attributeValue(found->m_attributes, "type") == "xhtml")
+        return xhtmlText(*found);
+    return found->m_content;
+}
+
+// The text of an Atom xhtml construct: the contents of the elements inside it in document
+// order, joined by blanks (the reader keeps the text after a start tag, so text behind an
+// inner element's end tag is not among them).
+std::string TxmlObjectMaster::xhtmlText(const TxmlObject& element) {
+    std::string text;
+    std::vector<const TxmlObject*> pending(element.m_children.rbegin(), element.m_children.rend());
+    while (!pending.empty()) {
+        const TxmlObject* e = pending.back();
+        pending.pop_back();
+        if (!e->m_content.empty()) text += (text.empty() ? "" : " ") + e->m_content;
+        pending.insert(pending.end(), e->m_children.rbegin(), e->m_children.rend());
+    }
+    return text;
 }
 
 std::string TxmlObjectMaster::cleanTagContent(const std::string& name) const {

@@ -158,6 +158,7 @@ public:
     // The link child that names the element's page: the first with content (RSS), else the
     // first alternate one with an href (Atom), else the first; none when it has no link.
     static const TxmlObject* linkChild(const TxmlObject& element);
+    static std::string xhtmlText(const TxmlObject& element);
 
     void setUtf8(bool utf8) { m_utf8 = utf8; }
     void setAtom(bool atom) { m_atom = atom; }
