@@ -7,6 +7,7 @@
 #include "app/main_window_view.h"
 #include "platform/clipboard.h"
 #include "platform/clock.h"
+#include "platform/pictures.h"
 #include "platform/shell.h"
 #include "platform/ui.h"
 #include "session/store_session.h"
@@ -22,6 +23,7 @@ struct AppContext {
     Shell& shell;
     Clock& clock;
     Clipboard& clipboard;
+    Pictures& pictures;
     BusyState& busy;
     Settings& settings;
     IniFile& settingsFile;

@@ -12,7 +12,10 @@
 namespace quib {
 
 ExecCommands::ExecCommands(const AppContext& app, NetCommands& net)
-    : m_app(app), m_net(net), m_executor(app.ui, app.shell, *this) {}
+    : m_app(app),
+      m_net(net),
+      m_executor(app.ui, app.shell, *this),
+      m_imageMap(app.session.loader(), app.ui, app.clipboard, app.pictures) {}
 
 void ExecCommands::registerCommands(std::map<int, std::function<void()>>& commands) {
     commands[kTagViewFile] = [this] { m_executor.ex_execute(nullptr, false, true); };
@@ -36,9 +39,10 @@ void ExecCommands::executeChain(ExecSource source, TreeNode* node, int row, bool
     bool handled = false;
     {
         BusyState::Scope busy(m_app.busy);
-        // The phone call and the image map come after this once they exist; both report
-        // "not handled" until then.
+        // The phone call comes after this once it exists; it reports "not handled" until
+        // then. The image map never handles: the chain goes on after it.
         handled = m_executor.ex_execute(node, alternate, true);
+        if (!handled) m_imageMap.imageMap_execute(node ? node : m_app.session.tree().selected());
     }
     if (handled) return;
     switch (source) {

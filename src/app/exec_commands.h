@@ -9,6 +9,7 @@
 
 #include "app/app_context.h"
 #include "app/command_tags.h"
+#include "files/image_map.h"
 #include "files/item_executor.h"
 
 namespace quib {
@@ -78,6 +79,7 @@ private:
     NetCommands& m_net;
     FeedCommands* m_feeds = nullptr;
     ItemExecutor m_executor;
+    ImageMap m_imageMap;
     WindowHooks m_hooks;
 };
 

@@ -19,8 +19,9 @@ Txp1::Txp1(Platform platform)
     m_edit = std::make_unique<EditCommands>(m_session, [this] { m_view->minimizeWindow(); });
     m_edit->registerCommands(m_commands);
     m_context.emplace(AppContext{m_session, m_platform.ui, m_platform.shell, m_platform.clock,
-                                 m_session.clipboard(), m_busy, m_settings, m_ini, m_folders,
-                                 m_view});
+                                 m_session.clipboard(),
+                                 m_platform.pictures ? *m_platform.pictures : m_noPictures, m_busy,
+                                 m_settings, m_ini, m_folders, m_view});
     m_subsystems = std::make_unique<Subsystems>(*m_context, m_commands, [this] {
         if (m_isEdited) saveStore();
     });

@@ -138,6 +138,7 @@ private:
     MainWindowView m_noView;
     MainWindowView* m_view = &m_noView;
     MemoryClipboard m_ownClipboard;
+    NoPictures m_noPictures;
     DataFolders m_folders;
     IniFile m_ini;
     Settings m_settings;

@@ -4,6 +4,7 @@
 #include "platform/clipboard.h"
 #include "platform/clock.h"
 #include "platform/instances.h"
+#include "platform/pictures.h"
 #include "platform/shell.h"
 #include "platform/ui.h"
 
@@ -21,6 +22,7 @@ struct Platform {
     Instances& instances;
     FileIconSource* fileIcons = nullptr;
     Clipboard* clipboard = nullptr;  // none: one of its own, in memory
+    Pictures* pictures = nullptr;    // none: pictures cannot be read
 };
 
 }  // namespace quib

@@ -86,4 +86,8 @@ int runBackup(const std::vector<std::string>& args);
 // the reason on standard error otherwise.
 int runReport(const std::vector<std::string>& args);
 
+// imagemap STORE IX OUT.png: runs the image map item IX over the pictures beside it and writes
+// the picture to OUT.png. Exit code 0 when written, 1 with the reason on standard error.
+int runImageMap(const std::vector<std::string>& args);
+
 }  // namespace quib::cli

@@ -61,6 +61,9 @@ void printHelp() {
         "                    file item IX into the works or the founds report as\n"
         "                    Ctrl+plus does; prints the date item's text and the new\n"
         "                    entry's ix (exit 1 with the reason when nothing was filed)\n"
+        "  imagemap STORE IX OUT.png\n"
+        "                    run the image map item IX (gf_imagemap=...) over the\n"
+        "                    pictures beside it and write the grid to OUT.png\n"
         "  files STORE FOLDER [--missing | --unreferenced [--tree]]\n"
         "                    the store's files in FOLDER, found and missing; --missing\n"
         "                    the missing files of the drive FOLDER; --unreferenced the\n"
@@ -99,6 +102,7 @@ int main(int argc, char** argv) {
     if (!std::strcmp(argv[1], "xcg")) return quib::cli::runXcg(args);
     if (!std::strcmp(argv[1], "page")) return quib::cli::runPage(args);
     if (!std::strcmp(argv[1], "report")) return quib::cli::runReport(args);
+    if (!std::strcmp(argv[1], "imagemap")) return quib::cli::runImageMap(args);
     if (!std::strcmp(argv[1], "files")) return quib::cli::runFiles(args);
     if (!std::strcmp(argv[1], "backup")) return quib::cli::runBackup(args);
     std::fprintf(stderr, "quib-cli: unknown command \"%s\" (see quib-cli --help)\n", argv[1]);

@@ -146,6 +146,10 @@ void SessionTest::TearDown() {
 }
 
 void SessionTest::open(const std::vector<std::string>& lines, Ui* answers) {
+    // A test may open several stores in turn: the one before is closed and its file goes.
+    if (m_open && store().isOpen()) store().DB_close();
+    m_open.reset();
+    std::filesystem::remove(storePath);
     writeStore(storePath, lines);
     m_open = std::make_unique<Open>(answers ? *answers : ui, settings, clipboard, home.path());
     ASSERT_TRUE(store().DB_open(storePath));

@@ -66,8 +66,11 @@ double steadySeconds() {
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent)
-    : QMainWindow(parent), m_ui(this), m_icons(iconFolder()),
-      m_core(std::make_unique<Txp1>(Platform{m_ui, m_shell, m_clock, m_instances, nullptr, &m_clipboard})) {
+    : QMainWindow(parent),
+      m_ui(this),
+      m_icons(iconFolder()),
+      m_core(std::make_unique<Txp1>(
+          Platform{m_ui, m_shell, m_clock, m_instances, nullptr, &m_clipboard, &m_pictures})) {
     m_model = std::make_unique<TreeModel>(m_core->session().tree(), m_icons);
     m_core->setView(this);
     m_parts = &m_core->subsystems();

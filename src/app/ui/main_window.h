@@ -11,6 +11,7 @@
 #include "app/ui/qt_ui.h"
 #include "app/ui/window_widgets.h"
 #include "desktop/keyboard_repeat.h"
+#include "pictures/qt_pictures.h"
 
 class QLabel;
 class QMenu;
@@ -119,6 +120,7 @@ private:
     QtClock m_clock;
     QtInstances m_instances;
     QtClipboard m_clipboard;
+    QtPictures m_pictures;
     IconSet m_icons;
     WindowWidgets m_widgets;  // filled as the widgets are made
     std::unique_ptr<Txp1> m_core;
