@@ -86,4 +86,8 @@ int runBackup(const std::vector<std::string>& args);
 // the reason on standard error otherwise.
 int runReport(const std::vector<std::string>& args);
 
+// keys STORE: the key manager's key lines ("==:::united  -  " ...), one a line in UTF-8.
+// Exit code 0 with keys, 1 without or when the store cannot be read.
+int runKeys(const std::vector<std::string>& args);
+
 }  // namespace quib::cli

@@ -61,6 +61,8 @@ void printHelp() {
         "                    file item IX into the works or the founds report as\n"
         "                    Ctrl+plus does; prints the date item's text and the new\n"
         "                    entry's ix (exit 1 with the reason when nothing was filed)\n"
+        "  keys STORE        the key lines of the store's keys (words ending in \"::\"),\n"
+        "                    one a line (exit 1 without keys)\n"
         "  files STORE FOLDER [--missing | --unreferenced [--tree]]\n"
         "                    the store's files in FOLDER, found and missing; --missing\n"
         "                    the missing files of the drive FOLDER; --unreferenced the\n"
@@ -99,6 +101,7 @@ int main(int argc, char** argv) {
     if (!std::strcmp(argv[1], "xcg")) return quib::cli::runXcg(args);
     if (!std::strcmp(argv[1], "page")) return quib::cli::runPage(args);
     if (!std::strcmp(argv[1], "report")) return quib::cli::runReport(args);
+    if (!std::strcmp(argv[1], "keys")) return quib::cli::runKeys(args);
     if (!std::strcmp(argv[1], "files")) return quib::cli::runFiles(args);
     if (!std::strcmp(argv[1], "backup")) return quib::cli::runBackup(args);
     std::fprintf(stderr, "quib-cli: unknown command \"%s\" (see quib-cli --help)\n", argv[1]);
