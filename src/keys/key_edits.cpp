@@ -80,7 +80,7 @@ std::optional<KeyEdit> keyEdit(KeyEditCommand command, const std::string& text, 
     if (selStart > text.size()) return std::nullopt;
     selLength = std::min(selLength, text.size() - selStart);
     std::string key = trimmedBlanks(text.substr(selStart, selLength));
-    if (command != KeyEditCommand::UseAsKey && key.size() > 2 &&
+    if (command != KeyEditCommand::UseAsKey && key.size() >= 2 &&
         key.compare(key.size() - 2, 2, "::") == 0)
         key = trimmedBlanks(key.substr(0, key.size() - 2));
     if (key.empty()) return std::nullopt;
