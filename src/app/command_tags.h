@@ -71,6 +71,11 @@ enum CommandTag : int {
     kTagWorksReport = 2811,   // tree menu, "Add to &Works-Report"
     kTagFoundsReport = 2812,  // tree menu, "Add to &Founds-Report"
 
+    // --- keys
+    kTagKeyList = 1810,           // "&Key List"
+    kTagKeyManager = 5910,        // "keyManager (Prototype)"
+    kTagKeyManagerUpdate = 5911,  // "update keyManager (Prototype)"
+
     // --- execution
     kTagExecuteListItem = 2230,
     kTagOpenItemFolder = 50220,

@@ -4,6 +4,7 @@
 #include "app/command_tags.h"
 #include "app/exec_commands.h"
 #include "app/feed_commands.h"
+#include "app/key_commands.h"
 #include "app/net_commands.h"
 #include "app/page_export_commands.h"
 #include "app/page_option_commands.h"
@@ -41,6 +42,7 @@ Subsystems::Subsystems(const AppContext& app, CommandTable& commands,
 
     registerValueCommands(session, commands);
     registerReportCommands(session, commands);
+    registerKeyCommands(session, commands);
 
     m_feeds = std::make_unique<FeedCommands>(app, *m_net, *m_exec, session.recognition(), m_xml);
     m_feeds->registerCommands(commands);

@@ -89,5 +89,8 @@ int runReport(const std::vector<std::string>& args);
 // imagemap STORE IX OUT.png: runs the image map item IX over the pictures beside it and writes
 // the picture to OUT.png. Exit code 0 when written, 1 with the reason on standard error.
 int runImageMap(const std::vector<std::string>& args);
+// keys STORE: the key manager's key lines ("==:::united  -  " ...), one a line in UTF-8.
+// Exit code 0 with keys, 1 without or when the store cannot be read.
+int runKeys(const std::vector<std::string>& args);
 
 }  // namespace quib::cli

@@ -64,6 +64,8 @@ void printHelp() {
         "  imagemap STORE IX OUT.png\n"
         "                    run the image map item IX (gf_imagemap=...) over the\n"
         "                    pictures beside it and write the grid to OUT.png\n"
+        "  keys STORE        the key lines of the store's keys (words ending in \"::\"),\n"
+        "                    one a line (exit 1 without keys)\n"
         "  files STORE FOLDER [--missing | --unreferenced [--tree]]\n"
         "                    the store's files in FOLDER, found and missing; --missing\n"
         "                    the missing files of the drive FOLDER; --unreferenced the\n"
@@ -103,6 +105,7 @@ int main(int argc, char** argv) {
     if (!std::strcmp(argv[1], "page")) return quib::cli::runPage(args);
     if (!std::strcmp(argv[1], "report")) return quib::cli::runReport(args);
     if (!std::strcmp(argv[1], "imagemap")) return quib::cli::runImageMap(args);
+    if (!std::strcmp(argv[1], "keys")) return quib::cli::runKeys(args);
     if (!std::strcmp(argv[1], "files")) return quib::cli::runFiles(args);
     if (!std::strcmp(argv[1], "backup")) return quib::cli::runBackup(args);
     std::fprintf(stderr, "quib-cli: unknown command \"%s\" (see quib-cli --help)\n", argv[1]);

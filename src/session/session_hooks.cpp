@@ -20,7 +20,8 @@ StoreSession::StoreSession(SessionPlatform platform)
       m_paster(m_parts, m_editor, *this, platform.settings, platform.clipboard),
       m_recognition(&platform.ui),
       m_values(m_store, m_loader, m_registry, m_editor, m_types, platform.ui),
-      m_reports(m_parts, m_editor, static_cast<EditingHooks&>(*this), platform.settings) {
+      m_reports(m_parts, m_editor, static_cast<EditingHooks&>(*this), platform.settings),
+      m_keys(m_store, platform.ui, platform.clipboard) {
     m_store.setHooks(static_cast<StoreHooks*>(this));
     m_loader.setHooks(static_cast<TreeHooks*>(this));
     m_paster.setFileRecognizer(&m_recognition);

@@ -16,6 +16,7 @@
 #include "editing/item_editor.h"
 #include "editing/paste/paste_in_proc.h"
 #include "files/recognition/file_recognition.h"
+#include "keys/key_manager.h"
 #include "model/file_icon_index.h"
 #include "model/type_table.h"
 #include "platform/clipboard.h"
@@ -91,6 +92,7 @@ public:
     FileRecognition& recognition() { return m_recognition; }
     ValueTotals& values() { return m_values; }
     ReportFiling& reports() { return m_reports; }
+    KeyManager& keys() { return m_keys; }
     Ui& ui() { return m_platform.ui; }
     Shell& shell() { return m_platform.shell; }
     Clock& clock() { return m_platform.clock; }
@@ -253,6 +255,7 @@ private:
     FileRecognition m_recognition;
     ValueTotals m_values;
     ReportFiling m_reports;
+    KeyManager m_keys;  // its key lines outlive a change of store
     // Report entries whose partner the running delete takes; they go at its end.
     std::vector<int> m_notedReportEntries;
 };

@@ -32,6 +32,8 @@
 #include "app/ui/first_start_size.h"
 #include "app/ui/history_menus.h"
 #include "app/ui/icon_chooser_panel.h"
+#include "app/ui/key_actions.h"
+#include "app/ui/key_lookup_box.h"
 #include "app/ui/link_actions.h"
 #include "app/ui/list_gestures.h"
 #include "app/ui/report_actions.h"
@@ -85,6 +87,8 @@ MainWindow::MainWindow(QWidget* parent)
     m_dragDrop = new TreeDragDrop(core, m_treeView, m_model.get(), this);
     bindValueTotalActions(core, m_treeView, m_contentList, m_searchPanel->hitList());
     bindReportActions(core, m_treeView);
+    bindKeyActions(core, m_toolsMenu);
+    new KeyLookupBox(this, m_searchBox, core);
     m_listPanel->setDragDrop(m_dragDrop);
     m_widgets.model = m_model.get();
     m_widgets.pathBar = m_pathBar;

@@ -20,6 +20,7 @@
 #include "app/core_access.h"
 #include "app/ui/date_key.h"
 #include "app/ui/edit_recorder_view.h"
+#include "app/ui/key_editor_menu.h"
 #include "app/ui/qt_ui.h"
 #include "app/ui/tree_model.h"
 #include "app/ui/window_options.h"
@@ -218,6 +219,7 @@ void TreeEditing::openEditor(const EditBox& box) {
     }
     edit->installEventFilter(this);
     addDateKey(edit);
+    addKeyEditCommands(edit, m_core);
     m_lineEdit = edit;
     m_editIndex = index;
     m_view->setIndexWidget(index, edit);
