@@ -86,4 +86,13 @@ int runBackup(const std::vector<std::string>& args);
 // the reason on standard error otherwise.
 int runReport(const std::vector<std::string>& args);
 
+// ports [FOLDER]: the serial devices of FOLDER (default /dev) that could be opened for a
+// modem now, one a line. Exit code 0, 1 when there is none.
+int runPorts(const std::vector<std::string>& args);
+
+// dial DEVICE TEXT: dials the phone number in TEXT (an item text with "#p ", or the number
+// alone) through the modem on DEVICE and holds the line until Enter or the end of input,
+// printing what the modem answers. Exit code 0; 1 with the message on standard error.
+int runDial(const std::vector<std::string>& args);
+
 }  // namespace quib::cli

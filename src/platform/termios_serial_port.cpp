@@ -61,7 +61,8 @@ void applyLine(termios& t, const LineSettings& line) {
     if (line.parity != Parity::None) t.c_cflag |= PARENB;
     if (line.parity == Parity::Odd) t.c_cflag |= PARODD;
     if (line.stopBits == StopBits::Two) t.c_cflag |= CSTOPB;
-    t.c_cc[VMIN] = 0;
+    // With O_NONBLOCK this makes "nothing yet" EAGAIN, so a read of 0 means the device hung up.
+    t.c_cc[VMIN] = 1;
     t.c_cc[VTIME] = 0;
 }
 
@@ -147,8 +148,16 @@ bool TermiosSerialPort::readReady() {
 
 void TermiosSerialPort::close() {
     if (m_fd < 0) return;
-    // Whatever still waits to go out would hold the last close until it drained.
-    tcflush(m_fd, TCIOFLUSH);
+    // What waits to go out (the dial command) gets a moment to leave; what still waits after
+    // that would hold the last close until it drained, so it is dropped.
+    for (int waited = 0; waited < kCloseWaitMs; waited += 50) {
+        int queued = 0;
+        if (ioctl(m_fd, TIOCOUTQ, &queued) != 0 || queued == 0) break;
+        ::usleep(50 * 1000);
+    }
+    int queued = 0;
+    if (ioctl(m_fd, TIOCOUTQ, &queued) == 0 && queued > 0) tcflush(m_fd, TCOFLUSH);
+    tcflush(m_fd, TCIFLUSH);
     ioctl(m_fd, TIOCNXCL);
     ::close(m_fd);
     m_fd = -1;

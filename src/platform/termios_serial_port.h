@@ -31,6 +31,7 @@ public:
     bool readReady() override;
 
     static constexpr int kWriteWaitMs = 2000;
+    static constexpr int kCloseWaitMs = 1000;
 
 private:
     enum ModemLine { kDtr, kRts };
