@@ -2,6 +2,7 @@
 #include "app/exec_commands.h"
 
 #include "app/feed_commands.h"
+#include "app/modem_commands.h"
 #include "app/net_commands.h"
 #include "app/subsystems.h"
 #include "files/desktop_gate.h"
@@ -19,11 +20,11 @@ void ExecCommands::registerCommands(std::map<int, std::function<void()>>& comman
     commands[kTagExecuteFile] = [this] { m_executor.ex_execute(nullptr, false, true); };
     commands[kTagOpenItemFolder] = [this] { m_executor.ex_execute(nullptr, true, true); };
     commands[kTagSearchItemFile] = [this] { m_executor.searchItemFile(nullptr); };
-    // Not handled, the list item would be dialled; there is no dialling yet.
+    // Not handled, the list item is dialled.
     commands[kTagExecuteListItem] = [this] {
         ContentList& list = m_app.session.contentList();
-        if (TreeNode* node = list.nodeAt(list.selectedRow()))
-            m_executor.ex_execute(node, false, true);
+        TreeNode* node = list.nodeAt(list.selectedRow());
+        if (node && !m_executor.ex_execute(node, false, true) && m_modem) m_modem->phoneCall(node);
     };
 }
 
@@ -36,9 +37,9 @@ void ExecCommands::executeChain(ExecSource source, TreeNode* node, int row, bool
     bool handled = false;
     {
         BusyState::Scope busy(m_app.busy);
-        // The phone call and the image map come after this once they exist; both report
-        // "not handled" until then.
+        // The image map comes after the phone call once it exists; it reports "not handled".
         handled = m_executor.ex_execute(node, alternate, true);
+        if (!handled && m_modem) handled = m_modem->phoneCall(node);
     }
     if (handled) return;
     switch (source) {
