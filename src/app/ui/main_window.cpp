@@ -34,6 +34,7 @@
 #include "app/ui/icon_chooser_panel.h"
 #include "app/ui/link_actions.h"
 #include "app/ui/list_gestures.h"
+#include "app/ui/modem_menu.h"
 #include "app/ui/report_actions.h"
 #include "app/ui/result_list_actions.h"
 #include "app/ui/search_panel.h"
@@ -124,6 +125,8 @@ MainWindow::MainWindow(QWidget* parent)
     m_widgets.infoMenu = m_infoMenu;
     m_widgets.toolsMenu = m_toolsMenu;
     m_options = new WindowOptions(m_widgets, m_core->access(), this);
+    new ModemMenu(m_core->access(), m_parts->modem(), m_settingsMenu, m_toolsMenu, m_treeView,
+                  this);
 }
 
 MainWindow::~MainWindow() {
