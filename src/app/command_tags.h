@@ -83,6 +83,11 @@ enum CommandTag : int {
     kTagExecuteFile = 50520,
     kTagSearchItemFile = 50710,
 
+    // --- modem dialing
+    kTagPhoneCall = 513,
+    kTagHangUp = 514,
+    kTagComRefresh = 905,
+
     // --- the Internet
     kTagChangeDownloadFolder = 915,
     kTagDownloadInternetFile = 50530,

@@ -2,6 +2,7 @@
 #include "app/exec_commands.h"
 
 #include "app/feed_commands.h"
+#include "app/modem_commands.h"
 #include "app/net_commands.h"
 #include "app/subsystems.h"
 #include "files/desktop_gate.h"
@@ -22,11 +23,11 @@ void ExecCommands::registerCommands(std::map<int, std::function<void()>>& comman
     commands[kTagExecuteFile] = [this] { m_executor.ex_execute(nullptr, false, true); };
     commands[kTagOpenItemFolder] = [this] { m_executor.ex_execute(nullptr, true, true); };
     commands[kTagSearchItemFile] = [this] { m_executor.searchItemFile(nullptr); };
-    // Not handled, the list item would be dialled; there is no dialling yet.
+    // Not handled, the list item is dialled.
     commands[kTagExecuteListItem] = [this] {
         ContentList& list = m_app.session.contentList();
-        if (TreeNode* node = list.nodeAt(list.selectedRow()))
-            m_executor.ex_execute(node, false, true);
+        TreeNode* node = list.nodeAt(list.selectedRow());
+        if (node && !m_executor.ex_execute(node, false, true) && m_modem) m_modem->phoneCall(node);
     };
 }
 
@@ -39,9 +40,9 @@ void ExecCommands::executeChain(ExecSource source, TreeNode* node, int row, bool
     bool handled = false;
     {
         BusyState::Scope busy(m_app.busy);
-        // The phone call comes after this once it exists; it reports "not handled" until
-        // then. The image map never handles: the chain goes on after it.
+        // The image map never handles: the chain goes on after it.
         handled = m_executor.ex_execute(node, alternate, true);
+        if (!handled && m_modem) handled = m_modem->phoneCall(node);
         if (!handled) m_imageMap.imageMap_execute(node ? node : m_app.session.tree().selected());
     }
     if (handled) return;

@@ -15,6 +15,7 @@
 namespace quib {
 
 class FeedCommands;
+class ModemCommands;
 class NetCommands;
 class TreeNode;
 
@@ -26,6 +27,8 @@ public:
     ExecCommands(const AppContext& app, NetCommands& net);
     // The feed channels, which execute feed items; made after this object.
     void setFeeds(FeedCommands* feeds) { m_feeds = feeds; }
+    // The phone call, tried when execution does not handle an item; made after this object.
+    void setModem(ModemCommands* modem) { m_modem = modem; }
     ExecCommands(const ExecCommands&) = delete;
     ExecCommands& operator=(const ExecCommands&) = delete;
 
@@ -78,6 +81,7 @@ private:
     AppContext m_app;
     NetCommands& m_net;
     FeedCommands* m_feeds = nullptr;
+    ModemCommands* m_modem = nullptr;
     ItemExecutor m_executor;
     ImageMap m_imageMap;
     WindowHooks m_hooks;

@@ -1,4 +1,6 @@
 // The start-up sequence of the main window.
+#include "app/modem_commands.h"
+#include "app/subsystems.h"
 #include "app/txp1.h"
 #include "util/file_helpers.h"
 #include "util/text_checks.h"
@@ -16,6 +18,7 @@ StartResult Txp1::prepareStart(const std::string& startPath) {
     m_started = true;
     initDataFolders(m_platform.shell, m_platform.ui, m_folders, m_ini);
     loadSettings(m_ini, m_settings);
+    m_subsystems->modem().settingsLoaded();
     m_autosave.setEnabled(m_settings.autosave);
     m_recent = std::make_unique<RecentStores>(m_ini, m_folders.settingsFile());
     resetMainWindow();

@@ -5,6 +5,7 @@
 #include "app/exec_commands.h"
 #include "app/feed_commands.h"
 #include "app/key_commands.h"
+#include "app/modem_commands.h"
 #include "app/net_commands.h"
 #include "app/page_export_commands.h"
 #include "app/page_option_commands.h"
@@ -50,9 +51,15 @@ Subsystems::Subsystems(const AppContext& app, CommandTable& commands,
 
     m_backup = std::make_unique<BackupCommands>(app, *m_targets, *m_exec, std::move(saveIfEdited));
     m_backup->registerCommands(commands);
+
+    m_modem = std::make_unique<ModemCommands>(app);
+    m_modem->registerCommands(commands);
+    m_exec->setModem(m_modem.get());
 }
 
 Subsystems::~Subsystems() {
+    m_exec->setModem(nullptr);
+    m_modem.reset();   // the line is released as the program closes
     m_backup.reset();  // it reads the target folder
     m_exec->setFeeds(nullptr);
     m_feeds.reset();  // it pastes, fetches and shows through the others

@@ -89,8 +89,18 @@ int runReport(const std::vector<std::string>& args);
 // imagemap STORE IX OUT.png: runs the image map item IX over the pictures beside it and writes
 // the picture to OUT.png. Exit code 0 when written, 1 with the reason on standard error.
 int runImageMap(const std::vector<std::string>& args);
+
 // keys STORE: the key manager's key lines ("==:::united  -  " ...), one a line in UTF-8.
 // Exit code 0 with keys, 1 without or when the store cannot be read.
 int runKeys(const std::vector<std::string>& args);
+
+// ports [FOLDER]: the serial devices of FOLDER (default /dev) that could be opened for a
+// modem now, one a line. Exit code 0, 1 when there is none.
+int runPorts(const std::vector<std::string>& args);
+
+// dial DEVICE TEXT: dials the phone number in TEXT (an item text with "#p ", or the number
+// alone) through the modem on DEVICE and holds the line until Enter or the end of input,
+// printing what the modem answers. Exit code 0; 1 with the message on standard error.
+int runDial(const std::vector<std::string>& args);
 
 }  // namespace quib::cli

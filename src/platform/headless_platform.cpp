@@ -125,7 +125,7 @@ void SettableClock::advance(int milliseconds) {
 
 int SettableClock::activeTimers() const { return static_cast<int>(m_timers.size()); }
 
-bool ScriptedSerialPort::open(const std::string& device, int) {
+bool ScriptedSerialPort::open(const std::string& device, const LineSettings&) {
     for (const std::string& d : m_devices)
         if (d == device) return m_open = true;
     return false;

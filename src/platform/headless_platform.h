@@ -98,8 +98,11 @@ private:
 // A serial port that records what is written and answers from a script.
 class ScriptedSerialPort : public SerialPort {
 public:
-    bool open(const std::string& device, int baud) override;
+    bool open(const std::string& device, const LineSettings& line) override;
+    std::string errorText() const override { return "No such file or directory"; }
     bool write(const std::string& bytes) override;
+    bool setDtr(bool /*on*/) override { return m_open; }
+    bool setRts(bool /*on*/) override { return m_open; }
     void setListener(Listener listener) override { m_listener = std::move(listener); }
     void close() override { m_open = false; }
     bool isOpen() const override { return m_open; }

@@ -36,6 +36,7 @@
 #include "app/ui/key_lookup_box.h"
 #include "app/ui/link_actions.h"
 #include "app/ui/list_gestures.h"
+#include "app/ui/modem_menu.h"
 #include "app/ui/report_actions.h"
 #include "app/ui/result_list_actions.h"
 #include "app/ui/search_panel.h"
@@ -131,6 +132,8 @@ MainWindow::MainWindow(QWidget* parent)
     m_widgets.infoMenu = m_infoMenu;
     m_widgets.toolsMenu = m_toolsMenu;
     m_options = new WindowOptions(m_widgets, m_core->access(), this);
+    new ModemMenu(m_core->access(), m_parts->modem(), m_settingsMenu, m_toolsMenu, m_treeView,
+                  this);
 }
 
 MainWindow::~MainWindow() {
