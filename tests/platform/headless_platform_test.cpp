@@ -70,8 +70,8 @@ TEST(SettableClock, fires_due_timers_when_advanced) {
 TEST(ScriptedSerialPort, opens_known_devices_and_passes_reads_on) {
     ScriptedSerialPort port;
     port.addDevice("/dev/ttyS0");
-    EXPECT_FALSE(port.open("/dev/ttyS9", 9600));
-    ASSERT_TRUE(port.open("/dev/ttyS0", 9600));
+    EXPECT_FALSE(port.open("/dev/ttyS9", LineSettings{}));
+    ASSERT_TRUE(port.open("/dev/ttyS0", LineSettings{}));
     std::string got;
     port.setListener([&](const std::string& s) { got += s; });
     EXPECT_TRUE(port.write("ATDT123\r"));
