@@ -61,6 +61,12 @@ void printHelp() {
         "                    file item IX into the works or the founds report as\n"
         "                    Ctrl+plus does; prints the date item's text and the new\n"
         "                    entry's ix (exit 1 with the reason when nothing was filed)\n"
+        "  tagsync STORE IX [--write]\n"
+        "                    the music items at IX (or its music children) whose\n"
+        "                    MP3 tags differ from their texts: file, field, tag, item;\n"
+        "                    --write saves the texts' values (exit 2: differences)\n"
+        "  playlist STORE IX OUT.m3u\n"
+        "                    the M3U playlist of IX's children written to OUT.m3u\n"
         "  files STORE FOLDER [--missing | --unreferenced [--tree]]\n"
         "                    the store's files in FOLDER, found and missing; --missing\n"
         "                    the missing files of the drive FOLDER; --unreferenced the\n"
@@ -99,6 +105,8 @@ int main(int argc, char** argv) {
     if (!std::strcmp(argv[1], "xcg")) return quib::cli::runXcg(args);
     if (!std::strcmp(argv[1], "page")) return quib::cli::runPage(args);
     if (!std::strcmp(argv[1], "report")) return quib::cli::runReport(args);
+    if (!std::strcmp(argv[1], "tagsync")) return quib::cli::runTagSync(args);
+    if (!std::strcmp(argv[1], "playlist")) return quib::cli::runPlaylist(args);
     if (!std::strcmp(argv[1], "files")) return quib::cli::runFiles(args);
     if (!std::strcmp(argv[1], "backup")) return quib::cli::runBackup(args);
     std::fprintf(stderr, "quib-cli: unknown command \"%s\" (see quib-cli --help)\n", argv[1]);

@@ -67,6 +67,14 @@ public:
     bool mp3_tagEditor();
 
     // --- playlists (playlists.cpp)
+    // The paths a playlist of the children of `item` holds, in order: of audio and video file
+    // items, and the media file of media items (a playlist is not played from a playlist).
+    struct PlaylistEntries {
+        std::vector<std::string> paths;
+        std::vector<std::string> missing;  // of those, the files that are not there
+        std::string existingPlaylist;      // of the first playlist item among the children
+    };
+    PlaylistEntries playlistEntries(TreeNode* item);
     // The playlist of the selection's children; false when none was saved.
     bool m3u_build();
     // Before a playlist plays: false when the user chose to cancel for missing files.

@@ -45,12 +45,6 @@ const TreeNode* firstFileChild(const TreeNode* item) {
     return nullptr;
 }
 
-struct Entries {
-    std::vector<std::string> paths;
-    std::vector<std::string> missing;
-    std::string existingPlaylist;
-};
-
 std::vector<std::string> splitLines(const std::string& content) {
     std::vector<std::string> lines;
     size_t start = 0;
@@ -92,12 +86,9 @@ bool MusicItems::writePlaylist(const std::string& path, const std::vector<std::s
     return false;
 }
 
-bool MusicItems::m3u_build() {
-    TreeNode* item = m_session.tree().selected();
-    if (!item || item->isChildHolder() || item->data() <= 0) return false;
-    Ui& ui = m_session.ui();
+MusicItems::PlaylistEntries MusicItems::playlistEntries(TreeNode* item) {
     if (item->hasChildHolder()) m_session.loader().node_loadChildren(item);
-    Entries entries;
+    PlaylistEntries entries;
     for (int i = 0; i < item->childCount(); ++i) {
         TreeNode* child = item->child(i);
         if (child->isChildHolder()) continue;
@@ -118,7 +109,14 @@ bool MusicItems::m3u_build() {
         entries.paths.push_back(path);
         if (!fileExists(path)) entries.missing.push_back(path);
     }
+    return entries;
+}
 
+bool MusicItems::m3u_build() {
+    TreeNode* item = m_session.tree().selected();
+    if (!item || item->isChildHolder() || item->data() <= 0) return false;
+    Ui& ui = m_session.ui();
+    const PlaylistEntries entries = playlistEntries(item);
     const std::string& folder = m_session.settings().down;
     if (folder.empty() || !folderExists(folder)) {
         ui.beep();
