@@ -4,6 +4,7 @@
 #include "app/command_tags.h"
 #include "app/exec_commands.h"
 #include "app/feed_commands.h"
+#include "app/music_commands.h"
 #include "app/net_commands.h"
 #include "app/page_export_commands.h"
 #include "app/page_option_commands.h"
@@ -48,9 +49,13 @@ Subsystems::Subsystems(const AppContext& app, CommandTable& commands,
 
     m_backup = std::make_unique<BackupCommands>(app, *m_targets, *m_exec, std::move(saveIfEdited));
     m_backup->registerCommands(commands);
+
+    m_music = std::make_unique<MusicCommands>(app, *m_exec);
+    m_music->registerCommands(commands);
 }
 
 Subsystems::~Subsystems() {
+    m_music.reset();   // it checks playlists for the execution
     m_backup.reset();  // it reads the target folder
     m_exec->setFeeds(nullptr);
     m_feeds.reset();  // it pastes, fetches and shows through the others

@@ -20,6 +20,7 @@ class ExecCommands;
 class TargetCommands;
 class FeedCommands;
 class BackupCommands;
+class MusicCommands;
 
 class Subsystems {
 public:
@@ -39,6 +40,7 @@ public:
     TxmlObjectMaster& xml() { return m_xml; }
     FeedCommands& feeds() { return *m_feeds; }
     BackupCommands& backup() { return *m_backup; }
+    MusicCommands& music() { return *m_music; }
 
 private:
     StoreSession& m_session;
@@ -50,6 +52,7 @@ private:
     TxmlObjectMaster m_xml;
     std::unique_ptr<FeedCommands> m_feeds;  // feed channels: update, unpack, view
     std::unique_ptr<BackupCommands> m_backup;  // backup copies of the target folder
+    std::unique_ptr<MusicCommands> m_music;    // tags, playlists and artist trees
 };
 
 }  // namespace quib
