@@ -91,7 +91,6 @@ int MusicItems::mp3_tagSync(TreeNode* item, bool single, bool& deleteFramesChoic
         ui.message(error);
         return -1;
     }
-    const std::string wantedName = wantedFileName(fileNameFormat(), wanted);
     int result = 0;
     if (!tagDifferences(tags.v2, wanted).empty()) {
         const TagSyncView view{fileNamePart(path), tags.v2, wanted, droppableFrames(tags.frames),
@@ -108,7 +107,7 @@ int MusicItems::mp3_tagSync(TreeNode* item, bool single, bool& deleteFramesChoic
         }
         result = 1;
     }
-    if (single) offerFileName(item, file, wantedName, result == 1);
+    if (single) offerFileName(item, file, wantedFileName(fileNameFormat(), wanted), result == 1);
     return result;
 }
 

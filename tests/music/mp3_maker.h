@@ -23,7 +23,8 @@ inline std::string silentMpeg(int seconds) {
     frame[1] = '\xFB';  // MPEG-1 Layer III, no CRC
     frame[2] = '\x90';  // 128 kbit/s, 44.1 kHz, no padding
     frame[3] = '\xC0';  // mono
-    const int frames = seconds * 128000 / 8 / 417 + 1;
+    // The tag library takes a stream of one frame for none: at least two.
+    const int frames = seconds * 128000 / 8 / 417 + 2;
     std::string bytes;
     bytes.reserve(static_cast<size_t>(frames) * frame.size());
     for (int i = 0; i < frames; ++i) bytes += frame;
