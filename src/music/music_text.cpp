@@ -20,6 +20,16 @@ std::string withoutLeadingZeros(const std::string& digits) {
     return first == std::string::npos ? std::string() : digits.substr(first);
 }
 
+// A pasted file's item starts with the file's date (".26.1213 - "): it is no part of the
+// artist a tag should get.
+std::string withoutDateStamp(const std::string& artist) {
+    if (artist.size() < 11 || artist[0] != '.' || artist[3] != '.' ||
+        artist.compare(8, 3, " - ") != 0 || !isDigitText(artist.substr(1, 2)) ||
+        !isDigitText(artist.substr(4, 4)))
+        return artist;
+    return trimmed(artist.substr(11));
+}
+
 std::string cutFront(std::string text, char c) {
     while (!text.empty() && text.front() == c) text.erase(0, 1);
     return text;
@@ -37,7 +47,7 @@ bool parseMusicText(const std::string& text, TagFields& values, std::string& err
     const size_t yearStart = text.find(" - .");
     if (yearStart == std::string::npos)
         return failed(error, "Year start label not found: ' - .'", text);
-    values.artist = trimmed(text.substr(0, yearStart));
+    values.artist = withoutDateStamp(trimmed(text.substr(0, yearStart)));
     if (values.artist == "no artist") values.artist.clear();
 
     const size_t year = yearStart + 4;

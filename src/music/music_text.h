@@ -10,7 +10,8 @@
 
 namespace quib {
 
-// The tag values of a music item text. False with `error` set to the message the user gets
+// The tag values of a music item text (an artist after the date a paste puts in front, as in
+// ".26.1213 - Beatles", is the name alone). False with `error` set to the message the user gets
 // ("Album end label not found: ':    -'\r\rin: " + text, ...).
 bool parseMusicText(const std::string& text, TagFields& values, std::string& error);
 

@@ -63,6 +63,9 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"no artist - .???? - no album:    -00-  x  - (0:01) - mur.nil - // mp3:128",
                   {"", "", "", "", "x"}},
         ParseCase{" A  - .2001 -  B :    -12-   C   - (", {"A", "2001", "B", "12", "C"}},
+        ParseCase{".26.1213 - A - .2001 - B:    -12-  C  - (", {"A", "2001", "B", "12", "C"}},
+        ParseCase{".26.121 - A - .2001 - B:    -12-  C  - (",
+                  {".26.121 - A", "2001", "B", "12", "C"}},
         ParseCase{"A - .2001 - B:    -01-  C:    -D  - (", {"A", "2001", "B", "1", "C:    -D"}}));
 
 struct NameCase {
