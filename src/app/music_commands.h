@@ -25,6 +25,10 @@ public:
     MusicItems& music() { return m_music; }
 
 private:
+    // Runs a command with the user data folder as the start-up found it.
+    std::function<void()> command(std::function<void(MusicItems&)> run);
+
+    const DataFolders& m_folders;
     ExecCommands& m_exec;
     MusicItems m_music;
 };

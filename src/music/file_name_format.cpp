@@ -24,6 +24,7 @@ MusicItems::MusicItems(StoreSession& session, std::string dataFolder)
     : m_session(session), m_dataFolder(std::move(dataFolder)) {}
 
 std::string MusicItems::fileNameFormat() {
+    if (m_dataFolder.empty()) return kDefaultFormat;
     const std::string path = m_dataFolder + "/" + kFormatFile;
     std::string content;
     if (!fileExists(path)) {

@@ -48,7 +48,7 @@ public:
 
 class MusicItems {
 public:
-    // `dataFolder` holds "mp3_filename_format.txt".
+    // `dataFolder` holds "mp3_filename_format.txt"; empty: the default format, no file.
     MusicItems(StoreSession& session, std::string dataFolder);
     MusicItems(const MusicItems&) = delete;
     MusicItems& operator=(const MusicItems&) = delete;
@@ -86,6 +86,7 @@ public:
     // The first line of "mp3_filename_format.txt", the file made when it is missing.
     std::string fileNameFormat();
     const std::string& dataFolder() const { return m_dataFolder; }
+    void setDataFolder(std::string folder) { m_dataFolder = std::move(folder); }
 
 private:
     // The file item under a music item (its children loaded); null when it has none.
