@@ -54,6 +54,25 @@ void setFields(TagLib::Tag& tag, const TagFields& fields) {
     tag.setTitle(toTag(fields.title));
 }
 
+// The fields as a tag holding `fields` reads back.
+TagFields asStored(const TagFields& fields) {
+    TagFields stored;
+    stored.artist = fromTag(toTag(fields.artist));
+    stored.year = numberText(numberOf(fields.year));
+    stored.album = fromTag(toTag(fields.album));
+    stored.track = numberText(numberOf(fields.track));
+    stored.title = fromTag(toTag(fields.title));
+    return stored;
+}
+
+// Whether `bytes` read as MP3 hold `fields` in their version 2 tag: a damaged tag can keep a
+// broken frame that hides the new one.
+bool readsBack(const TagLib::ByteVector& bytes, const TagFields& fields) {
+    TagLib::ByteVectorStream stream(bytes);
+    TagLib::MPEG::File file(&stream, TagLib::ID3v2::FrameFactory::instance(), false);
+    return file.isValid() && file.hasID3v2Tag() && fieldsOf(*file.ID3v2Tag()) == asStored(fields);
+}
+
 std::string notMpeg(const std::string& path) {
     return "not an MPEG audio file (or its tags are damaged):\r" + path;
 }
@@ -144,6 +163,10 @@ bool mp3_writeTags(const std::string& path, const TagWrite& write, std::string& 
         return false;
     }
     const TagLib::ByteVector* data = stream.data();
+    if (!readsBack(*data, write.fields)) {
+        error = "tags not written: the file's tag is damaged:\r" + path;
+        return false;
+    }
     std::string reason;
     if (!writeFileAtomically(path, std::string(data->data(), data->size()), &reason)) {
         error = "tags not written: " + reason + "\r" + path;
