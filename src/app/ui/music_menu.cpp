@@ -25,8 +25,10 @@ MusicMenu::MusicMenu(CoreAccess core, MusicCommands& music, QMenu* menu, QWidget
     add(tr("MP3-TagSync   (List or Item case txMusicGreen)"), QKeySequence(Qt::CTRL | Qt::Key_N),
         kTagMusicTagSync);
     add(tr("MP3-Tag Editor"), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_N), kTagMusicTagEditor);
+    // Keys are named by the character they give: Shift+3 gives "§" on a German keyboard, but
+    // "#" where it would be heard as Paste as File's Ctrl+#.
     add(tr("MP3-LibUnit gen   (txMusicGreen- or .mp3-item)"),
-        QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_3), kTagMusicLibUnit);
+        QKeySequence(Qt::CTRL | Qt::Key_section), kTagMusicLibUnit);
     add(tr("MP3-PlayList - Gen/Update (.M3U)"), QKeySequence(Qt::CTRL | Qt::Key_3),
         kTagMusicPlaylist);
     music.music().setDialogs(this);
