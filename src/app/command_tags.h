@@ -108,6 +108,12 @@ enum CommandTag : int {
     kTagFeedView = 50630,
     kTagFeedFindLink = 50640,
 
+    // --- music items (target box menu)
+    kTagMusicTagSync = 50910,    // "MP3-TagSync   (List or Item case txMusicGreen)", Ctrl+N
+    kTagMusicTagEditor = 50920,  // "MP3-Tag Editor", Shift+Ctrl+N
+    kTagMusicLibUnit = 50930,    // "MP3-LibUnit gen   (txMusicGreen- or .mp3-item)", Shift+Ctrl+3
+    kTagMusicPlaylist = 50940,   // "MP3-PlayList - Gen/Update (.M3U)", Ctrl+3
+
     // --- backup
     kTagBackupRun = 50310,
     kTagBackupRunCleanUp = 50320,

@@ -6,6 +6,7 @@
 #include "app/feed_commands.h"
 #include "app/key_commands.h"
 #include "app/modem_commands.h"
+#include "app/music_commands.h"
 #include "app/net_commands.h"
 #include "app/page_export_commands.h"
 #include "app/page_option_commands.h"
@@ -55,9 +56,13 @@ Subsystems::Subsystems(const AppContext& app, CommandTable& commands,
     m_modem = std::make_unique<ModemCommands>(app);
     m_modem->registerCommands(commands);
     m_exec->setModem(m_modem.get());
+
+    m_music = std::make_unique<MusicCommands>(app, *m_exec);
+    m_music->registerCommands(commands);
 }
 
 Subsystems::~Subsystems() {
+    m_music.reset();   // it checks playlists for the execution
     m_exec->setModem(nullptr);
     m_modem.reset();   // the line is released as the program closes
     m_backup.reset();  // it reads the target folder

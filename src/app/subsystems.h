@@ -21,6 +21,7 @@ class TargetCommands;
 class FeedCommands;
 class BackupCommands;
 class ModemCommands;
+class MusicCommands;
 
 class Subsystems {
 public:
@@ -41,6 +42,7 @@ public:
     FeedCommands& feeds() { return *m_feeds; }
     BackupCommands& backup() { return *m_backup; }
     ModemCommands& modem() { return *m_modem; }
+    MusicCommands& music() { return *m_music; }
 
 private:
     StoreSession& m_session;
@@ -53,6 +55,7 @@ private:
     std::unique_ptr<FeedCommands> m_feeds;  // feed channels: update, unpack, view
     std::unique_ptr<BackupCommands> m_backup;  // backup copies of the target folder
     std::unique_ptr<ModemCommands> m_modem;    // the phone call, second in the execution chain
+    std::unique_ptr<MusicCommands> m_music;    // tags, playlists and artist trees
 };
 
 }  // namespace quib

@@ -103,4 +103,13 @@ int runPorts(const std::vector<std::string>& args);
 // printing what the modem answers. Exit code 0; 1 with the message on standard error.
 int runDial(const std::vector<std::string>& args);
 
+// tagsync STORE IX [--write]: for item IX when it is a music item, else for its music
+// children, the fields where item and tag differ (file, field, tag, item; tab-separated);
+// --write saves the items' values into the tags. Exit code 0 in step or written, 2 when
+// differences were listed, 1 after an error (a file or a text that cannot be read).
+int runTagSync(const std::vector<std::string>& args);
+// playlist STORE IX OUT.m3u: the playlist of IX's children written to OUT.m3u; missing files
+// are named on standard error. Exit code 0 when written, 1 otherwise.
+int runPlaylist(const std::vector<std::string>& args);
+
 }  // namespace quib::cli

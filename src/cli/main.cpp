@@ -66,6 +66,12 @@ void printHelp() {
         "                    pictures beside it and write the grid to OUT.png\n"
         "  keys STORE        the key lines of the store's keys (words ending in \"::\"),\n"
         "                    one a line (exit 1 without keys)\n"
+        "  tagsync STORE IX [--write]\n"
+        "                    the music items at IX (or its music children) whose\n"
+        "                    MP3 tags differ from their texts: file, field, tag, item;\n"
+        "                    --write saves the texts' values (exit 2: differences)\n"
+        "  playlist STORE IX OUT.m3u\n"
+        "                    the M3U playlist of IX's children written to OUT.m3u\n"
         "  files STORE FOLDER [--missing | --unreferenced [--tree]]\n"
         "                    the store's files in FOLDER, found and missing; --missing\n"
         "                    the missing files of the drive FOLDER; --unreferenced the\n"
@@ -109,6 +115,8 @@ int main(int argc, char** argv) {
     if (!std::strcmp(argv[1], "report")) return quib::cli::runReport(args);
     if (!std::strcmp(argv[1], "imagemap")) return quib::cli::runImageMap(args);
     if (!std::strcmp(argv[1], "keys")) return quib::cli::runKeys(args);
+    if (!std::strcmp(argv[1], "tagsync")) return quib::cli::runTagSync(args);
+    if (!std::strcmp(argv[1], "playlist")) return quib::cli::runPlaylist(args);
     if (!std::strcmp(argv[1], "files")) return quib::cli::runFiles(args);
     if (!std::strcmp(argv[1], "backup")) return quib::cli::runBackup(args);
     if (!std::strcmp(argv[1], "ports")) return quib::cli::runPorts(args);

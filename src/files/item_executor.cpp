@@ -125,6 +125,7 @@ bool ItemExecutor::executeMedia(TreeNode* node) {
     }
     if (path.empty()) return true;
     const std::string ext = lowerExtension(withoutAnchor(path));
+    if (ext == ".m3u" && m_playlistCheck && !m_playlistCheck(withoutAnchor(path))) return true;
     // A failed opening was reported by the desktop's door.
     if (!m_host.openAddress(path)) return true;
     m_host.noteHistory(node);
@@ -161,6 +162,7 @@ void ItemExecutor::fileSteps(TreeNode* node) {
                              "Execute File?", Buttons::OkCancel, Answer::Ok) != Answer::Ok)
         return;
     m_host.repaint();
+    if (ext == ".m3u" && m_playlistCheck && !m_playlistCheck(p)) return;
     // The host's door to the desktop checks the path again and asks before a program runs.
     if (!m_host.openAddress(x)) return;
     ex_followNewWindow(isAudioForFocus(ext));

@@ -12,6 +12,7 @@
 // desktop as single addresses, and a file that is a program is started only after a question
 // whose default answer is No.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -105,6 +106,10 @@ public:
     // The folder selected in the target folder box; empty for none.
     void setTargetFolder(const std::string& folder) { m_targetFolder = folder; }
     const std::string& targetFolder() const { return m_targetFolder; }
+    // The check of a playlist before it plays: false cancels the start. None: it plays.
+    void setPlaylistCheck(std::function<bool(const std::string& path)> check) {
+        m_playlistCheck = std::move(check);
+    }
     // "txtView first: .m3u / .xml / .htm".
     void setTxtView(bool on) { m_txtView = on; }
     bool txtView() const { return m_txtView; }
@@ -128,6 +133,7 @@ private:
     TextPanel m_panel;
     std::string m_targetFolder;
     bool m_txtView = false;
+    std::function<bool(const std::string& path)> m_playlistCheck;
     std::vector<std::string> m_mounts;
 };
 

@@ -37,6 +37,7 @@
 #include "app/ui/link_actions.h"
 #include "app/ui/list_gestures.h"
 #include "app/ui/modem_menu.h"
+#include "app/ui/music_menu.h"
 #include "app/ui/report_actions.h"
 #include "app/ui/result_list_actions.h"
 #include "app/ui/search_panel.h"
@@ -100,6 +101,7 @@ MainWindow::MainWindow(QWidget* parent)
     m_widgets.centreSplitter = [this] { windowCommand(901); };
     new ExecBindings(core, m_parts->exec(), m_widgets, this);
     new TargetBox(core, m_parts->targets(), m_parts->backup(), m_widgets, this);
+    new MusicMenu(core, m_parts->music(), m_targetBox->findChild<QMenu*>(), this, this);
     new IconChooserPanel(core, m_parts->targets(), m_icons, m_widgets, this);
     bindResultListActions(core, m_widgets);
     new TreeExpandRules(core, m_treeView, m_model.get());

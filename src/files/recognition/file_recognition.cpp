@@ -332,6 +332,7 @@ FileGuess FileRecognition::file2itemText(const std::string& path, bool colourSam
     if (!found.musicGroup.empty()) {
         m_lastGroup = found.musicGroup;
         m_lastIndex = found.artistIndex;
+        m_lastMusicPath = path;
     }
     FileGuess guess;
     guess.type = found.type;

@@ -44,12 +44,15 @@ public:
     void setDownloadHost(const std::string& host) { m_options.downloadHost = host; }
     const std::string& lastMusicGroup() const { return m_lastGroup; }
     const std::string& lastArtistIndex() const { return m_lastIndex; }
+    // The file the last music texts were read from.
+    const std::string& lastMusicPath() const { return m_lastMusicPath; }
 
 private:
     Ui* m_ui;
     RecognitionOptions m_options;
     std::string m_lastGroup;
     std::string m_lastIndex;
+    std::string m_lastMusicPath;
 };
 
 }  // namespace quib
