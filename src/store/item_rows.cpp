@@ -99,12 +99,7 @@ private:
 bool Store::readLevel(int px, const std::vector<int32_t>& ixs, std::vector<LevelItem>& items) {
     items.clear();
     if (!isOpen()) return false;
-    constexpr const char* kColumns =
-        "SELECT i.ix, i.tx, i.sx, length(i.space), s.sx, s.strings FROM itemsTab i "
-        "LEFT JOIN stringsTab s ON s.sx = i.sx WHERE ";
-    store::Statement byIx;
-    if (byIx.prepare(m_db.get(), (std::string(kColumns) + "i.ix = ?1;").c_str()) != SQLITE_OK)
-        return false;
+    StatementUse byIx(statement(Stmt::LevelItemByIx));
     items.resize(ixs.size());
     // A level holding a good part of the store is read in one pass over the rows naming its
     // parent: cheaper than a lookup per child, and no index on px is needed for it.
@@ -112,13 +107,12 @@ bool Store::readLevel(int px, const std::vector<int32_t>& ixs, std::vector<Level
     LevelPositions positions;
     if (scan) positions.build(ixs);
     inOneReadSnapshot([&] {
-        store::Statement byParent;
-        if (scan && byParent.prepare(m_db.get(), (std::string(kColumns) + "i.px = ?1;").c_str()) ==
-                        SQLITE_OK) {
-            byParent.bindInt(1, px);
-            while (byParent.step() == SQLITE_ROW) {
-                const size_t at = positions.find(byParent.columnInt(0));
-                if (at != LevelPositions::npos) takeLevelRow(byParent, items[at]);
+        if (scan) {
+            StatementUse byParent(statement(Stmt::LevelItemsByParent));
+            byParent->bindInt(param::kReadIx, px);
+            while (byParent->step() == SQLITE_ROW) {
+                const size_t at = positions.find(byParent->columnInt(0));
+                if (at != LevelPositions::npos) takeLevelRow(*byParent, items[at]);
             }
         }
         // Children whose row names another parent (a damaged store) are looked up by ix.
@@ -126,9 +120,9 @@ bool Store::readLevel(int px, const std::vector<int32_t>& ixs, std::vector<Level
             LevelItem& item = items[i];
             item.ix = ixs[i];
             if (item.found) continue;
-            byIx.reset();
-            byIx.bindInt(1, item.ix);
-            if (byIx.step() == SQLITE_ROW) takeLevelRow(byIx, item);
+            byIx->reset();
+            byIx->bindInt(param::kReadIx, item.ix);
+            if (byIx->step() == SQLITE_ROW) takeLevelRow(*byIx, item);
         }
         for (LevelItem& item : items)
             if (std::optional<bool> held = heldListHasChildren(item.ix)) item.hasChildren = *held;

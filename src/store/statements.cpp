@@ -24,6 +24,10 @@ constexpr std::array<const char*, kStatementCount> kSql = {
     "UPDATE quIbTab SET value =?22, name =?23 WHERE lfx =?24;",
     "SELECT ix FROM itemsTab WHERE tx =?28;",
     "SELECT ix, px, tx, sx, length(space) FROM itemsTab WHERE ix =?1;",
+    "SELECT i.ix, i.tx, i.sx, length(i.space), s.sx, s.strings FROM itemsTab i "
+    "LEFT JOIN stringsTab s ON s.sx = i.sx WHERE i.ix = ?1;",
+    "SELECT i.ix, i.tx, i.sx, length(i.space), s.sx, s.strings FROM itemsTab i "
+    "LEFT JOIN stringsTab s ON s.sx = i.sx WHERE i.px = ?1;",
 };
 
 }  // namespace

@@ -29,8 +29,13 @@ enum class Stmt {
     // columns 0 ix, 1 px, 2 tx, 3 sx, 4 the child list's size in bytes: the list itself is not
     // copied, which for a parent of a few hundred thousand children is a megabyte per read.
     ItemShape,
+    // A level's rows joined with their strings, by ix or by parent: columns 0 ix, 1 tx, 2 sx,
+    // 3 the child list's size, 4 the string's sx, 5 the string. Kept prepared: a walk loads
+    // thousands of small levels, and preparing costs more than reading one.
+    LevelItemByIx,
+    LevelItemsByParent,
 };
-inline constexpr int kStatementCount = 19;
+inline constexpr int kStatementCount = 21;
 
 // The parameter numbers: one numbering shared by all statements.
 namespace param {
