@@ -103,4 +103,9 @@ int runPorts(const std::vector<std::string>& args);
 // printing what the modem answers. Exit code 0; 1 with the message on standard error.
 int runDial(const std::vector<std::string>& args);
 
+// sitemap FILE: the sitemap with a newer lastmod for every page whose server names a later
+// Last-Modified, on standard output (the file is not changed). Exit code 0 changed, 2 "no new
+// dateTimes", 1 stopped (a missing tag, a bad address or date, a failed probe).
+int runSitemap(const std::vector<std::string>& args);
+
 }  // namespace quib::cli
