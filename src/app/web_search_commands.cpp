@@ -15,9 +15,13 @@ WebSearchCommands::WebSearchCommands(const AppContext& app, NetCommands& net)
     BusyState& busy = app.busy;
     m_probes.setHooks(
         FetchHooks{[&ui, &busy] { return ui.progressCancelled() || busy.cancelRequested(); }, {}});
+}
+
+void WebSearchCommands::loadEngines() {
+    m_engines.clear();
     if (m_app.folders.userData.empty()) return;
     const std::string path = engineFilePath();
-    if (writeEngineFileIfMissing(path, ui)) readEngines(path, m_engines, ui);
+    if (writeEngineFileIfMissing(path, m_app.ui)) readEngines(path, m_engines, m_app.ui);
 }
 
 void WebSearchCommands::registerCommands(std::map<int, std::function<void()>>& commands) {

@@ -17,8 +17,7 @@ class NetCommands;
 
 class WebSearchCommands {
 public:
-    // `net` must outlive this object. Writes the engine file when it is missing and reads the
-    // engines (an unreadable file is reported and leaves the menu empty).
+    // `net` must outlive this object.
     WebSearchCommands(const AppContext& app, NetCommands& net);
     WebSearchCommands(const WebSearchCommands&) = delete;
     WebSearchCommands& operator=(const WebSearchCommands&) = delete;
@@ -26,6 +25,9 @@ public:
     // The engine entries, "Open Setup File" and the sitemap update of the shown file.
     void registerCommands(std::map<int, std::function<void()>>& commands);
 
+    // At start, once the data folders are known: writes the engine file when it is missing
+    // and reads the engines (an unreadable file is reported and leaves the menu empty).
+    void loadEngines();
     std::string engineFilePath() const;
     // The engines of the menu, as read at start.
     const std::vector<std::string>& engines() const { return m_engines; }
