@@ -64,6 +64,8 @@ void WebSearchActions::bindSearchBox() {
     connect(button, &QPushButton::clicked, this, &WebSearchActions::runWebSearch);
     m_parts.searchBar->insertWidget(m_parts.searchBar->indexOf(box) + 2, button);
     QLineEdit* line = box->lineEdit();
+    // The box and its line edit hand keys to each other: whichever sees Ctrl+Enter takes it.
+    box->installEventFilter(this);
     line->installEventFilter(this);
     line->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(line, &QLineEdit::customContextMenuRequested, this, [this, line](const QPoint& at) {
@@ -92,7 +94,8 @@ bool WebSearchActions::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         // Ctrl+V and Shift+Insert: the edit that follows is a paste.
-        if (key->matches(QKeySequence::Paste)) watched->setProperty("pasting", true);
+        if (key->matches(QKeySequence::Paste))
+            m_parts.searchBox->lineEdit()->setProperty("pasting", true);
     }
     return QObject::eventFilter(watched, event);
 }
