@@ -97,6 +97,10 @@ enum CommandTag : int {
     kTagAllowRedirects = 60240,
     kTagAgentLabel = 60250,
     kTagTrafficLog = 60260,
+    kTagWebSearch = 60270,
+    kTagSearchEngineFirst = 60271,  // the five engine entries: 60271 ... 60275
+    kTagSearchEngineSetupFile = 60279,
+    kTagSitemapUpdate = 50650,
 
     // --- the tree page
     kTagTreePage = 5800,

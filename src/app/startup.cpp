@@ -2,6 +2,7 @@
 #include "app/modem_commands.h"
 #include "app/subsystems.h"
 #include "app/txp1.h"
+#include "app/web_search_commands.h"
 #include "util/file_helpers.h"
 #include "util/text_checks.h"
 #include "util/version.h"
@@ -19,6 +20,7 @@ StartResult Txp1::prepareStart(const std::string& startPath) {
     initDataFolders(m_platform.shell, m_platform.ui, m_folders, m_ini);
     loadSettings(m_ini, m_settings);
     m_subsystems->modem().settingsLoaded();
+    m_subsystems->webSearch().loadEngines();
     m_autosave.setEnabled(m_settings.autosave);
     m_recent = std::make_unique<RecentStores>(m_ini, m_folders.settingsFile());
     resetMainWindow();

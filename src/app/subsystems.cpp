@@ -13,6 +13,7 @@
 #include "app/report_commands.h"
 #include "app/target_commands.h"
 #include "app/value_commands.h"
+#include "app/web_search_commands.h"
 #include "net/http/download_names.h"
 
 namespace quib {
@@ -32,6 +33,8 @@ Subsystems::Subsystems(const AppContext& app, CommandTable& commands,
     m_net = std::make_unique<NetCommands>(app, [&commands] { commands.at(kTagPaste)(); });
     m_net->setFileRecognizer(&session.recognition());
     m_net->registerCommands(commands);
+    m_webSearch = std::make_unique<WebSearchCommands>(app, *m_net);
+    m_webSearch->registerCommands(commands);
 
     m_pageOptions = std::make_unique<PageOptionCommands>(app);
     m_pageOptions->registerCommands(commands);
@@ -70,6 +73,7 @@ Subsystems::~Subsystems() {
     m_feeds.reset();  // it pastes, fetches and shows through the others
     m_targets->setExec(nullptr);
     m_exec.reset();  // it uses the Internet commands
+    m_webSearch.reset();  // it uses the Internet options
     m_net.reset();
     m_session.setDeletedFileKeeper(nullptr);
     m_targets.reset();  // before the editing it edits through

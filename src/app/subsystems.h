@@ -22,6 +22,7 @@ class FeedCommands;
 class BackupCommands;
 class ModemCommands;
 class MusicCommands;
+class WebSearchCommands;
 
 class Subsystems {
 public:
@@ -34,6 +35,7 @@ public:
     Subsystems& operator=(const Subsystems&) = delete;
 
     NetCommands& net() { return *m_net; }
+    WebSearchCommands& webSearch() { return *m_webSearch; }
     PageOptionCommands& pageOptions() { return *m_pageOptions; }
     PageExportCommands& pageExport() { return *m_pageExport; }
     ExecCommands& exec() { return *m_exec; }
@@ -48,6 +50,7 @@ private:
     StoreSession& m_session;
     std::unique_ptr<TargetCommands> m_targets;  // target folders and file operations
     std::unique_ptr<NetCommands> m_net;
+    std::unique_ptr<WebSearchCommands> m_webSearch;  // engines, web search, sitemap update
     std::unique_ptr<ExecCommands> m_exec;
     std::unique_ptr<PageOptionCommands> m_pageOptions;  // the tree page options and board
     std::unique_ptr<PageExportCommands> m_pageExport;   // the tree page itself (Ctrl+5)

@@ -112,4 +112,9 @@ int runTagSync(const std::vector<std::string>& args);
 // are named on standard error. Exit code 0 when written, 1 otherwise.
 int runPlaylist(const std::vector<std::string>& args);
 
+// sitemap FILE: the sitemap with a newer lastmod for every page whose server names a later
+// Last-Modified, on standard output (the file is not changed). Exit code 0 changed, 2 "no new
+// dateTimes", 1 stopped (a missing tag, a bad address or date, a failed probe).
+int runSitemap(const std::vector<std::string>& args);
+
 }  // namespace quib::cli

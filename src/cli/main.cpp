@@ -81,6 +81,9 @@ void printHelp() {
         "                    --clean moves files found only in the backup out to\n"
         "                    ROOT/_0~; --yes answers the questions with OK (exit 0 done,\n"
         "                    2 newer backup files left alone, 1 stopped)\n"
+        "  sitemap FILE      the sitemap FILE with the newer Last-Modified times of its\n"
+        "                    pages as lastmod, on standard output (exit 0 changed,\n"
+        "                    2 no new dates, 1 stopped)\n"
         "  ports [FOLDER]    the serial devices a modem could be on (default /dev)\n"
         "  dial DEVICE TEXT  dial the phone number in TEXT through the modem on DEVICE;\n"
         "                    Enter or the end of input hangs up\n"
@@ -119,6 +122,7 @@ int main(int argc, char** argv) {
     if (!std::strcmp(argv[1], "playlist")) return quib::cli::runPlaylist(args);
     if (!std::strcmp(argv[1], "files")) return quib::cli::runFiles(args);
     if (!std::strcmp(argv[1], "backup")) return quib::cli::runBackup(args);
+    if (!std::strcmp(argv[1], "sitemap")) return quib::cli::runSitemap(args);
     if (!std::strcmp(argv[1], "ports")) return quib::cli::runPorts(args);
     if (!std::strcmp(argv[1], "dial")) return quib::cli::runDial(args);
     std::fprintf(stderr, "quib-cli: unknown command \"%s\" (see quib-cli --help)\n", argv[1]);

@@ -24,6 +24,7 @@ constexpr DefaultFile kDefaultFiles[] = {
     {"def-colormap_padWin.bmp", "colormap_padWin.bmp", true},
     {"def-colorNames.txt", "colorNames.txt", false},
     {"def-colormap_colorNames.bmp", "colormap_colorNames.bmp", false},
+    {"def-search_engines.txt", "_quib_search_engines.txt", false},
 };
 
 void copyIfMissing(Shell& shell, const std::string& source, const std::string& target) {

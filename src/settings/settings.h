@@ -55,7 +55,7 @@ struct Settings {
     bool treeMenu = true;
     bool dotLines = true;
     // [SearchEngine]
-    std::string activeEngine = "https://duckduckgo.com/?q=";
+    std::string activeEngine = "duckduckgo.com/?q=";  // a line of the engine file
 };
 
 // Reads every key; missing or malformed values keep the defaults above.

@@ -94,8 +94,9 @@ TEST_F(PasteLines, a_single_line_paste_writes_no_carrier) {
 TEST_F(PasteLines, a_web_address_with_a_parameter_asks_to_cut_it) {
     ui.answerNext(Answer::Yes);
     ASSERT_TRUE(pasteText("www.example.org/?id=3&utm=mail", node("X")));
-    EXPECT_EQ(ui.questions(), (std::vector<std::string>{"Cut \"&\"-parameter => &utm=mail\r\r"
-                                                        "in => www.example.org/?id=3&utm=mail"}));
+    EXPECT_EQ(ui.questions(),
+              (std::vector<std::string>{"Cut \"&\"-parameter => &utm=mail\r\r"
+                                        "in => http://www.example.org/?id=3&utm=mail"}));
     EXPECT_EQ(node("X")->previousSibling()->text(), "www.example.org/?id=3");
     paster().options().skipLinkParameter = true;
     ASSERT_TRUE(pasteText("www.example.org/?id=4&utm=mail", node("X")));

@@ -15,6 +15,8 @@ closes, so that it cannot outlive the test that started it). Every answer is mad
   /bomb?size=N           gzip that unpacks to N zero bytes
   /bytes?size=N          N bytes of text, streamed
   /lastmod               Last-Modified: Tue, 15 Nov 1994 08:12:31 GMT
+  /lastmod?at=N          Last-Modified: N seconds after 1970 (UTC); any path below
+                         /lastmod/ answers the same, so a sitemap can list many pages
   /setcookie             sets a cookie and redirects to /showcookie
   /showcookie            the Cookie header it was sent
   /headers               the User-Agent and Accept headers it was sent
@@ -98,6 +100,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
                                headers=[("Content-Encoding", "gzip")])
             elif path == "/bytes":
                 self.stream(size)
+            elif (path == "/lastmod" or path.startswith("/lastmod/")) and "at" in query:
+                stamp = email.utils.formatdate(int(query["at"]), usegmt=True)
+                self.send_body(200, PAGE, headers=[("Last-Modified", stamp)])
             elif path == "/lastmod":
                 self.send_body(200, PAGE,
                                headers=[("Last-Modified", "Tue, 15 Nov 1994 08:12:31 GMT")])

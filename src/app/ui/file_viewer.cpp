@@ -229,6 +229,8 @@ QMenu* TextPanelEdit::buildMenu() {
         [this, call] { call(m_actions->standardEditor); });
     add("Save Feed Item ...", !loaded && m_actions->feedItemShown && m_actions->feedItemShown(),
         [this, call] { call(m_actions->saveFeedItem); });
+    add("update sitemap.xml to clipBoard", m_actions->sitemapShown && m_actions->sitemapShown(),
+        [this, call] { call(m_actions->updateSitemap); });
     return menu;
 }
 

@@ -27,6 +27,8 @@ struct FileViewerActions {
     std::function<void(const QString&)> typedWhileReadOnly;  // into the search box
     std::function<bool()> feedItemShown;                     // a feed entry, no file
     std::function<void()> saveFeedItem;                      // "Save Feed Item ..."
+    std::function<bool()> sitemapShown;                      // the file is a sitemap.xml
+    std::function<void()> updateSitemap;                     // "update sitemap.xml to clipBoard"
 };
 
 class TextPanelEdit : public QPlainTextEdit {

@@ -23,6 +23,8 @@
 #include "app/ui/main_window.h"
 #include "app/ui/option_board.h"
 #include "app/ui/page_export_dialog.h"
+#include "app/ui/web_search_actions.h"
+#include "app/web_search_commands.h"
 #include "platform/detached_start.h"
 #include "store/store.h"
 #include "store/store_commands.h"
@@ -132,6 +134,8 @@ void MainWindow::buildFileMenu() {
         settings, m_treeView, m_core->access(), m_parts->net(),
         [this](int tag) { runCommand(tag); }, this);
     m_storeActions << internet->menu()->menuAction();
+    new WebSearchActions(internet->menu(), m_widgets, m_viewer, m_core->access(),
+                         m_parts->webSearch(), m_parts->exec());
     storeCommandsEnabled(false);
 }
 

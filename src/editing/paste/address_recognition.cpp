@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "net/links/link_parameter.h"
 #include "platform/ui.h"
 #include "settings/settings.h"
 #include "util/file_helpers.h"
@@ -62,18 +63,6 @@ std::string wikiAddressFor(const std::string& line, const Settings& settings) {
     return {};
 }
 
-std::string askLinkParameter(const std::string& typed, const std::string& address, Ui& ui) {
-    const size_t amp = typed.find('&');
-    if (!startsWith(typed, "#http://") || amp == std::string::npos) return typed;
-    const size_t shownAmp = address.find('&');
-    const std::string parameter =
-        shownAmp == std::string::npos ? typed.substr(amp, 256) : address.substr(shownAmp, 256);
-    if (ui.ask("Cut \"&\"-parameter => " + parameter + "\r\r" + "in => " + address,
-               "Clear Link Parameter?", Buttons::YesNo, Answer::No) != Answer::Yes)
-        return typed;
-    return typed.substr(0, amp);
-}
-
 std::string recognizeFirstAddress(const std::string& line, const Settings& settings, Ui& ui,
                                   bool skipLinkParameter) {
     const std::string wiki = wikiAddressFor(line, settings);
@@ -81,7 +70,9 @@ std::string recognizeFirstAddress(const std::string& line, const Settings& setti
                                 Buttons::YesNo, Answer::No) == Answer::Yes)
         return wiki;
     std::string typed = recognizeAddress(line);
-    if (!skipLinkParameter) typed = askLinkParameter(typed, line, ui);
+    // The typed text of a web address is "#" + the address: the shared check sees the address.
+    if (!skipLinkParameter && startsWith(typed, "#http"))
+        typed = std::string("#").append(linkParameterCheck(typed.substr(1), ui));
     return typed;
 }
 

@@ -22,11 +22,6 @@ std::string recognizeAddress(const std::string& line);
 // with neither of the two local prefixes of the settings.
 std::string wikiAddressFor(const std::string& line, const Settings& settings);
 
-// The Yes/No question for a web address with a "&" parameter; `typed` is the recognised text
-// ("#http://..."). Yes gives the text cut before the "&"; No, or a text without "&", gives
-// `typed` unchanged.
-std::string askLinkParameter(const std::string& typed, const std::string& address, Ui& ui);
-
 // recognizeAddress for the first line of a paste, which may ask: a local encyclopedia address
 // asks "Convert?", a web address with a parameter asks "Clear Link Parameter?" unless
 // `skipLinkParameter` is set.
