@@ -9,6 +9,7 @@
 #include "editing/paste/address_recognition.h"
 #include "editing/paste/paste_lines.h"
 #include "fuzz/fuzz_input.h"
+#include "net/links/link_parameter.h"
 #include "platform/headless_ui.h"
 #include "settings/settings.h"
 
@@ -64,7 +65,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ui.answerNext(flags & 1 ? quib::Answer::Yes : quib::Answer::No);
     ui.answerNext(flags & 2 ? quib::Answer::Yes : quib::Answer::No);
     const std::string typed = quib::recognizeAddress(line);
-    const std::string cut = quib::askLinkParameter(typed, line, ui);
+    const std::string cut = startsWith(typed, "#http")
+                                ? std::string("#").append(quib::linkParameterCheck(typed.substr(1), ui))
+                                : typed;
     check(startsWith(typed, cut));
     check(cut == typed || (startsWith(typed, "#http://") && typed[cut.size()] == '&'));
 
