@@ -103,4 +103,9 @@ int runPorts(const std::vector<std::string>& args);
 // printing what the modem answers. Exit code 0; 1 with the message on standard error.
 int runDial(const std::vector<std::string>& args);
 
+// devo FILE|ADDRESS: the encyclopedia page analysis of a saved wikitext ("wp_w__" ... ".txt"),
+// a saved article page or an article address (its raw text downloaded first); the tree text on
+// standard output in UTF-8. Exit code 0, or 1 with the reason on standard error.
+int runDevo(const std::vector<std::string>& args);
+
 }  // namespace quib::cli
