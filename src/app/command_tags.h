@@ -108,6 +108,9 @@ enum CommandTag : int {
     kTagFeedView = 50630,
     kTagFeedFindLink = 50640,
 
+    // --- encyclopedia page analysis
+    kTagDevo = 50650,
+
     // --- backup
     kTagBackupRun = 50310,
     kTagBackupRunCleanUp = 50320,
