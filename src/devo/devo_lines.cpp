@@ -19,6 +19,12 @@ bool categoryName(std::string_view entry, const std::vector<std::string_view>& p
     return false;
 }
 
+std::string oneLine(std::string text) {
+    for (char& c : text)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+    return text;
+}
+
 std::string joinTreeLines(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) {

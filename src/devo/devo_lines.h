@@ -18,6 +18,10 @@ std::string wikiPrefix(std::string_view language);
 bool categoryName(std::string_view entry, const std::vector<std::string_view>& prefixes,
                   std::string& name);
 
+// `text` fit for one tree text line: every control byte (tabs and line breaks of a page
+// included) becomes a blank.
+std::string oneLine(std::string text);
+
 // The lines as one tree text, each ended by CR LF.
 std::string joinTreeLines(const std::vector<std::string>& lines);
 

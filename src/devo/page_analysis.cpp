@@ -25,7 +25,8 @@ std::vector<std::string> outputLines(const std::vector<std::string>& entries,
                                      const std::string& prefix) {
     std::vector<std::string> lines;
     std::string name;
-    for (const std::string& entry : entries) {
+    for (const std::string& found : entries) {
+        const std::string entry = oneLine(found);
         if (categoryName(entry, kCategoryPrefixes, name))
             lines.push_back("\t,." + prefix + "cat::  -  " + name);
         else if (entry.starts_with("="))
@@ -56,7 +57,8 @@ bool pageTreeText(std::string_view html, const std::string& domain, const DateTi
         message = "Error in \r\r" + scan.openBlock.substr(0, kShownBlockLimit);
         return false;
     }
-    const std::string prefix = wikiPrefix(scan.language);
+    const std::string prefix = wikiPrefix(oneLine(scan.language));
+    const std::string title = oneLine(scan.title);
     const std::vector<std::string> found = outputLines(scan.entries, prefix);
     if (found.empty()) {
         message = kPageNothingFound;
@@ -64,10 +66,10 @@ bool pageTreeText(std::string_view html, const std::string& domain, const DateTi
     }
     result.count = static_cast<int>(found.size()) + 5;
     std::vector<std::string> lines = {
-        ",:" + prefix + "data::  -  " + scan.title + "  // " + dateStamp(now, true, false, true) +
+        ",:" + prefix + "data::  -  " + title + "  // " + dateStamp(now, true, false, true) +
             " (page) n= " + std::to_string(result.count),
-        "\t#http://" + scan.language + "." + domain + "/wiki/" + articleName(scan.title),
-        kBlankLineItem, "\t,." + prefix + "lem::  -  " + scan.title, kBlankLineItem};
+        "\t#http://" + oneLine(scan.language) + "." + domain + "/wiki/" + articleName(title),
+        kBlankLineItem, "\t,." + prefix + "lem::  -  " + title, kBlankLineItem};
     lines.insert(lines.end(), found.begin(), found.end());
     lines.push_back(kBlankLineItem);
     result.text = joinTreeLines(lines);

@@ -27,20 +27,25 @@ struct RawLines {
     std::vector<std::string> others;
 };
 
+// Page text into Windows-1252 on one line.
+std::string fromPage(const std::string& text) {
+    return oneLine(repairChars(text));
+}
+
 RawLines outputLines(const std::vector<std::string>& entries, const std::string& prefix) {
     RawLines lines;
     std::string name;
     for (const std::string& collected : entries) {
         const std::string entry = collected.substr(0, collected.find('|'));
         if (categoryName(entry, kCategoryPrefixes, name)) {
-            lines.categories.push_back("\t,." + prefix + "cat::  -  " + repairChars(name));
+            lines.categories.push_back("\t,." + prefix + "cat::  -  " + fromPage(name));
         } else if (entry.starts_with("==")) {
             lines.others.push_back(kBlankLineItem);
-            lines.others.push_back("\t. " + repairChars(headingText(entry)));
+            lines.others.push_back("\t. " + fromPage(headingText(entry)));
         } else if (entry.starts_with("++")) {
-            lines.others.push_back("\t,." + prefix + "info::  -  " + repairChars(entry.substr(2)));
+            lines.others.push_back("\t,." + prefix + "info::  -  " + fromPage(entry.substr(2)));
         } else if (!entry.empty()) {
-            lines.others.push_back("\t,." + prefix + "lem::  -  " + repairChars(entry));
+            lines.others.push_back("\t,." + prefix + "lem::  -  " + fromPage(entry));
         } else {
             lines.others.push_back("\t");
         }
@@ -50,7 +55,7 @@ RawLines outputLines(const std::vector<std::string>& entries, const std::string&
 
 std::string classText(std::string infoboxClass) {
     if (infoboxClass.empty()) return "noClass";
-    infoboxClass = repairChars(infoboxClass);
+    infoboxClass = fromPage(infoboxClass);
     for (char& c : infoboxClass)
         if (c == ' ') c = '_';
     return infoboxClass;
@@ -60,14 +65,15 @@ std::string classText(std::string infoboxClass) {
 
 DevoText rawTreeText(std::string_view wikitext, const RawArticle& article, const DateTime& now) {
     const WikitextScan scan = scanWikitext(wikitext);
-    const std::string prefix = wikiPrefix(article.language);
+    const std::string prefix = wikiPrefix(oneLine(article.language));
+    const std::string title = oneLine(article.title);
     const RawLines found = outputLines(scan.entries, prefix);
 
     std::vector<std::string> lines = {"",
                                       "\t#http://" + article.address,
                                       "\t# " + article.path,
                                       kBlankLineItem,
-                                      "\t,." + prefix + "lem::  -  " + article.title,
+                                      "\t,." + prefix + "lem::  -  " + title,
                                       kBlankLineItem};
     lines.insert(lines.end(), found.categories.begin(), found.categories.end());
     lines.push_back(kBlankLineItem);
@@ -77,7 +83,7 @@ DevoText rawTreeText(std::string_view wikitext, const RawArticle& article, const
     // The count is that of the lines under the root, and one.
     DevoText result;
     result.count = static_cast<int>(lines.size());
-    lines[0] = ",:" + prefix + "data::  -  " + article.title + "  // " + prefix + "class__" +
+    lines[0] = ",:" + prefix + "data::  -  " + title + "  // " + prefix + "class__" +
                classText(scan.infoboxClass) + "::" + "  // " + dateStamp(now, true, false, true) +
                (article.fromFile ? " (API-file)" : " (API)") +
                " n= " + std::to_string(result.count);
