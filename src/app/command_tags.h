@@ -118,6 +118,9 @@ enum CommandTag : int {
     kTagMusicLibUnit = 50930,    // "MP3-LibUnit gen   (txMusicGreen- or .mp3-item)", Shift+Ctrl+3
     kTagMusicPlaylist = 50940,   // "MP3-PlayList - Gen/Update (.M3U)", Ctrl+3
 
+    // --- encyclopedia page analysis
+    kTagDevo = 50655,  // tools menu, "dEvO page analysis (Wikipedia, Prototype)"
+
     // --- backup
     kTagBackupRun = 50310,
     kTagBackupRunCleanUp = 50320,

@@ -2,6 +2,7 @@
 
 #include "app/backup_commands.h"
 #include "app/command_tags.h"
+#include "app/devo_commands.h"
 #include "app/exec_commands.h"
 #include "app/feed_commands.h"
 #include "app/key_commands.h"
@@ -56,6 +57,9 @@ Subsystems::Subsystems(const AppContext& app, CommandTable& commands,
     m_backup = std::make_unique<BackupCommands>(app, *m_targets, *m_exec, std::move(saveIfEdited));
     m_backup->registerCommands(commands);
 
+    m_devo = std::make_unique<DevoCommands>(app, m_net->fetcher());
+    m_devo->registerCommands(commands);
+
     m_modem = std::make_unique<ModemCommands>(app);
     m_modem->registerCommands(commands);
     m_exec->setModem(m_modem.get());
@@ -72,6 +76,7 @@ Subsystems::~Subsystems() {
     m_exec->setFeeds(nullptr);
     m_feeds.reset();  // it pastes, fetches and shows through the others
     m_targets->setExec(nullptr);
+    m_devo.reset();  // it fetches through the Internet commands
     m_exec.reset();  // it uses the Internet commands
     m_webSearch.reset();  // it uses the Internet options
     m_net.reset();

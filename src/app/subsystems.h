@@ -16,6 +16,7 @@ namespace quib {
 class PageOptionCommands;
 class PageExportCommands;
 class NetCommands;
+class DevoCommands;
 class ExecCommands;
 class TargetCommands;
 class FeedCommands;
@@ -57,6 +58,7 @@ private:
     TxmlObjectMaster m_xml;
     std::unique_ptr<FeedCommands> m_feeds;  // feed channels: update, unpack, view
     std::unique_ptr<BackupCommands> m_backup;  // backup copies of the target folder
+    std::unique_ptr<DevoCommands> m_devo;      // encyclopedia page analysis, fetching through m_net
     std::unique_ptr<ModemCommands> m_modem;    // the phone call, second in the execution chain
     std::unique_ptr<MusicCommands> m_music;    // tags, playlists and artist trees
 };

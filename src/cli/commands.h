@@ -117,4 +117,9 @@ int runPlaylist(const std::vector<std::string>& args);
 // dateTimes", 1 stopped (a missing tag, a bad address or date, a failed probe).
 int runSitemap(const std::vector<std::string>& args);
 
+// devo FILE|ADDRESS: the encyclopedia page analysis of a saved wikitext ("wp_w__" ... ".txt"),
+// a saved article page or an article address (its raw text downloaded first); the tree text on
+// standard output in UTF-8. Exit code 0, or 1 with the reason on standard error.
+int runDevo(const std::vector<std::string>& args);
+
 }  // namespace quib::cli

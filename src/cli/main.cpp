@@ -43,6 +43,9 @@ void printHelp() {
         "                    download file name and print its path; --head prints the\n"
         "                    page's Last-Modified time instead. Over TLS only, unless\n"
         "                    --plain (plain HTTP after a failed TLS try; needed for http://)\n"
+        "  devo FILE|ADDRESS the encyclopedia page analysis of a saved wikitext (wp_w__...txt),\n"
+        "                    a saved article page or an article address (raw text downloaded\n"
+        "                    over TLS first); tree text on stdout (exit 1 with the reason)\n"
         "  recognize FILE... the type chars and describing text each file would get when\n"
         "                    pasted, one line each (exit 1 when a file is missing)\n"
         "  xcg PAGE.html KEYFILE.xcg.txt...\n"
@@ -111,6 +114,7 @@ int main(int argc, char** argv) {
     if (!std::strcmp(argv[1], "feed")) return quib::cli::runFeed(args);
     if (!std::strcmp(argv[1], "feeds")) return quib::cli::runFeeds(args);
     if (!std::strcmp(argv[1], "fetch")) return quib::cli::runFetch(args);
+    if (!std::strcmp(argv[1], "devo")) return quib::cli::runDevo(args);
     if (!std::strcmp(argv[1], "recognize")) return quib::cli::runRecognize(args);
     if (!std::strcmp(argv[1], "totals")) return quib::cli::runTotals(args);
     if (!std::strcmp(argv[1], "xcg")) return quib::cli::runXcg(args);

@@ -45,6 +45,7 @@ void forEachKey(Settings& s, Visit visit) {
     visit("Options", "F2", s.f2EditStartEnd, true);
     visit("Options", "iconChangeDlg", s.iconChangeDlg, true);
     visit("Options", "wpPraefix", s.wpPraefix, true);
+    visit("Options", "wpDomain", s.wpDomain, true);
     visit("Options", "wpWikiLink", s.wpWikiLink, true);
     visit("Options", "wpWikiLinkHost", s.wpWikiLinkHost, true);
     visit("Options", "wpWikiLink2", s.wpWikiLink2, true);

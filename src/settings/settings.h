@@ -44,6 +44,8 @@ struct Settings {
     bool f2EditStartEnd = true;
     bool iconChangeDlg = true;
     std::string wpPraefix = "wp__";
+    // The host part of encyclopedia addresses after the language code and its dot.
+    std::string wpDomain = "wikipedia.org";
     std::string wpWikiLink = "file:///C:/wiki/";
     std::string wpWikiLinkHost = "file://localhost/wiki/";
     std::string wpWikiLink2 = "https://de.wikipedia.org/wiki/";

@@ -22,7 +22,7 @@ LocalHttpServer::LocalHttpServer() {
     const std::string cert = m_dir.file("cert.pem"), key = m_dir.file("key.pem");
     const std::string make =
         "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2 "
-        "-subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 -keyout '" +
+        "-subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1,DNS:en.localhost -keyout '" +
         key + "' -out '" + cert + "' > /dev/null 2>&1";
     if (std::system(make.c_str()) != 0) return;
     m_caFile = cert;

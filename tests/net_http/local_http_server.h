@@ -1,7 +1,9 @@
 #pragma once
 // The test server (tests/support/http_test_server.py) running on 127.0.0.1 for as long as
 // the test program runs: plain HTTP on one port, HTTPS on another with a certificate that
-// openssl makes in a temp folder. The certificate is the CA file the tests hand to libcurl.
+// openssl makes in a temp folder, for 127.0.0.1 and en.localhost (libcurl takes every name
+// under localhost for the loopback, so tests can give a host a language code in front). The
+// certificate is the CA file the tests hand to libcurl.
 #include <string>
 
 #include "support/temp_dir.h"

@@ -27,6 +27,10 @@ closes, so that it cannot outlive the test that started it). Every answer is mad
                          program saved a file under the download's name meanwhile)
   /file/NAME             the file NAME from the folder given with --files
   /feedfile/NAME         the same as a feed, with the file's time as Last-Modified
+  /w/index.php?action=raw&title=T&maxlag=4
+                         the file T.wiki from the --files folder, as a wiki sends raw page
+                         text; 400 unless the query and the Accept header are those of the
+                         page analysis; the title "Moved" redirects to "Harbour_Town"
 """
 import argparse
 import email.utils
@@ -132,6 +136,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 self.wfile.write(b"0123456789")
                 self.wfile.flush()
                 time.sleep(60)
+            elif path == "/w/index.php":
+                self.raw_page(query)
             elif path.startswith("/feedfile/") and self.files:
                 name = os.path.basename(urllib.parse.unquote(path[len("/feedfile/"):]))
                 full = os.path.join(self.files, name)
@@ -150,6 +156,21 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 self.send_body(404, b"Not found\n")
         except (BrokenPipeError, ConnectionResetError, ssl.SSLError):
             pass
+
+    def raw_page(self, query):
+        title = query.get("title", "")
+        if (query.get("action") != "raw" or query.get("maxlag") != "4" or
+                self.headers.get("Accept") != "application/JSON; text/plain"):
+            self.send_body(400, b"not a raw page request\n", "text/plain")
+        elif title == "Moved":
+            self.redirect("/w/index.php?action=raw&title=Harbour_Town&maxlag=4")
+        else:
+            name = os.path.join(self.files or "", title + ".wiki")
+            if self.files and "/" not in title and os.path.isfile(name):
+                with open(name, "rb") as f:
+                    self.send_body(200, f.read(), "text/x-wiki; charset=UTF-8")
+            else:
+                self.send_body(404, b"no such page\n", "text/plain")
 
     def trickle(self, seconds):
         self.send_response(200)

@@ -174,6 +174,8 @@ void MainWindow::buildViewMenu() {
     addCommand(view, "treePage  -  &Optionen ...", kTagTreePageOptions,
                QKeySequence("Ctrl+Shift+5"));
     m_parts->pageOptions().setBoard(new ToptionBoard(this));
+    view->addSeparator();
+    m_storeActions << addCommand(view, "dEvO page analysis (Wikipedia, Prototype)", kTagDevo);
 }
 
 void MainWindow::historyChanged(const std::vector<HistoryEntry>& entries, int position) {
