@@ -1,6 +1,7 @@
 #include "keys/key_manager.h"
 
 #include "keys/key_lines.h"
+#include "platform/busy_cursor.h"
 
 namespace quib {
 
@@ -13,17 +14,6 @@ const char* const kExplanation =
     "The ixKM collects all items which ending with 2 or more colons.\r"
     "The prototype result is available as text at the clipboard.\r"
     "Also the search-suport function is enabled. Details see the quIb Homepage.\r\r";
-
-class BusyCursor {
-public:
-    explicit BusyCursor(Ui& ui) : m_ui(ui) { m_ui.setBusy(true); }
-    ~BusyCursor() { m_ui.setBusy(false); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-
-private:
-    Ui& m_ui;
-};
 
 std::string clipboardText(const std::vector<std::string>& lines) {
     std::string text;

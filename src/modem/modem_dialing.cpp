@@ -1,28 +1,13 @@
 #include "modem/modem_dialing.h"
 
 #include "modem/phone_number.h"
+#include "platform/busy_cursor.h"
 #include "platform/termios_serial_port.h"
 #include "platform/ui.h"
 #include "settings/ini_file.h"
 #include "settings/settings.h"
 
 namespace quib {
-
-namespace {
-
-// Holds the busy cursor while the port is opened and written.
-class BusyCursor {
-public:
-    explicit BusyCursor(Ui& ui) : m_ui(ui) { m_ui.setBusy(true); }
-    ~BusyCursor() { m_ui.setBusy(false); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-
-private:
-    Ui& m_ui;
-};
-
-}  // namespace
 
 ModemDialing::ModemDialing(Ui& ui, SerialPort& port, Settings& settings, IniFile& settingsFile)
     : m_ui(ui),
