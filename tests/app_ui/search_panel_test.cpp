@@ -229,5 +229,28 @@ TEST_F(SearchPanelTest, text_dropped_on_the_search_box_is_searched_at_once) {
     EXPECT_EQ(panel->foundLabel()->text(), "Found: 12 (12)");
 }
 
+TEST_F(SearchPanelTest, a_dropped_web_address_may_lose_its_parameters_first) {
+    ui::MainWindow window;
+    open(window);
+    std::vector<std::string> questions;
+    QTimer answerer;
+    answerer.setInterval(10);
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            questions.push_back(box->text().toStdString());
+            box->done(QMessageBox::Yes);
+        }
+    });
+    answerer.start();
+    QMimeData data;
+    data.setText("http://www.example.org/page?id=3&utm=mail");
+    ASSERT_TRUE(panel->searchDropped(&data));
+    answerer.stop();
+    // The question first; the search that follows finds nothing and says so.
+    ASSERT_FALSE(questions.empty());
+    EXPECT_EQ(questions[0].substr(0, 30), "Cut \"&\"-parameter => &utm=mail");
+    EXPECT_EQ(box->lineEdit()->text(), "#http://www.example.org/page?id=3");
+}
+
 }  // namespace
 }  // namespace quib

@@ -23,6 +23,7 @@
 #include "app/ui/qt_ui.h"
 #include "app/ui/search_dialogs.h"
 #include "app/ui/search_result_model.h"
+#include "net/links/link_parameter.h"
 
 namespace quib::ui {
 
@@ -214,7 +215,11 @@ bool SearchPanel::searchDropped(const QMimeData* data) {
     QString text = data->hasText() ? data->text() : QString();
     if (text.isEmpty() && data->hasUrls()) text = data->urls().value(0).toString();
     if (text.isEmpty()) return false;
-    m_parts.searchBox->lineEdit()->setText(fromCore(searchTextFromDrop(toCore(text))));
+    std::string dropped = searchTextFromDrop(toCore(text));
+    // A dropped web address may lose its "&" parameter before it is searched, as a pasted one.
+    if (dropped.rfind("#http", 0) == 0)
+        dropped = std::string("#").append(linkParameterCheck(dropped.substr(1), m_core.ui()));
+    m_parts.searchBox->lineEdit()->setText(fromCore(dropped));
     find();
     return true;
 }

@@ -148,6 +148,15 @@ void splitAddress(const std::string& address, std::string& host, std::string& pa
 
 HttpFetcher::HttpFetcher(Ui& ui, const InternetOptions& options) : m_ui(ui), m_options(options) {
     initCurlOnce();
+    // Requests run one at a time on the thread that owns the fetcher: the share needs no lock.
+    if (CURLSH* share = curl_share_init()) {
+        curl_share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
+        m_connections = share;
+    }
+}
+
+HttpFetcher::~HttpFetcher() {
+    if (m_connections) curl_share_cleanup(static_cast<CURLSH*>(m_connections));
 }
 
 bool HttpFetcher::run(Attempt& a) {
@@ -164,6 +173,7 @@ bool HttpFetcher::run(Attempt& a) {
 
     const char* protocols = a.tls ? "https" : "http,https";
     curl_easy_setopt(h, CURLOPT_URL, a.url.c_str());
+    if (m_connections) curl_easy_setopt(h, CURLOPT_SHARE, static_cast<CURLSH*>(m_connections));
     curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, protocols);
     curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, protocols);
     curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, a.noRedirect ? 0L : 1L);

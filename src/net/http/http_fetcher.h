@@ -62,6 +62,7 @@ class HttpFetcher {
 public:
     // `ui` and `options` must outlive the fetcher; `options` is read at every request.
     HttpFetcher(Ui& ui, const InternetOptions& options);
+    ~HttpFetcher();
     HttpFetcher(const HttpFetcher&) = delete;
     HttpFetcher& operator=(const HttpFetcher&) = delete;
 
@@ -110,6 +111,9 @@ private:
     TrafficLog* m_log = nullptr;
     const Settings* m_settings = nullptr;
     std::string m_lastHost;
+    // The connections kept open between requests (a libcurl share of the connection cache):
+    // probing a thousand pages of one host opens one connection, not a thousand.
+    void* m_connections = nullptr;
 };
 
 // Splits an escaped address without scheme at its first "/": the host (with any port) and
