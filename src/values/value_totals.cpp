@@ -127,13 +127,14 @@ bool ValueTotals::money_total(TreeNode* account) {
     return outcome == EditOutcome::Committed || outcome == EditOutcome::Unchanged;
 }
 
-std::optional<std::string> ValueTotals::computedText(int ix) {
-    std::optional<ItemRow> row = m_store.readItemRow(ix);
-    if (!row || row->tx != txMoneyDir) return std::nullopt;
-    std::string text;
-    m_store.readStringInto(row->sx, text);
+std::vector<ValueItem> ValueTotals::storedChildItems(int ix) {
     std::vector<ValueItem> items;
-    if (std::optional<std::vector<int32_t>> children = m_store.childrenOf(ix)) {
+    // One read transaction for the whole list: row by row, the engine would take and drop its
+    // shared lock (and check the journal) twice per child.
+    m_store.inOneReadSnapshot([&] {
+        std::optional<std::vector<int32_t>> children = m_store.childrenOf(ix);
+        if (!children) return;
+        items.reserve(children->size());
         for (int32_t child : *children) {
             std::optional<ItemRow> childRow = child > 0 ? m_store.readItemRow(child) : std::nullopt;
             if (!childRow) continue;
@@ -141,7 +142,16 @@ std::optional<std::string> ValueTotals::computedText(int ix) {
             if (childRow->sx > 0) m_store.readStringInto(childRow->sx, item.text);
             items.push_back(std::move(item));
         }
-    }
+    });
+    return items;
+}
+
+std::optional<std::string> ValueTotals::computedText(int ix) {
+    std::optional<ItemRow> row = m_store.readItemRow(ix);
+    if (!row || row->tx != txMoneyDir) return std::nullopt;
+    std::string text;
+    m_store.readStringInto(row->sx, text);
+    std::vector<ValueItem> items = storedChildItems(ix);
     std::optional<AccountSums> sums = sumAccountChildren(items, m_separator, m_ui);
     if (!sums) return std::nullopt;
     return accountNamePart(text) + accountComputedPart(*sums, m_separator);
