@@ -129,20 +129,16 @@ bool ValueTotals::money_total(TreeNode* account) {
 
 std::vector<ValueItem> ValueTotals::storedChildItems(int ix) {
     std::vector<ValueItem> items;
-    // One read transaction for the whole list: row by row, the engine would take and drop its
-    // shared lock (and check the journal) twice per child.
-    m_store.inOneReadSnapshot([&] {
-        std::optional<std::vector<int32_t>> children = m_store.childrenOf(ix);
-        if (!children) return;
-        items.reserve(children->size());
-        for (int32_t child : *children) {
-            std::optional<ItemRow> childRow = child > 0 ? m_store.readItemRow(child) : std::nullopt;
-            if (!childRow) continue;
-            ValueItem item{childRow->tx, {}};
-            if (childRow->sx > 0) m_store.readStringInto(childRow->sx, item.text);
-            items.push_back(std::move(item));
-        }
-    });
+    std::optional<std::vector<int32_t>> children = m_store.childrenOf(ix);
+    // The level is read as the tree reads one: in one read transaction, each row joined with its
+    // string. Row by row, the engine would take and drop its shared lock twice per child.
+    std::vector<Store::LevelItem> level;
+    if (!children || !m_store.readLevel(ix, *children, level)) return items;
+    items.reserve(level.size());
+    for (Store::LevelItem& child : level) {
+        if (child.ix <= 0 || !child.found) continue;
+        items.push_back({child.tx, child.sx > 0 ? std::move(child.text) : std::string()});
+    }
     return items;
 }
 
