@@ -4,6 +4,9 @@
 //    strings (the anchor). Goal: within 1.5 times the shell.
 // 2. One edited amount under an account with 10,000 money children: the edit with the recount
 //    of the account, next to the same edit of a note among 10,000 notes (no account to count).
+// 3. The text of an account with 100,000 money children read from the store, as quib-cli
+//    totals gives it, next to the sqlite3 shell summing the same amounts with one query (the
+//    anchor). Goal: within 1.5 times the shell.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -17,15 +20,15 @@
 
 #include "app/subsystems.h"
 #include "app/txp1.h"
+#include "bench_home.h"
 #include "platform/headless_platform.h"
 #include "platform/headless_ui.h"
 #include "platform/instances.h"
+#include "session/headless_session.h"
 #include "store/batch.h"
 #include "store/store.h"
 #include "tree/tree_loader.h"
 #include "values/value_totals.h"
-
-#include "bench_home.h"
 
 namespace quib {
 namespace {
@@ -212,8 +215,79 @@ void recountAfterOneEdit(benchmark::State& state) {
     }
 }
 
+constexpr int kAccountChildren = 100000;
+
+// A root holding one account (ix 2) of `children` money items, income and expense in turn.
+void writeLargeAccount(const std::string& path, int children) {
+    HeadlessUi ui;
+    Store store(ui);
+    store.DB_open(path);
+    store.setBulkCache(true);
+    store::Batch batch(store);
+    const int root = store.insertItemBulk(0, 1, store.internStringBulk("Root"));
+    const int account = store.insertItemBulk(root, 27, store.internStringBulk("Household"));
+    std::vector<int32_t> kids;
+    kids.reserve(children);
+    for (int i = 0; i < children; ++i) {
+        const std::string amount = i % 2 ? " .e= -1,25" : " .e= 3";
+        kids.push_back(store.insertItemBulk(
+            account, 26, store.internStringBulk("item " + std::to_string(i) + amount)));
+    }
+    store.writeChildListBulk(account, kids);
+    store.writeChildListBulk(root, {account});
+    batch.commit();
+    store.setBulkCache(false);
+    store.ix_countGet();
+    store.sx_countGet();
+    store.DB_close();
+}
+
+// The account's text as quib-cli totals computes it: a read-only open and the walk.
+double totalsSeconds(const std::string& path, std::string& text) {
+    const Clock::time_point start = Clock::now();
+    HeadlessUi ui;
+    Settings settings;
+    HeadlessSession session(ui, settings);
+    session->values().setDecimalSeparator(',');
+    session->store().DB_openReadOnly(path);
+    text = session->values().computedText(2).value_or("");
+    session->store().DB_close();
+    return seconds(start);
+}
+
+void accountTotalOfManyChildren(benchmark::State& state) {
+    BenchHome folder("quib-values-bench");
+    const std::string path = folder.store("wide_account.quib");
+    writeLargeAccount(path, kAccountChildren);
+    const std::string shell =
+        "sqlite3 '" + path +
+        "' \"SELECT COUNT(*), SUM(CAST(REPLACE(SUBSTR(s.strings, INSTR(s.strings, '.e=') + 4),"
+        " ',', '.') AS REAL)) FROM itemsTab i JOIN stringsTab s ON s.sx = i.sx"
+        " WHERE i.px = 2;\" > /dev/null";
+    for (auto _ : state) {
+        std::vector<double> ours, anchor;
+        std::string text;
+        for (int run = 0; run < 5; ++run) {
+            Clock::time_point start = Clock::now();
+            if (std::system(shell.c_str()) != 0) state.SkipWithError("the sqlite3 shell failed");
+            anchor.push_back(seconds(start));
+            ours.push_back(totalsSeconds(path, text));
+        }
+        if (text.find("n= " + std::to_string(kAccountChildren)) == std::string::npos)
+            state.SkipWithError(("the account was not counted: " + text).c_str());
+        state.SetIterationTime(median(ours));
+        state.counters["totals_s"] = median(ours);
+        state.counters["sqlite3_s"] = median(anchor);
+        state.counters["totals/sqlite3"] = median(ours) / median(anchor);
+    }
+}
+
 BENCHMARK(accountRebuildAtOpen)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(recountAfterOneEdit)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(accountTotalOfManyChildren)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quib

@@ -96,6 +96,15 @@ std::string defaultTitle(const std::string& path) {
     return name.substr(0, dot) + " (" + name.substr(dot + 1) + ")";
 }
 
+// Most file systems give the entry's type with its name; a stat per entry would cost a system
+// call per file. Only where the type is unknown is it asked for, by lstat, so that a link is
+// never followed out of the folder.
+bool isPlainFile(const std::string& osFolder, const std::string& name, unsigned char type) {
+    if (type != DT_UNKNOWN) return type == DT_REG;
+    struct stat st {};
+    return ::lstat((osFolder + "/" + name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 }  // namespace
 
 bool plainFilesOf(const std::string& folder, std::vector<std::string>& out) {
@@ -106,9 +115,7 @@ bool plainFilesOf(const std::string& folder, std::vector<std::string>& out) {
     while (const dirent* entry = ::readdir(dir)) {
         const std::string name = entry->d_name;
         if (name.empty() || name[0] == '.') continue;  // hidden, "." and ".."
-        // lstat: a link is never followed out of the folder.
-        struct stat st {};
-        if (::lstat((osFolder + "/" + name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (!isPlainFile(osFolder, name, entry->d_type)) continue;
         out.push_back(base + fromOsPath(name));
     }
     ::closedir(dir);
@@ -131,8 +138,11 @@ FileListResult unreferencedFiles(Store& store, const std::string& folder, bool t
         return r;
     }
     std::vector<std::string> unreferenced;
-    for (const std::string& f : files)
-        if (store.sx_string2sx(f) <= 0) unreferenced.push_back(f);
+    // One read transaction for all lookups, not a shared lock taken and dropped per file.
+    store.inOneReadSnapshot([&] {
+        for (const std::string& f : files)
+            if (store.sx_string2sx(f) <= 0) unreferenced.push_back(f);
+    });
     if (unreferenced.empty()) {
         r.message = "All files being referenced";
         return r;

@@ -127,21 +127,27 @@ bool ValueTotals::money_total(TreeNode* account) {
     return outcome == EditOutcome::Committed || outcome == EditOutcome::Unchanged;
 }
 
+std::vector<ValueItem> ValueTotals::storedChildItems(int ix) {
+    std::vector<ValueItem> items;
+    std::optional<std::vector<int32_t>> children = m_store.childrenOf(ix);
+    // The level is read as the tree reads one: in one read transaction, each row joined with its
+    // string. Row by row, the engine would take and drop its shared lock twice per child.
+    std::vector<Store::LevelItem> level;
+    if (!children || !m_store.readLevel(ix, *children, level)) return items;
+    items.reserve(level.size());
+    for (Store::LevelItem& child : level) {
+        if (child.ix <= 0 || !child.found) continue;
+        items.push_back({child.tx, child.sx > 0 ? std::move(child.text) : std::string()});
+    }
+    return items;
+}
+
 std::optional<std::string> ValueTotals::computedText(int ix) {
     std::optional<ItemRow> row = m_store.readItemRow(ix);
     if (!row || row->tx != txMoneyDir) return std::nullopt;
     std::string text;
     m_store.readStringInto(row->sx, text);
-    std::vector<ValueItem> items;
-    if (std::optional<std::vector<int32_t>> children = m_store.childrenOf(ix)) {
-        for (int32_t child : *children) {
-            std::optional<ItemRow> childRow = child > 0 ? m_store.readItemRow(child) : std::nullopt;
-            if (!childRow) continue;
-            ValueItem item{childRow->tx, {}};
-            if (childRow->sx > 0) m_store.readStringInto(childRow->sx, item.text);
-            items.push_back(std::move(item));
-        }
-    }
+    std::vector<ValueItem> items = storedChildItems(ix);
     std::optional<AccountSums> sums = sumAccountChildren(items, m_separator, m_ui);
     if (!sums) return std::nullopt;
     return accountNamePart(text) + accountComputedPart(*sums, m_separator);

@@ -66,6 +66,9 @@ public:
     static ValueItem itemOf(const TreeNode* node);
 
 private:
+    // The type and text of each child of `ix` as the store holds them, in list order.
+    std::vector<ValueItem> storedChildItems(int ix);
+
     Store& m_store;
     TreeLoader& m_loader;
     NodeRegistry& m_registry;
