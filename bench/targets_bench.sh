@@ -1,14 +1,13 @@
 #!/usr/bin/env bash
-# The unreferenced-files list of a target folder of 20,000 files against a generated store of
-# 1,000,000 lines: quib-cli files --unreferenced (listing the folder and looking every path
-# up among the strings), next to its anchor run in the same go: find listing the same folder
-# plus the sqlite3 shell looking up the same paths through the strings index. Prints wall
-# times and the ratio (goal 1.5).
+# The unreferenced-files list of a folder of 50,000 files against a generated store:
+# quib-cli files --unreferenced, next to its anchor run in the same go: find listing the same
+# folder plus one sqlite3 anti-join of those paths against the strings. Medians of five, ours
+# and the anchor in turn; prints wall times and the ratio (goal 1.5).
 #   bench/targets_bench.sh [BUILD_DIR] [LINES] [FILES]
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
-lines=${2:-1000000}
-count=${3:-20000}
+lines=${2:-200000}
+count=${3:-50000}
 cli="$build/src/cli/quib-cli"
 for tool in sqlite3 find python3 "$cli" "$build/bench/gen_tree_text"; do
     command -v "$tool" > /dev/null || { echo "targets_bench: $tool is missing" >&2; exit 1; }
@@ -17,7 +16,6 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/quib-targets-bench-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 folder="$work/target folder"
 
-echo "targets: $lines lines, $count files"
 mkdir -p "$folder"
 python3 - "$folder" "$count" <<'PY'
 import os, sys
@@ -32,32 +30,44 @@ python3 - "$folder" "$count" "$work/tree.txt" <<'PY'
 import sys
 folder, count, tree = sys.argv[1], int(sys.argv[2]), sys.argv[3]
 with open(tree, "a", encoding="cp1252", newline="\r\n") as f:
-    f.write("files\n")
+    f.write("\tfiles\n")
     for i in range(0, count, 10):
-        f.write("\t# %s/file %05d.txt\n" % (folder, i))
+        f.write("\t\t# %s/file %05d.txt\n" % (folder, i))
 PY
 "$cli" txt2db "$work/tree.txt" "$work/tree.quib" > /dev/null
-echo "items $(sqlite3 "$work/tree.quib" "SELECT COUNT(*) FROM itemsTab;")"
 
 seconds() {  # seconds COMMAND...: runs it and prints the wall time
     local start end
     start=$(date +%s%N)
     "$@" > "$work/out" 2> /dev/null || true
     end=$(date +%s%N)
-    awk -v ns=$((end - start)) 'BEGIN { printf "%.3f", ns / 1e9 }'
+    awk -v ns=$((end - start)) 'BEGIN { printf "%.4f", ns / 1e9 }'
 }
 
-# The anchor's lookups: one query per file of the folder, as the list does them.
-anchor_sql() {
-    find "$folder" -maxdepth 1 -type f ! -name '.*' | sort > "$work/found"
-    sed "s/'/''/g; s/.*/SELECT sx FROM stringsTab WHERE strings = '&';/" "$work/found" \
-        > "$work/lookups.sql"
+anchor() {
+    find "$folder" -maxdepth 1 -type f ! -name '.*' > "$work/found"
+    sqlite3 -readonly "$work/tree.quib" << SQL
+CREATE TEMP TABLE found (path TEXT);
+.import --schema temp "$work/found" found
+SELECT path FROM found WHERE NOT EXISTS (SELECT 1 FROM stringsTab WHERE strings = path)
+ ORDER BY path;
+SQL
 }
-ours=$(seconds "$cli" files "$work/tree.quib" "$folder" --unreferenced)
-listed=$(($(wc -l < "$work/out") - 1))
-found=$(seconds anchor_sql)
-shell=$(seconds sqlite3 "$work/tree.quib" ".read $work/lookups.sql")
-awk -v n="$listed" -v a="$ours" -v f="$found" -v s="$shell" 'BEGIN {
-    printf "unreferenced list (%d files): quib-cli files %.3f s   find %.3f s + sqlite3 %.3f s = %.3f s   ratio %.2f (goal 1.5)\n",
-           n, a, f, s, f + s, (f + s > 0 ? a / (f + s) : 0)
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+
+ours_runs=() anchor_runs=()
+for run in 1 2 3 4 5; do
+    ours_runs+=("$(seconds "$cli" files "$work/tree.quib" "$folder" --unreferenced)")
+    listed=$(($(wc -l < "$work/out") - 1))
+    anchor_runs+=("$(seconds anchor)")
+    expected=$(wc -l < "$work/out")
+done
+[ "$listed" -eq "$expected" ] ||
+    echo "targets_bench: quib-cli listed $listed files, the anchor $expected" >&2
+ours=$(printf '%s\n' "${ours_runs[@]}" | median)
+other=$(printf '%s\n' "${anchor_runs[@]}" | median)
+awk -v n="$listed" -v c="$count" -v a="$ours" -v s="$other" 'BEGIN {
+    printf "unreferenced files (%d of %d): quib-cli files %.3f s   find + sqlite3 anti-join %.3f s   ratio %.2f (goal 1.5)\n",
+           n, c, a, s, (s > 0 ? a / s : 0)
 }'
