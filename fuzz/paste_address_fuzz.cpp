@@ -65,11 +65,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ui.answerNext(flags & 1 ? quib::Answer::Yes : quib::Answer::No);
     ui.answerNext(flags & 2 ? quib::Answer::Yes : quib::Answer::No);
     const std::string typed = quib::recognizeAddress(line);
-    const std::string cut = startsWith(typed, "#http")
-                                ? std::string("#").append(quib::linkParameterCheck(typed.substr(1), ui))
-                                : typed;
+    const std::string cut = quib::typedLinkParameterCheck(typed, ui);
     check(startsWith(typed, cut));
-    check(cut == typed || (startsWith(typed, "#http://") && typed[cut.size()] == '&'));
+    check(cut == typed || typed[cut.size()] == '&');
 
     quib::HeadlessUi firstUi;
     firstUi.answerNext(flags & 1 ? quib::Answer::Yes : quib::Answer::No);

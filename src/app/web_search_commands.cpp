@@ -85,9 +85,7 @@ bool WebSearchCommands::webSearch(const std::string& boxText) {
 
 std::string WebSearchCommands::checkBoxAddress(const std::string& text) {
     // The box shows web addresses typed, as the items hold them.
-    if (text.rfind("#http", 0) == 0)
-        return std::string("#").append(linkParameterCheck(text.substr(1), m_app.ui));
-    return linkParameterCheck(text, m_app.ui);
+    return typedLinkParameterCheck(text, m_app.ui);
 }
 
 bool WebSearchCommands::updateSitemap(const std::string& path) {

@@ -217,8 +217,7 @@ bool SearchPanel::searchDropped(const QMimeData* data) {
     if (text.isEmpty()) return false;
     std::string dropped = searchTextFromDrop(toCore(text));
     // A dropped web address may lose its "&" parameter before it is searched, as a pasted one.
-    if (dropped.rfind("#http", 0) == 0)
-        dropped = std::string("#").append(linkParameterCheck(dropped.substr(1), m_core.ui()));
+    dropped = typedLinkParameterCheck(dropped, m_core.ui());
     m_parts.searchBox->lineEdit()->setText(fromCore(dropped));
     find();
     return true;

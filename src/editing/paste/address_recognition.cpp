@@ -70,9 +70,7 @@ std::string recognizeFirstAddress(const std::string& line, const Settings& setti
                                 Buttons::YesNo, Answer::No) == Answer::Yes)
         return wiki;
     std::string typed = recognizeAddress(line);
-    // The typed text of a web address is "#" + the address: the shared check sees the address.
-    if (!skipLinkParameter && startsWith(typed, "#http"))
-        typed = std::string("#").append(linkParameterCheck(typed.substr(1), ui));
+    if (!skipLinkParameter) typed = typedLinkParameterCheck(typed, ui);
     return typed;
 }
 

@@ -16,4 +16,9 @@ std::string linkParameterCheck(const std::string& address, Ui& ui) {
     return address.substr(0, amp);
 }
 
+std::string typedLinkParameterCheck(const std::string& text, Ui& ui) {
+    if (text.empty() || text[0] != '#') return linkParameterCheck(text, ui);
+    return std::string("#").append(linkParameterCheck(text.substr(1), ui));
+}
+
 }  // namespace quib

@@ -15,5 +15,8 @@ class Ui;
 // the window that shows it comes to the front with it. Callers that paste feed entries do
 // not call it.
 std::string linkParameterCheck(const std::string& address, Ui& ui);
+// The same for a text that may show the address typed, as a web item holds it ("#" in front
+// of the address): the check sees the address, the "#" stays.
+std::string typedLinkParameterCheck(const std::string& text, Ui& ui);
 
 }  // namespace quib
