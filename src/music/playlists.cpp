@@ -87,12 +87,11 @@ bool MusicItems::writePlaylist(const std::string& path, const std::vector<std::s
 }
 
 MusicItems::PlaylistEntries MusicItems::playlistEntries(TreeNode* item) {
-    if (item->hasChildHolder()) m_session.loader().node_loadChildren(item);
+    m_session.loader().node_loadGrandchildren(item);
     PlaylistEntries entries;
     for (int i = 0; i < item->childCount(); ++i) {
         TreeNode* child = item->child(i);
         if (child->isChildHolder()) continue;
-        if (child->hasChildHolder()) m_session.loader().node_loadChildren(child);
         std::string path;
         if (child->type() == txFile) {
             const std::string file = withoutAnchor(child->text());

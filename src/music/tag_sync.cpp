@@ -142,6 +142,7 @@ void MusicItems::tagSyncCommand() {
         return;
     }
     int saved = 0, cancelled = 0, inStep = 0;
+    m_session.loader().node_loadGrandchildren(selected);
     for (int i = 0; i < selected->childCount(); ++i) {
         TreeNode* child = selected->child(i);
         if (child->isChildHolder() || child->type() != txNoteMusikMedium) continue;

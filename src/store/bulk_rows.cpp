@@ -62,7 +62,8 @@ void Store::setBulkCache(bool on) {
 void Store::inOneReadSnapshot(const std::function<void()>& work) {
     // One read transaction keeps the shared lock for the whole walk; in autocommit mode the
     // engine would take it, check the journal and drop it again for every single row.
-    const bool own = isOpen() && m_batchDepth == 0 && m_db.exec("BEGIN DEFERRED;") == SQLITE_OK;
+    const bool own = isOpen() && m_batchDepth == 0 && m_snapshotDepth == 0 &&
+                     m_db.exec("BEGIN DEFERRED;") == SQLITE_OK;
     ++m_snapshotDepth;
     work();
     --m_snapshotDepth;

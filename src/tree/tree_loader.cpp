@@ -200,6 +200,13 @@ void TreeLoader::node_loadChildren(TreeNode* node) {
     if (node->hasChildHolder()) node_init(node->firstChild());
 }
 
+void TreeLoader::node_loadGrandchildren(TreeNode* node) {
+    m_store.inOneReadSnapshot([&] {
+        node_loadChildren(node);
+        for (int i = 0; i < node->childCount(); ++i) node_loadChildren(node->child(i));
+    });
+}
+
 bool TreeLoader::loadFirstChild(TreeNode* node) {
     if (node->hasChildHolder()) node_init(node->firstChild());
     return true;

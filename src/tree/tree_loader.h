@@ -33,6 +33,10 @@ public:
     bool expandChildHolder(TreeNode* holder);
     // Loads the children of `node` when they are still a child holder.
     void node_loadChildren(TreeNode* node);
+    // Loads the children of node and then those of each child, all in one read snapshot:
+    // a command that looks one level below every child of a long list would otherwise take
+    // and drop the store's lock for each of them.
+    void node_loadGrandchildren(TreeNode* node);
     // Loads every not yet loaded ancestor of ix, and ix itself.
     void node_buildUpTree(int32_t ix, bool noUpdateLock);
     // Makes the item's node loaded, visible and selected.
