@@ -22,6 +22,7 @@ int runDb2Txt(const std::vector<std::string>& args);
 // search; one line per hit (ix, tab, type chars and text, tab, parent's text) in UTF-8.
 // Exit code 0 with hits, 1 without, 2 when the arguments or the store are unusable.
 int runSearch(const std::vector<std::string>& args);
+int runIndex(const std::vector<std::string>& args);
 
 // check [--repair] STORE: one line per finding on standard output; exit code 0 when clean
 // (or clean after --repair), 1 when something was found (and is left), 2 when the file

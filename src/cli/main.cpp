@@ -25,10 +25,14 @@ void printHelp() {
         "                    save a whole store as tree text; --hotnotes also writes\n"
         "                    TEXT's hotNotes companion file; --utf8 writes UTF-8\n"
         "                    instead of Windows-1252\n"
-        "  search [--case] [--no-links] [--no-reports] [--first N] STORE TEXT\n"
+        "  search [--case] [--no-links] [--no-reports] [--first N] [--no-index] STORE TEXT\n"
         "                    search the strings of a store as the search box does; one\n"
         "                    line per hit: ix, type chars and text, parent's text\n"
-        "                    (exit 0 with hits, 1 without, 2 when unusable)\n"
+        "                    (exit 0 with hits, 1 without, 2 when unusable); the search\n"
+        "                    index answers when it is current, --no-index scans\n"
+        "  index STORE [--delete]\n"
+        "                    build or refresh the store's search index (in the cache\n"
+        "                    folder) and print its state; --delete removes it\n"
         "  feed FILE.xml [--listing]\n"
         "                    the items of an RSS or Atom file, one line each: date,\n"
         "                    category, title, link, author, + for content (tab-separated);\n"
@@ -111,6 +115,7 @@ int main(int argc, char** argv) {
     if (!std::strcmp(argv[1], "txt2db")) return quib::cli::runTxt2Db(args);
     if (!std::strcmp(argv[1], "db2txt")) return quib::cli::runDb2Txt(args);
     if (!std::strcmp(argv[1], "search")) return quib::cli::runSearch(args);
+    if (!std::strcmp(argv[1], "index")) return quib::cli::runIndex(args);
     if (!std::strcmp(argv[1], "feed")) return quib::cli::runFeed(args);
     if (!std::strcmp(argv[1], "feeds")) return quib::cli::runFeeds(args);
     if (!std::strcmp(argv[1], "fetch")) return quib::cli::runFetch(args);

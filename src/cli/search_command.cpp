@@ -1,7 +1,7 @@
-// quib-cli search [--case] [--no-links] [--no-reports] [--sorted] [--first N] STORE TEXT: the
-// search of the main window without a window, one line per hit. The hits are printed as the
-// store finds them; --sorted prints them in the order of the window's result list instead,
-// once all are found.
+// quib-cli search [--case] [--no-links] [--no-reports] [--sorted] [--first N] [--no-index]
+// STORE TEXT: the search of the main window without a window, one line per hit. The hits are
+// printed as the store finds them; --sorted prints them in the order of the window's result
+// list instead, once all are found. The search index is used while it is current.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +12,7 @@
 #include "search/hit_stream.h"
 #include "search/search.h"
 #include "store/store.h"
+#include "textindex/side_index.h"
 #include "util/cp1252.h"
 #include "util/file_helpers.h"
 
@@ -39,6 +40,7 @@ struct SearchArgs {
     SearchOptions options;
     long first = -1;  // print only this many hit lines; -1 for all
     bool sorted = false;
+    bool useIndex = true;
     std::vector<std::string> files;
     bool valid = true;
 };
@@ -53,6 +55,8 @@ SearchArgs parseArgs(const std::vector<std::string>& args) {
             parsed.options.showLinks = false;
         } else if (arg == "--no-reports") {
             parsed.options.showReports = false;
+        } else if (arg == "--no-index") {
+            parsed.useIndex = false;
         } else if (arg == "--sorted") {
             parsed.sorted = true;
         } else if (arg == "--first" && i + 1 < args.size()) {
@@ -106,7 +110,7 @@ int runSearch(const std::vector<std::string>& args) {
     if (!parsed.valid) {
         std::fprintf(stderr,
                      "usage: quib-cli search [--case] [--no-links] [--no-reports] [--sorted] "
-                     "[--first N] STORE TEXT\n");
+                     "[--first N] [--no-index] STORE TEXT\n");
         return kUnusable;
     }
     const std::string path = fromOsPath(parsed.files[0]);
@@ -117,6 +121,9 @@ int runSearch(const std::vector<std::string>& args) {
     SearchUi ui;
     Store store(ui);
     if (!store.DB_openReadOnly(path)) return kUnusable;
+    // The side index answers when it describes the store as it is; it is never built here.
+    SideIndex index(false);
+    if (parsed.useIndex) index.attach(store);
     TxCharList types;
     // What the search box does with every text typed or pasted into it.
     const std::string text = normaliseSearchBoxText(utf8ToCp1252(parsed.files[1]));

@@ -83,7 +83,10 @@ bool Store::batchEnd(bool commit) {
     m_batchBegun = false;
     if (!m_batchFailed) {
         int rc = m_db.exec("COMMIT;");
-        if (rc == SQLITE_OK) return true;
+        if (rc == SQLITE_OK) {
+            if (m_stringIndex) m_stringIndex->committed();
+            return true;
+        }
         m_ui.message("ERROR by commit = " + std::to_string(rc));
     }
     m_db.exec("ROLLBACK;");

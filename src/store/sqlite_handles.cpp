@@ -71,6 +71,14 @@ void Statement::reset() {
     sqlite3_clear_bindings(m_stmt);
 }
 
+void Statement::rewind() {
+    if (m_stmt) sqlite3_reset(m_stmt);
+}
+
+void Statement::bindInt64(int number, int64_t value) {
+    if (m_stmt) sqlite3_bind_int64(m_stmt, number, value);
+}
+
 void Statement::bindInt(int number, int value) {
     if (m_stmt) sqlite3_bind_int(m_stmt, number, value);
 }

@@ -55,8 +55,12 @@ public:
     int step();
     // Back to the start with every parameter unbound, so no read stays open between calls.
     void reset();
+    // Back to the start with the parameters kept: a LIKE pattern bound again would make the
+    // engine plan the statement anew at its next step.
+    void rewind();
 
     void bindInt(int number, int value);
+    void bindInt64(int number, int64_t value);
     // Texts and BLOBs are bound with their full length and copied by the engine.
     void bindText(int number, const std::string& text);
     void bindBlob(int number, const std::string& bytes);

@@ -21,7 +21,9 @@
 #include "store/settings_rows.h"
 #include "store/sqlite_handles.h"
 #include "store/statements.h"
+#include "store/store_file_state.h"
 #include "store/store_hooks.h"
+#include "store/string_index.h"
 #include "util/file_helpers.h"
 #include "util/integer_list.h"
 
@@ -120,6 +122,28 @@ public:
     const std::string& currentTreeFileName() const { return m_currentTreeFileName; }
     void setCurrentTreeFileName(const std::string& path) { m_currentTreeFileName = path; }
     StoreSettingsRows& settingsRows() { return m_rows; }
+
+    // --- what a side index over the strings needs (string_changes.cpp)
+    // Null for none; it must outlive the store or be unset before it goes.
+    void setStringIndex(StringIndex* index) { m_stringIndex = index; }
+    StringIndex* stringIndex() const { return m_stringIndex; }
+    // Temporary triggers, on this connection only (the file gains nothing), note every string
+    // inserted, changed or deleted, with its text before the first change since the last
+    // takeStringChanges(). False when they cannot be made.
+    bool logStringChanges();
+    struct StringChange {
+        int32_t sx = 0;
+        std::optional<std::string> before;  // the text the index holds; none: not indexed
+        std::optional<std::string> after;   // the text now; none: deleted
+    };
+    // The noted changes with each string's text now, taken from the log, in one read
+    // snapshot; `state` is then the file's state (see readStoreFileState). False when the
+    // store was changed by another connection since the last call or the log cannot be read.
+    bool takeStringChanges(std::vector<StringChange>& changes, StoreFileState& state);
+    // The file's state, read under a read lock.
+    bool fileState(StoreFileState& state);
+    // Changes only when another connection committed a change to the store.
+    int64_t dataVersion();
 
     // --- a store whose file vanished while open (store_rescue.cpp)
     // The file the store was opened from was deleted, moved or replaced since. The connection
@@ -389,6 +413,9 @@ private:
     int m_lastDeletedSibling = 0;
     int m_findAskStep = 5000;
     std::chrono::milliseconds m_findAskInterval{1000};
+    StringIndex* m_stringIndex = nullptr;
+    bool m_logsStringChanges = false;
+    int64_t m_seenDataVersion = -1;
 
     int m_batchDepth = 0;
     int m_snapshotDepth = 0;

@@ -182,6 +182,8 @@ bool Store::DB_close() {
         if (!fileVanished() && !m_writeProtected) writeSettingsRows();
         m_hooks->settingsRowsWritten();
     }
+    // After the last write of ours: the index records the state the file is left in.
+    if (m_stringIndex) m_stringIndex->closing();
     closeConnection();
     if (!m_reloading) {
         setCounts(0, 0);
@@ -198,6 +200,8 @@ void Store::closeConnection() {
     }
     m_statements.finalizeAll();
     m_db.close();
+    m_logsStringChanges = false;
+    m_seenDataVersion = -1;
     if (!m_reloading) m_hold.release();
     m_readOnly = false;
 }
