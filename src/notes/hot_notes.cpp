@@ -34,11 +34,13 @@ void HotNotes::detach() {
     m_store.setNotesRows(false);
 }
 
-void HotNotes::storeOpened(bool existedBefore, bool reloading) {
+void HotNotes::storeOpened(bool reloading) {
     // A save reopens the same file: the window holds what was just written.
     if (!m_window || reloading) return;
-    // A new file has no notes yet; the rows may still hold the last store's.
-    m_window->replaceNotes(existedBefore ? m_store.settingsRows().hotNotes : std::string());
+    // Read here, not from the rows: a new file's rows may still hold the last store's.
+    int value = 0;
+    std::string text;
+    m_window->replaceNotes(m_store.quIbTab_read(9, value, text) ? text : std::string());
 }
 
 void HotNotes::collectRows(StoreSettingsRows& rows) {

@@ -43,7 +43,7 @@ public:
     bool hasWindow() const { return m_window != nullptr; }
 
     // The store's hooks, passed on by the session.
-    void storeOpened(bool existedBefore, bool reloading);
+    void storeOpened(bool reloading);
     void collectRows(StoreSettingsRows& rows);
     void rowsWritten();
 

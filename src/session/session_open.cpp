@@ -17,7 +17,7 @@ void StoreSession::storeOpened(bool existedBefore, bool reloading) {
         m_values.account_rebuild();
     }
     m_recorder.setSavePoint();
-    m_notes.storeOpened(existedBefore, reloading);
+    m_notes.storeOpened(reloading);
     m_events->storeOpened(existedBefore, reloading);
 }
 

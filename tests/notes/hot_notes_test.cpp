@@ -57,8 +57,9 @@ protected:
 
 TEST_F(HotNotesTest, closing_writes_the_modified_text_and_the_bounds_and_opening_reads_them) {
     const StoreSettingsRows first = notes().attach(window);
-    EXPECT_EQ(first.hotNotes, "");
+    EXPECT_EQ(first.hotNotes, "hotNotes");  // what a new store's row 9 holds
     EXPECT_EQ(first.notesLeft, 0);
+    window.text.clear();
     window.type("buy milk\r\ncall Anna");
     store().DB_close();
     EXPECT_FALSE(window.modified);
@@ -112,6 +113,7 @@ TEST_F(HotNotesTest, saving_writes_the_notes_and_marks_them_saved) {
 
 TEST_F(HotNotesTest, autosave_takes_modified_notes_as_an_unsaved_change) {
     notes().attach(window);
+    ASSERT_TRUE(core().saveStore());
     window.type("autosaved");
     EXPECT_FALSE(core().isEdited());
     double t = 0;
@@ -122,6 +124,7 @@ TEST_F(HotNotesTest, autosave_takes_modified_notes_as_an_unsaved_change) {
     EXPECT_FALSE(window.modified);
     EXPECT_FALSE(core().isEdited());
     EXPECT_EQ(row9(), "autosaved");
+    EXPECT_TRUE(ui.messages().empty());
 }
 
 TEST_F(HotNotesTest, text_export_takes_the_window_text_and_import_replaces_it) {
@@ -148,7 +151,7 @@ TEST_F(HotNotesTest, the_window_follows_the_store_opened) {
     const std::string other = data.file("other.quib");
     writeStore(other, {"Other"});
     ASSERT_TRUE(core().openStore(other));
-    EXPECT_EQ(window.text, "");
+    EXPECT_EQ(window.text, "hotNotes");
     ASSERT_TRUE(core().openStore(storePath));
     EXPECT_EQ(window.text, "of the first store");
 }
