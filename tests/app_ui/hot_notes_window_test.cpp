@@ -96,7 +96,7 @@ TEST_F(NotesWindowTest, find_hands_the_trimmed_selection_to_the_search) {
     const Case cases[] = {
         {4, 11, {"sky"}, {}},  // "  sky  "
         {5, 5, {}, {"Search: No Selection !"}},
-        {2, 4, {}, {"Search: No Selection !"}},  // blanks only
+        {3, 6, {}, {"Search: No Selection !"}},  // blanks only
     };
     for (const Case& c : cases) {
         window.replaceNotes("the   sky   is");
@@ -141,6 +141,9 @@ TEST_F(NotesWindowTest, a_foreign_drop_inserts_at_the_point_and_past_the_limit_i
     QMimeData data;
     data.setText("XY");
     const QPoint end = edit()->cursorRect(edit()->textCursor()).center() + QPoint(200, 0);
+    QDragEnterEvent enter(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(edit()->viewport(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
     QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(edit()->viewport(), &drop);
     EXPECT_EQ(window.notesText(), "abXY");

@@ -15,6 +15,8 @@ namespace quib::ui {
 
 NotesEdit::NotesEdit(QWidget* parent) : QPlainTextEdit(parent), m_pressTimer(new QTimer(this)) {
     setTabChangesFocus(false);
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // The selection stays visible while the focus is elsewhere (the main window's search).
