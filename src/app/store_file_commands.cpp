@@ -171,6 +171,7 @@ bool Txp1::newFromText(const std::string& textPath) {
         return false;
     }
     m_view->showStatus(result.statusText);
+    if (result.hotNotes) m_session.notes().imported(*result.hotNotes);
     DB_reLoadMan(old, storePath);
     m_session.values().account_rebuild();
     TreeNode* root = m_session.loader().loadRoot();
@@ -188,6 +189,7 @@ bool Txp1::saveAsText(const std::string& textPath) {
     options.untyped = m_db2txtUntyped;
     options.untabbed = m_db2txtUntabbed;
     options.utf8 = m_db2txtUtf8;
+    options.hotNotesText = m_session.notes().exportText();
     return db2txtSave(m_session.store(), m_session.types(), m_platform.ui, textPath, options).saved;
 }
 

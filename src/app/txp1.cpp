@@ -135,6 +135,12 @@ void Txp1::clockTick(double now) {
 }
 
 void Txp1::clockTickNow(double now) {
+    // Notes typed since the last save are a change too: the save button and autosave take it.
+    if (m_session.notes().unsavedBeyond(m_isEdited)) {
+        m_session.recorder().markDirty();
+        m_isEdited = true;
+        m_autosave.changed(now);
+    }
     if (m_session.editor().busy()) m_autosave.activity();  // no save while an edit is open
     // A vanished file is saved only when the user asks: it needs a new path.
     Store& store = m_session.store();

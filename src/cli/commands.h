@@ -44,6 +44,11 @@ int runFetch(const std::vector<std::string>& args);
 // would propose (tab-separated, UTF-8). Exit code 0, 1 when a file is missing.
 int runRecognize(const std::vector<std::string>& args);
 
+// notes STORE [--set FILE]: the store's hotNotes (settings row 9) in UTF-8, or, with --set,
+// replaced by FILE's UTF-8 text. Exit code 0; 1 with the reason (over 29000 characters,
+// unreadable file or store).
+int runNotes(const std::vector<std::string>& args);
+
 // totals STORE IX [--ph | --write] [--separator C]: the text the money account IX gets from
 // its children (amounts with the locale's decimal separator, or C); --ph the duration total
 // of IX's children instead; --write stores the account's new text and recounts the accounts

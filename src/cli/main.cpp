@@ -68,6 +68,9 @@ void printHelp() {
         "                    file item IX into the works or the founds report as\n"
         "                    Ctrl+plus does; prints the date item's text and the new\n"
         "                    entry's ix (exit 1 with the reason when nothing was filed)\n"
+        "  notes STORE [--set FILE]\n"
+        "                    print the store's hotNotes in UTF-8; --set replaces them\n"
+        "                    with FILE's UTF-8 text (refused over 29000 characters)\n"
         "  imagemap STORE IX OUT.png\n"
         "                    run the image map item IX (gf_imagemap=...) over the\n"
         "                    pictures beside it and write the grid to OUT.png\n"
@@ -125,6 +128,7 @@ int main(int argc, char** argv) {
     if (!std::strcmp(argv[1], "xcg")) return quib::cli::runXcg(args);
     if (!std::strcmp(argv[1], "page")) return quib::cli::runPage(args);
     if (!std::strcmp(argv[1], "report")) return quib::cli::runReport(args);
+    if (!std::strcmp(argv[1], "notes")) return quib::cli::runNotes(args);
     if (!std::strcmp(argv[1], "imagemap")) return quib::cli::runImageMap(args);
     if (!std::strcmp(argv[1], "keys")) return quib::cli::runKeys(args);
     if (!std::strcmp(argv[1], "tagsync")) return quib::cli::runTagSync(args);

@@ -17,6 +17,7 @@ void StoreSession::storeOpened(bool existedBefore, bool reloading) {
         m_values.account_rebuild();
     }
     m_recorder.setSavePoint();
+    m_notes.storeOpened(reloading);
     m_events->storeOpened(existedBefore, reloading);
 }
 
@@ -34,10 +35,12 @@ void StoreSession::showFirstLevel() {
 void StoreSession::collectSettingsRows(StoreSettingsRows& rows) {
     TreeNode* selected = m_tree.selected();
     if (selected && selected->data() > 0) rows.selected = selected->data();
+    m_notes.collectRows(rows);
     m_events->collectSettingsRows(rows);
 }
 
 void StoreSession::settingsRowsWritten() {
+    m_notes.rowsWritten();
     m_events->settingsFileDue();
 }
 

@@ -19,6 +19,7 @@
 #include "keys/key_manager.h"
 #include "model/file_icon_index.h"
 #include "model/type_table.h"
+#include "notes/hot_notes.h"
 #include "platform/clipboard.h"
 #include "platform/clock.h"
 #include "platform/shell.h"
@@ -93,6 +94,7 @@ public:
     ValueTotals& values() { return m_values; }
     ReportFiling& reports() { return m_reports; }
     KeyManager& keys() { return m_keys; }
+    HotNotes& notes() { return m_notes; }
     Ui& ui() { return m_platform.ui; }
     Shell& shell() { return m_platform.shell; }
     Clock& clock() { return m_platform.clock; }
@@ -256,6 +258,7 @@ private:
     ValueTotals m_values;
     ReportFiling m_reports;
     KeyManager m_keys;  // its key lines outlive a change of store
+    HotNotes m_notes{m_store};
     // Report entries whose partner the running delete takes; they go at its end.
     std::vector<int> m_notedReportEntries;
 };

@@ -31,6 +31,7 @@
 #include "app/ui/file_viewer.h"
 #include "app/ui/first_start_size.h"
 #include "app/ui/history_menus.h"
+#include "app/ui/hot_notes_opener.h"
 #include "app/ui/icon_chooser_panel.h"
 #include "app/ui/key_actions.h"
 #include "app/ui/key_lookup_box.h"
@@ -90,7 +91,10 @@ MainWindow::MainWindow(QWidget* parent)
     bindValueTotalActions(core, m_treeView, m_contentList, m_searchPanel->hitList());
     bindReportActions(core, m_treeView);
     bindKeyActions(core, m_toolsMenu);
-    new KeyLookupBox(this, m_searchBox, core);
+    auto* lookupBox = new KeyLookupBox(this, m_searchBox, core);
+    m_hotNotes = new HotNotesOpener(this, m_widgets.tools, m_treeView, core,
+                                    {.search = [this](const QString& text) { searchFor(text); },
+                                     .activated = [lookupBox] { lookupBox->hideBox(); }});
     m_listPanel->setDragDrop(m_dragDrop);
     m_widgets.model = m_model.get();
     m_widgets.pathBar = m_pathBar;
@@ -161,6 +165,11 @@ void MainWindow::applyOptions() {
 }
 
 void MainWindow::collectSettings(Settings& settings) { m_options->collect(settings); }
+
+void MainWindow::searchFor(const QString& text) {
+    m_searchBox->setEditText(text);
+    startSearchFromBox();
+}
 
 void MainWindow::startSearchFromBox() {
     // Posted, as the message was: the sender's command has ended before the search starts.

@@ -33,6 +33,7 @@ class ContentListPanel;
 class TreeDragDrop;
 class FileViewer;
 class WindowOptions;
+class HotNotesOpener;
 
 // The main window of one store: the Qt face of the Txp1 core.
 class MainWindow : public QMainWindow, private MainWindowView {
@@ -64,6 +65,10 @@ public:
     // The text and picture panel below the content list.
     FileViewer* fileViewer() const { return m_viewer; }
     QString statusPanel(int i) const;
+    // The notes side window's opener (Ctrl+H).
+    HotNotesOpener* hotNotes() const { return m_hotNotes; }
+    // Request 1 of message 1052: `text` into the search box, then its search.
+    void searchFor(const QString& text);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -148,6 +153,7 @@ private:
     QMenu* m_infoMenu = nullptr;
     QAction* m_clockAction = nullptr;
     WindowOptions* m_options = nullptr;
+    HotNotesOpener* m_hotNotes = nullptr;
     std::unique_ptr<desktop::KeyboardRepeat> m_keyboard;
     QString m_instanceProgram;
     QTimer* m_instanceWait = nullptr;
