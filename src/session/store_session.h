@@ -93,6 +93,8 @@ public:
     ValueTotals& values() { return m_values; }
     ReportFiling& reports() { return m_reports; }
     KeyManager& keys() { return m_keys; }
+    // The parts the editing subsystems are built on (the trainer borrows them).
+    const EditingParts& editingParts() const { return m_parts; }
     Ui& ui() { return m_platform.ui; }
     Shell& shell() { return m_platform.shell; }
     Clock& clock() { return m_platform.clock; }
