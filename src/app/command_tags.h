@@ -121,6 +121,9 @@ enum CommandTag : int {
     // --- encyclopedia page analysis
     kTagDevo = 50655,  // tools menu, "dEvO page analysis (Wikipedia, Prototype)"
 
+    // --- side tools
+    kTagVokTrain = 5820,  // tools menu, "&Vocabulary-Trainer ...", Ctrl+8
+
     // --- backup
     kTagBackupRun = 50310,
     kTagBackupRunCleanUp = 50320,

@@ -14,6 +14,7 @@
 #include "app/report_commands.h"
 #include "app/target_commands.h"
 #include "app/value_commands.h"
+#include "app/voktrain_commands.h"
 #include "app/web_search_commands.h"
 #include "net/http/download_names.h"
 
@@ -66,6 +67,9 @@ Subsystems::Subsystems(const AppContext& app, CommandTable& commands,
 
     m_music = std::make_unique<MusicCommands>(app, *m_exec);
     m_music->registerCommands(commands);
+
+    m_vokTrain = std::make_unique<VokTrainCommands>(session);
+    m_vokTrain->registerCommands(commands);
 }
 
 Subsystems::~Subsystems() {

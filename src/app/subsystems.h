@@ -24,6 +24,7 @@ class BackupCommands;
 class ModemCommands;
 class MusicCommands;
 class WebSearchCommands;
+class VokTrainCommands;
 
 class Subsystems {
 public:
@@ -46,6 +47,7 @@ public:
     BackupCommands& backup() { return *m_backup; }
     ModemCommands& modem() { return *m_modem; }
     MusicCommands& music() { return *m_music; }
+    VokTrainCommands& vokTrain() { return *m_vokTrain; }
 
 private:
     StoreSession& m_session;
@@ -61,6 +63,7 @@ private:
     std::unique_ptr<DevoCommands> m_devo;      // encyclopedia page analysis, fetching through m_net
     std::unique_ptr<ModemCommands> m_modem;    // the phone call, second in the execution chain
     std::unique_ptr<MusicCommands> m_music;    // tags, playlists and artist trees
+    std::unique_ptr<VokTrainCommands> m_vokTrain;  // the vocabulary trainer
 };
 
 }  // namespace quib

@@ -95,6 +95,8 @@ public:
     ReportFiling& reports() { return m_reports; }
     KeyManager& keys() { return m_keys; }
     HotNotes& notes() { return m_notes; }
+    // The parts the editing subsystems are built on (the trainer borrows them).
+    const EditingParts& editingParts() const { return m_parts; }
     Ui& ui() { return m_platform.ui; }
     Shell& shell() { return m_platform.shell; }
     Clock& clock() { return m_platform.clock; }

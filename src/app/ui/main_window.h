@@ -106,6 +106,7 @@ private:
     void buildMenus();
     void buildFileMenu();
     void buildViewMenu();
+    void addVokTrainCommand(QMenu* menu);
     void bindTreeView();
     QAction* addCommand(QMenu* menu, const QString& caption, int tag,
                         const QKeySequence& key = {});

@@ -23,7 +23,9 @@
 #include "app/ui/main_window.h"
 #include "app/ui/option_board.h"
 #include "app/ui/page_export_dialog.h"
+#include "app/ui/voktrain_window.h"
 #include "app/ui/web_search_actions.h"
+#include "app/voktrain_commands.h"
 #include "app/web_search_commands.h"
 #include "platform/detached_start.h"
 #include "store/store.h"
@@ -176,6 +178,24 @@ void MainWindow::buildViewMenu() {
     m_parts->pageOptions().setBoard(new ToptionBoard(this));
     view->addSeparator();
     m_storeActions << addCommand(view, "dEvO page analysis (Wikipedia, Prototype)", kTagDevo);
+    addVokTrainCommand(view);
+}
+
+// Made once, so its check boxes keep their state between lessons. Only from the tree with
+// no edit running.
+void MainWindow::addVokTrainCommand(QMenu* menu) {
+    QAction* action =
+        addCommand(menu, "&Vocabulary-Trainer ...", kTagVokTrain, QKeySequence("Ctrl+8"));
+    action->setShortcutContext(Qt::WidgetShortcut);
+    m_treeView->addAction(action);
+    m_storeActions << action;
+    m_parts->vokTrain().setWindow(new VokTrainDialog(this));
+    connect(menu, &QMenu::aboutToShow, this, [this, action] {
+        action->setEnabled(m_core->session().store().isOpen() && m_treeView->hasFocus() &&
+                           !m_core->session().isEditing());
+    });
+    connect(menu, &QMenu::aboutToHide, this,
+            [this, action] { action->setEnabled(m_core->session().store().isOpen()); });
 }
 
 void MainWindow::historyChanged(const std::vector<HistoryEntry>& entries, int position) {
