@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QRubberBand>
+#include <algorithm>
 
 #include "app/ui/qt_ui.h"
 #include "app/ui/translation.h"
@@ -19,6 +20,13 @@ namespace quib::ui {
 namespace {
 
 constexpr int kAllocationLimitMb = 256;
+
+// The rectangle with both points inside, whichever way the band was drawn. (QRect's
+// normalized() would leave the start point out of a band drawn up or to the left.)
+QRect spanned(QPoint a, QPoint b) {
+    return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                 QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+}
 
 }  // namespace
 
@@ -234,7 +242,7 @@ void ImagePanel::mousePressEvent(QMouseEvent* event) {
 void ImagePanel::mouseMoveEvent(QMouseEvent* event) {
     if (m_selection != 1 || !m_band) return;
     const QPoint at = event->position().toPoint();
-    if (m_view.rect().contains(at)) m_band->setGeometry(QRect(m_bandStart, at).normalized());
+    if (m_view.rect().contains(at)) m_band->setGeometry(spanned(m_bandStart, at));
 }
 
 void ImagePanel::mouseReleaseEvent(QMouseEvent* event) {
@@ -242,7 +250,7 @@ void ImagePanel::mouseReleaseEvent(QMouseEvent* event) {
     if (m_band) m_band->hide();
     const QPoint end = event->position().toPoint();
     if (isSelectionDrag(end.x() - m_bandStart.x(), end.y() - m_bandStart.y())) {
-        m_viewRect = QRect(m_bandStart, end).normalized().intersected(m_view.rect());
+        m_viewRect = spanned(m_bandStart, end).intersected(m_view.rect());
         m_selection = 2;
         sound(5);
     } else {
