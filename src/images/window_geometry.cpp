@@ -45,6 +45,22 @@ Lead leadOfDrag(int horizontalDistance, int verticalDistance) {
     return std::abs(horizontalDistance) > std::abs(verticalDistance) ? Lead::Width : Lead::Height;
 }
 
+Bounds centredInDragged(Bounds dragged, Size corrected, std::pair<int, int>& carry) {
+    const int dx = dragged.width - corrected.width + carry.first;
+    const int dy = dragged.height - corrected.height + carry.second;
+    carry = {dx % 2, dy % 2};
+    return {dragged.left + dx / 2, dragged.top + dy / 2, corrected.width, corrected.height};
+}
+
+int decorationAt(int x, int y, Size window, bool fillsScreen) {
+    constexpr int kBand = 20;
+    const bool inBand =
+        x < kBand || y < kBand || x >= window.width - kBand || y >= window.height - kBand;
+    if (!inBand) return 0;
+    if (y < kBand) return 2;
+    return fillsScreen ? 0 : 1;
+}
+
 Size keepRatio(Size size, Size picture, Lead lead, const SizeLimits& limits) {
     if (picture.width <= 0 || picture.height <= 0) return size;
     const double r = ratioOf(picture);

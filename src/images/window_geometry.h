@@ -38,6 +38,17 @@ Lead leadOfChange(Size before, Size after);
 // edge horizontally than vertically.
 Lead leadOfDrag(int horizontalDistance, int verticalDistance);
 
+// The corrected size placed in the rectangle the frame was dragged to, centred in it (Ctrl
+// held): shifted by half the size difference, the odd pixel of each side carried in `carry`
+// to the next sizing step so a slow drag does not creep.
+Bounds centredInDragged(Bounds dragged, Size corrected, std::pair<int, int>& carry);
+
+// Window decorations shown while the pointer hovers near the edge: 0 the bare picture, 1 the
+// sizing border, 2 title bar and border. (x, y) is the pointer relative to the window's
+// top-left; the band reaches 20 pixels into the window. A window filling the screen's height
+// or width gets no border alone.
+int decorationAt(int x, int y, Size window, bool fillsScreen);
+
 struct SizeLimits {
     Size screen;
     int minWidth = 0;

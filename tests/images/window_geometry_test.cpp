@@ -126,5 +126,41 @@ TEST(ImageWindowMax, screen_high_centred_or_at_the_remembered_place) {
     EXPECT_EQ(maxBounds({400, 600}, {1280, 1024}, {10, 20}), (Bounds{10, 20, 683, 1024}));
 }
 
+TEST(ImageWindowFrame, ctrl_sizing_centres_and_carries_the_odd_pixel) {
+    std::pair<int, int> carry{0, 0};
+    // 5 pixels too wide: 2 to the left now, the odd one carried.
+    EXPECT_EQ(centredInDragged({100, 50, 405, 300}, {400, 300}, carry),
+              (Bounds{102, 50, 400, 300}));
+    EXPECT_EQ(carry, (std::pair<int, int>{1, 0}));
+    // Another 5: with the carried one, 3 now and nothing left over.
+    EXPECT_EQ(centredInDragged({100, 50, 405, 300}, {400, 300}, carry),
+              (Bounds{103, 50, 400, 300}));
+    EXPECT_EQ(carry, (std::pair<int, int>{0, 0}));
+    // Dragged smaller than the corrected size: the window grows out to both sides.
+    EXPECT_EQ(centredInDragged({100, 50, 400, 290}, {400, 300}, carry),
+              (Bounds{100, 45, 400, 300}));
+}
+
+TEST(ImageWindowFrame, hovering_near_the_edge_shows_border_or_title) {
+    const Size window{400, 300};
+    struct Case {
+        int x, y;
+        bool fillsScreen;
+        int expected;
+    } cases[] = {
+        {200, 150, false, 0},                     // the middle: bare
+        {200, 19, false, 2},                      // near the top: title bar and border
+        {200, 20, false, 0},                      // just below the band
+        {5, 150, false, 1},                       // near the left edge: border alone
+        {399, 290, false, 1},                     // the bottom right corner
+        {380, 150, false, 1},                     // the band's inner edge on the right
+        {379, 150, false, 0}, {5, 150, true, 0},  // a screen-filling window gets no border alone
+        {5, 10, true, 2},                         // but its title bar
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(decorationAt(c.x, c.y, window, c.fillsScreen), c.expected)
+            << c.x << "," << c.y << (c.fillsScreen ? " filling" : "");
+}
+
 }  // namespace
 }  // namespace quib

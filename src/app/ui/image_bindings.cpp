@@ -11,6 +11,7 @@
 #include "app/ui/image_windows.h"
 #include "app/ui/qt_ui.h"
 #include "app/ui/translation.h"
+#include "editing/paste/paste_in_proc.h"
 #include "images/desktop_picture.h"
 #include "util/cp1252.h"
 
@@ -32,10 +33,19 @@ ImageBindings::ImageBindings(Txp1& core, ExecCommands& exec, Pictures& pictures,
     };
     host.openFile = [&exec](const std::string& path) { exec.openAddress(path); };
     host.chooseSave = [window](const std::string& folder, const std::string& name) {
+        // The final name may differ from the chosen one (".imw.txt" added), so the windows
+        // ask about replacing it themselves.
         const QString chosen = QFileDialog::getSaveFileName(
             window, uiText("Save Image Windows List"), pathFromCore(name.empty() ? folder : name),
-            uiText("Image Windows List (plain) (*.imw.txt)"));
+            uiText("Image Windows List (plain) (*.imw.txt)"), nullptr,
+            QFileDialog::DontConfirmOverwrite);
         return pathToCore(chosen);
+    };
+    host.downloadFolder = [&core] { return core.settings().down; };
+    host.addFileItem = [&core](const std::string& path) {
+        TreeNode* selected = core.session().tree().selected();
+        return selected && core.session().paster().wi_pasteInProc(PasteList{{path}, true}, selected,
+                                                                  false, false, false);
     };
     exec.executor().setCollectionOpener(
         [this](const std::string& path) { m_windows->openCollection(path); });

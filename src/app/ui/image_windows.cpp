@@ -339,12 +339,26 @@ void ImageWindows::tick() {
 
 void ImageWindows::saveCollection() {
     if (!m_host.chooseSave) return;
-    const std::string chosen = m_host.chooseSave(m_lastListFolder, m_lastListName);
+    std::string start = m_lastListFolder;
+    if (start.empty() && m_host.downloadFolder) {
+        start = m_host.downloadFolder();
+        if (!folderExists(start)) {
+            m_ui.beep();
+            m_ui.message("Download Directory not found:\r" + start + "\r\r" +
+                             "redefine in main menu 'settings'",
+                         "Image Windows");
+            start.clear();
+        }
+    }
+    const std::string chosen = m_host.chooseSave(start, m_lastListName);
     if (chosen.empty()) return;
     const std::string name = collectionFileName(chosen);
+    const bool existed = exists(name);
+    if (existed && m_ui.ask(name + "\r\ralready exists. Replace it?", "Save Image Windows List",
+                            Buttons::YesNo, Answer::No) != Answer::Yes)
+        return;
     m_lastListFolder = folderOf(name);
     m_lastListName = name;
-    const bool existed = exists(name);
     std::vector<CollectionEntry> entries;
     for (int slot : visibleSlots(true)) {
         const PictureView* v = window(slot);
@@ -355,11 +369,14 @@ void ImageWindows::saveCollection() {
         m_ui.message("Cannot write " + name + ":\r\r" + error, "Image Windows");
         return;
     }
-    if (!existed && m_host.addFileItem) {
-        m_host.addFileItem(name);
+    if (!existed && m_host.addFileItem && m_host.addFileItem(name)) {
         m_ui.sound(Sound::NewItem);
         m_ui.message("ImageWin file item added at tree", "Image Windows");
     }
+}
+
+void ImageWindows::flagSound() {
+    m_ui.sound(Sound::MarkOrFlag);
 }
 
 void ImageWindows::saveImageShow() {

@@ -28,8 +28,12 @@ class PictureView;
 struct ImageWindowHost {
     std::function<void(const std::string& path)> searchFor;    // "Goto TreeView File Item"
     std::function<void(const std::string& path)> openFile;     // "Execute File"
-    std::function<void(const std::string& path)> addFileItem;  // a new collection file
+    // A new collection file as a file item before the tree's selection; false when none went in.
+    std::function<bool(const std::string& path)> addFileItem;
+    // The save dialog's choice; empty when cancelled.
     std::function<std::string(const std::string& folder, const std::string& name)> chooseSave;
+    // Where the save dialog starts before any collection was saved or opened.
+    std::function<std::string()> downloadFolder;
     std::function<QWidget*()> window;
 };
 
@@ -70,6 +74,8 @@ public:
     void setAtTop60(bool on) { m_atTop60 = on; }
     bool atTop60() const { return m_atTop60; }
     void saveImageShow();
+    // Edit sound 5, for a flag of a window's menu toggled.
+    void flagSound();
     void toggleWindowShow(int slot);
     bool windowShowRunning() const;
     void foregroundAll();

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QCursor>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMenu>
@@ -35,7 +37,8 @@ PictureView::PictureView(ImageWindows& owner, int slot, const std::string& path)
       m_owner(owner),
       m_slot(slot),
       m_path(path),
-      m_activateTimer(new QTimer(this)) {
+      m_activateTimer(new QTimer(this)),
+      m_borderTimer(new QTimer(this)) {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setMinimumHeight(kMinHeight);
     setFocusPolicy(Qt::StrongFocus);
@@ -46,6 +49,41 @@ PictureView::PictureView(ImageWindows& owner, int slot, const std::string& path)
         m_redBar = false;
         update();
     });
+    setMouseTracking(true);
+    m_borderTimer->setInterval(100);
+    connect(m_borderTimer, &QTimer::timeout, this, [this] { borderTick(); });
+}
+
+bool PictureView::fillsScreen() const {
+    const Size screen = screenSize(this);
+    return height() >= screen.height || width() >= screen.width;
+}
+
+void PictureView::setDecorState(int state) {
+    if (state == m_decor) return;
+    m_decor = state;
+    m_decorChangedAt = QDateTime::currentMSecsSinceEpoch();
+    m_sizingStart = {};
+    const QPoint outer = frameGeometry().topLeft();
+    Qt::WindowFlags flags = Qt::Window;
+    if (state == 0) flags |= Qt::FramelessWindowHint;
+    if (state == 1) flags |= Qt::CustomizeWindowHint;  // a border without a title bar
+    const bool shown = isVisible();
+    setWindowFlags(flags);
+    move(outer);
+    if (shown) show();
+}
+
+void PictureView::borderTick() {
+    if ((QApplication::mouseButtons() & Qt::LeftButton) || isMinimized()) return;
+    // The band runs from 20 pixels outside the window's edge to 20 pixels inside it.
+    const QRect outer = frameGeometry();
+    const QPoint at = QCursor::pos();
+    const bool near = outer.adjusted(-20, -20, 20, 20).contains(at) &&
+                      !outer.adjusted(20, 20, -20, -20).contains(at);
+    if (m_decor > 0 && near) return;
+    m_borderTimer->stop();
+    setDecorState(0);
 }
 
 bool PictureView::load(bool initialSize, std::string& error) {
@@ -83,6 +121,7 @@ void PictureView::resizeKeepingRatio(Size size, Lead lead) {
 }
 
 void PictureView::sizeCommand(SizeCommand command) {
+    setDecorState(0);
     const Size size = commandSize(command, pictureSize(), screenSize(this));
     resizeKeepingRatio(size, Lead::Height);
 }
@@ -119,9 +158,23 @@ void PictureView::paintEvent(QPaintEvent*) {
     if (m_redBar) painter.fillRect(0, 4, width(), 2, Qt::red);
 }
 
+void PictureView::frameSized(QSize oldSize) {
+    if (m_sizingStart.height == 0) m_sizingStart = {x(), y(), oldSize.width(), oldSize.height()};
+    const Lead lead = leadOfDrag(width() - m_sizingStart.width, height() - m_sizingStart.height);
+    const Size corrected = keepRatio({width(), height()}, pictureSize(), lead, limits());
+    Bounds placed{x(), y(), corrected.width, corrected.height};
+    if (QApplication::keyboardModifiers() & Qt::ControlModifier)
+        placed = centredInDragged({x(), y(), width(), height()}, corrected, m_sizingCarry);
+    m_correcting = true;
+    setGeometry(placed.left, placed.top, placed.width, placed.height);
+    m_correcting = false;
+}
+
 void PictureView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (!m_correcting && !m_picture.isNull()) {
+    if (!m_correcting && !m_picture.isNull() && m_decor > 0 && event->oldSize().isValid()) {
+        frameSized(event->oldSize());
+    } else if (!m_correcting && !m_picture.isNull()) {
         const Size before{event->oldSize().width(), event->oldSize().height()};
         const Size after{width(), height()};
         const Lead lead = leadOfChange(before, after);
@@ -145,7 +198,16 @@ void PictureView::mousePressEvent(QMouseEvent* event) {
 }
 
 void PictureView::mouseMoveEvent(QMouseEvent* event) {
-    if (!m_dragging) return;
+    if (!m_dragging) {
+        const QPoint at = event->position().toPoint();
+        if (!isActiveWindow() || !(m_decor == 0 || (m_decor == 1 && at.y() < 20))) return;
+        const int state = decorationAt(at.x(), at.y(), {width(), height()}, fillsScreen());
+        if (state > m_decor) {
+            setDecorState(state);
+            m_borderTimer->start();
+        }
+        return;
+    }
     const QPoint at = event->globalPosition().toPoint();
     if (!m_dragMoved && std::abs(at.x() - m_dragStart.x()) <= 4 &&
         std::abs(at.y() - m_dragStart.y()) <= 4)
@@ -198,8 +260,9 @@ void PictureView::contextMenuEvent(QContextMenuEvent* event) {
 void PictureView::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        const Size screen = screenSize(this);
-        m_redBar = height() < screen.height && width() < screen.width;
+        // Showing the decorations re-creates the window, which activates it again.
+        if (QDateTime::currentMSecsSinceEpoch() - m_decorChangedAt > 300) setDecorState(0);
+        m_redBar = !fillsScreen();
         m_activateTimer->start();
         update();
     }
@@ -244,7 +307,10 @@ QMenu* PictureView::buildMenu() {
     });
     menu->addSeparator();
     add("Set Desktop Image", QKeySequence("Ctrl+I"), [&o, s] { o.setDesktopImage(s); });
-    flag("Flag:  60 % at Top", o.atTop60(), [&o](bool on) { o.setAtTop60(on); });
+    flag("Flag:  60 % at Top", o.atTop60(), [&o](bool on) {
+        o.setAtTop60(on);
+        o.flagSound();
+    });
     add("Set Desktop Color (case colorSample)", QKeySequence("Ctrl+D"), [&o, s] {
         o.setDesktopColour(s);
     })->setEnabled(colourSampleIn(m_path).has_value());
@@ -279,8 +345,10 @@ QMenu* PictureView::buildMenu() {
         [&o] { o.restoreAll(); });
     add("Foreground All", QKeySequence("Shift+Ctrl+F"), [&o] { o.foregroundAll(); });
     menu->addSeparator();
-    flag("Flag:  Do not close this Window (case close all)", m_keepOpen,
-         [this](bool on) { setKeepOpen(on); });
+    flag("Flag:  Do not close this Window (case close all)", m_keepOpen, [this, &o](bool on) {
+        setKeepOpen(on);
+        o.flagSound();
+    });
     add("Close All  (Strg+close)", {}, [&o] { o.closeAll(); });
     add("Close", {}, [this] { close(); });
     return menu;

@@ -37,6 +37,9 @@ public:
     void sizeCommand(SizeCommand command);
     void maxNorm();
     QString caption() const { return windowTitle(); }
+    // 0 the bare picture, 1 the sizing border, 2 title bar and border (shown while hovering).
+    int decorState() const { return m_decor; }
+    void setDecorState(int state);
     QMenu* buildMenu();
 
 protected:
@@ -54,6 +57,11 @@ protected:
 private:
     void updateCaption();
     SizeLimits limits() const;
+    bool fillsScreen() const;
+    void borderTick();
+    // A size the user dragged the frame to: corrected with the lead of the whole drag and,
+    // with Ctrl held, centred in the dragged rectangle.
+    void frameSized(QSize oldSize);
 
     ImageWindows& m_owner;
     int m_slot;
@@ -70,6 +78,11 @@ private:
     bool m_correcting = false;
     bool m_redBar = false;
     QTimer* m_activateTimer;
+    QTimer* m_borderTimer;
+    int m_decor = 0;
+    qint64 m_decorChangedAt = 0;  // ms since epoch; the activation that follows is ours
+    Bounds m_sizingStart;         // height 0: no frame drag under way
+    std::pair<int, int> m_sizingCarry{0, 0};
 };
 
 }  // namespace quib::ui
