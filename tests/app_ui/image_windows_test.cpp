@@ -179,5 +179,39 @@ TEST_F(ImageWindowsTest, a_missing_download_folder_is_named_before_the_dialog) {
     EXPECT_EQ(startedIn, "");
 }
 
+struct SizeKeyCase {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    QSize size;
+};
+
+class ImageWindowsSizeKeys : public ImageWindowsTest,
+                             public testing::WithParamInterface<SizeKeyCase> {};
+
+TEST_P(ImageWindowsSizeKeys, the_size_keys_of_the_menu_work_on_the_window) {
+    const SizeKeyCase& c = GetParam();
+    ASSERT_TRUE(windows.openFromPanel(picture("sizes.png", 600, 300)));
+    ui::PictureView* view = windows.window(0);
+    view->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view));
+    QTest::keyClick(view, c.key, c.modifiers);
+    EXPECT_EQ(view->size(), c.size);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ImageWindowsSizeKeys,
+    testing::Values(SizeKeyCase{"two_thirds", Qt::Key_2, Qt::ControlModifier, {400, 200}},
+                    SizeKeyCase{"half", Qt::Key_3, Qt::ControlModifier, {300, 150}},
+                    SizeKeyCase{"third_of_the_screen",
+                                Qt::Key_1,
+                                Qt::ControlModifier | Qt::ShiftModifier,
+                                {532, 266}},
+                    SizeKeyCase{"quarter_of_the_screen",
+                                Qt::Key_2,
+                                Qt::ControlModifier | Qt::ShiftModifier,
+                                {400, 200}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace quib

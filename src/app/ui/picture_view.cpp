@@ -49,6 +49,10 @@ PictureView::PictureView(ImageWindows& owner, int slot, const std::string& path)
         m_redBar = false;
         update();
     });
+    // The menu's keys as the window's own shortcuts: Qt's shortcut map also matches
+    // Shift+Ctrl+2 when the layout turns it into Shift+Ctrl+@, which comparing key events
+    // would not.
+    addActions(buildMenu()->actions());
     setMouseTracking(true);
     m_borderTimer->setInterval(100);
     connect(m_borderTimer, &QTimer::timeout, this, [this] { borderTick(); });
@@ -241,14 +245,7 @@ void PictureView::keyPressEvent(QKeyEvent* event) {
         default:
             break;
     }
-    QMenu* menu = buildMenu();
-    for (QAction* action : menu->actions())
-        if (!action->shortcut().isEmpty() &&
-            action->shortcut() == QKeySequence(event->keyCombination())) {
-            action->trigger();
-            break;
-        }
-    menu->deleteLater();
+    QWidget::keyPressEvent(event);
 }
 
 void PictureView::contextMenuEvent(QContextMenuEvent* event) {
