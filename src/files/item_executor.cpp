@@ -153,6 +153,12 @@ void ItemExecutor::fileSteps(TreeNode* node) {
     }
     const bool textFile = !isFolder && isPanelText(ext, m_txtView) && fileExists(p);
     if (textFile && fileSizeOf(p) < kTextLimit) {
+        if (m_collectionOpener && p.find(".imw.txt") != std::string::npos &&
+            m_ui.ask("Show Image Windows Collection?", "Execute or Text Editor?", Buttons::YesNo,
+                     Answer::Yes) == Answer::Yes) {
+            m_collectionOpener(p);
+            return;
+        }
         m_panel.textPanelClose(true);
         if (m_host.selectedNode() != node) m_host.selectAndNote(node);
         if (m_panel.showFile(x, p, node->data())) m_host.panelShown();

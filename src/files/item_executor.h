@@ -110,6 +110,11 @@ public:
     void setPlaylistCheck(std::function<bool(const std::string& path)> check) {
         m_playlistCheck = std::move(check);
     }
+    // Opens an image window collection file (".imw.txt") after "Show Image Windows
+    // Collection?"; without one the file goes to the text panel as any text.
+    void setCollectionOpener(std::function<void(const std::string& path)> open) {
+        m_collectionOpener = std::move(open);
+    }
     // "txtView first: .m3u / .xml / .htm".
     void setTxtView(bool on) { m_txtView = on; }
     bool txtView() const { return m_txtView; }
@@ -134,6 +139,7 @@ private:
     std::string m_targetFolder;
     bool m_txtView = false;
     std::function<bool(const std::string& path)> m_playlistCheck;
+    std::function<void(const std::string& path)> m_collectionOpener;
     std::vector<std::string> m_mounts;
 };
 

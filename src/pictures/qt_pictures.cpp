@@ -46,14 +46,35 @@ public:
         return true;
     }
 
-    std::string png() const override {
+    bool drawFilePart(const std::string& path, int sx, int sy, int sw, int sh, int x, int y,
+                      int width, int height, std::string& error) override {
+        QImageReader reader(systemPath(path));
+        reader.setAllocationLimit(kAllocationLimitMb);
+        reader.setAutoTransform(true);
+        QImage picture = reader.read();
+        if (picture.isNull()) {
+            error = readerError(reader);
+            return false;
+        }
+        QPainter painter(&m_image);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRect(x, y, width, height), picture, QRect(sx, sy, sw, sh));
+        return true;
+    }
+
+    void fill(int red, int green, int blue) override { m_image.fill(QColor(red, green, blue)); }
+
+    std::string png() const override { return encoded("PNG"); }
+    std::string bmp() const override { return encoded("BMP"); }
+
+private:
+    std::string encoded(const char* format) const {
         QByteArray bytes;
         QBuffer buffer(&bytes);
-        if (!buffer.open(QIODevice::WriteOnly) || !m_image.save(&buffer, "PNG")) return {};
+        if (!buffer.open(QIODevice::WriteOnly) || !m_image.save(&buffer, format)) return {};
         return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
     }
 
-private:
     QImage m_image;
 };
 

@@ -22,8 +22,20 @@ public:
     // picture or too large to decode.
     virtual bool drawFile(const std::string& path, int x, int y, int width, int height,
                           std::string& error) = 0;
+    // The part (sx, sy, sw, sh) of the picture in the file stretched into the rectangle.
+    virtual bool drawFilePart(const std::string& path, int sx, int sy, int sw, int sh, int x, int y,
+                              int width, int height, std::string& error) {
+        (void)path, (void)sx, (void)sy, (void)sw, (void)sh, (void)x, (void)y, (void)width;
+        (void)height;
+        error = "this canvas draws no picture parts";
+        return false;
+    }
+    // Fills the whole canvas with one colour.
+    virtual void fill(int /*red*/, int /*green*/, int /*blue*/) {}
     // The canvas as PNG bytes; empty when encoding failed.
     virtual std::string png() const = 0;
+    // The canvas as a 24-bit BMP file's bytes; empty when encoding failed.
+    virtual std::string bmp() const { return {}; }
 };
 
 class Pictures {

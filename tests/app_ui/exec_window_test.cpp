@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "app/ui/file_viewer.h"
+#include "app/ui/image_panel.h"
 #include "app/ui/main_window.h"
 #include "app/ui/search_panel.h"
 #include "app/ui/tree_model.h"

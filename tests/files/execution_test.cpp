@@ -190,6 +190,23 @@ TEST_F(ExecutionTest, a_picture_goes_to_the_picture_panel_and_selects_its_item) 
     EXPECT_EQ(core().session().history().entries().front().node, node(picture));
 }
 
+TEST_F(ExecutionTest, a_collection_file_opens_its_windows_on_yes_and_the_text_on_no) {
+    const std::string list = file("trip.imw.txt", "/pics/a.jpg\r\n0012 0034 0640 0480\r\n");
+    open({"Root", "\t# " + list});
+    std::vector<std::string> opened;
+    executor().setCollectionOpener([&](const std::string& path) { opened.push_back(path); });
+    ui.answerNext(Answer::Yes);
+    EXPECT_TRUE(execute(list));
+    EXPECT_EQ(ui.questions().back(), "Show Image Windows Collection?");
+    EXPECT_EQ(opened, std::vector<std::string>{list});
+    EXPECT_FALSE(panel().fileLoaded());
+    ui.answerNext(Answer::No);
+    EXPECT_TRUE(execute(list));
+    EXPECT_EQ(opened.size(), 1u);
+    EXPECT_EQ(panel().viewerFilePath(), list);
+    EXPECT_TRUE(shell().calls().empty());
+}
+
 // The folder a started program ran in, from the marker it writes there; empty when it never
 // wrote one.
 std::string markerFolder(const std::string& marker) {

@@ -13,6 +13,7 @@
 #include <QTextBlock>
 #include <QToolButton>
 
+#include "app/ui/image_panel.h"
 #include "app/ui/qt_ui.h"
 #include "app/ui/text_panel_tools.h"
 #include "util/cp1252.h"
@@ -245,7 +246,7 @@ FileViewer::FileViewer(QWidget* parent)
     : QStackedWidget(parent),
       m_text(new TextPanelEdit),
       m_pictureArea(new QScrollArea),
-      m_picture(new QLabel),
+      m_picture(new ImagePanel),
       m_closeButton(new QToolButton(this)) {
     m_text->setActions(&m_actions);
     m_closeButton->setObjectName("textPanelClose");
@@ -319,12 +320,7 @@ void FileViewer::setEditMode(bool on) {
 }
 
 bool FileViewer::showPicture(const std::string& path) {
-    QImageReader reader(QString::fromStdString(toOsPath(path)));
-    reader.setAutoTransform(true);
-    const QImage image = reader.read();
-    if (image.isNull()) return false;
-    m_picture->setPixmap(QPixmap::fromImage(image));
-    m_picture->resize(image.size());
+    if (!m_picture->load(path)) return false;
     setCurrentWidget(m_pictureArea);
     showPanel();
     return true;
@@ -334,7 +330,7 @@ void FileViewer::hidePanel() {
     m_text->clear();
     m_text->document()->setModified(false);
     m_text->setFocusPolicy(Qt::NoFocus);
-    m_picture->clear();
+    m_picture->clearPicture();
     hide();
 }
 

@@ -15,6 +15,8 @@ class QToolButton;
 
 namespace quib::ui {
 
+class ImagePanel;
+
 // What the panel's keys and menu reach outside it. Unset functions do nothing.
 struct FileViewerActions {
     std::function<void()> toggleEdit;      // F2, Shift+Enter
@@ -70,7 +72,7 @@ public:
     explicit FileViewer(QWidget* parent = nullptr);
 
     TextPanelEdit* textEdit() const { return m_text; }
-    QLabel* pictureLabel() const { return m_picture; }
+    ImagePanel* pictureLabel() const { return m_picture; }
     FileViewerActions& actions() { return m_actions; }
     // The panel's height while shown: the list's height H less max(H / 5, M).
     void setHeightSource(std::function<int()> height) { m_height = std::move(height); }
@@ -94,7 +96,7 @@ private:
 
     TextPanelEdit* m_text;
     QScrollArea* m_pictureArea;
-    QLabel* m_picture;
+    ImagePanel* m_picture;
     QToolButton* m_closeButton;
     FileViewerActions m_actions;
     std::function<int()> m_height;

@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QIcon>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "app/ui/main_window.h"
@@ -44,6 +45,10 @@ int helpOrVersion(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     if (asksForHelpOrVersion(argc, argv)) return helpOrVersion(argc, argv);
+    // Wayland lets no program place its windows, and the image windows are placed and
+    // arranged: on a Wayland session run through XWayland unless the user chose a platform.
+    if (std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
     QApplication app(argc, argv);
     QApplication::setApplicationName("quib");
     QApplication::setApplicationDisplayName("quIb");

@@ -33,6 +33,7 @@
 #include "app/ui/history_menus.h"
 #include "app/ui/hot_notes_opener.h"
 #include "app/ui/icon_chooser_panel.h"
+#include "app/ui/image_bindings.h"
 #include "app/ui/key_actions.h"
 #include "app/ui/key_lookup_box.h"
 #include "app/ui/link_actions.h"
@@ -104,6 +105,7 @@ MainWindow::MainWindow(QWidget* parent)
     m_widgets.markMenu = m_historyMenus->markMenu();
     m_widgets.centreSplitter = [this] { windowCommand(901); };
     new ExecBindings(core, m_parts->exec(), m_widgets, this);
+    new ImageBindings(*m_core, m_parts->exec(), m_pictures, m_viewer, this);
     new TargetBox(core, m_parts->targets(), m_parts->backup(), m_widgets, this);
     new MusicMenu(core, m_parts->music(), m_targetBox->findChild<QMenu*>(), this, this);
     new IconChooserPanel(core, m_parts->targets(), m_icons, m_widgets, this);

@@ -24,13 +24,6 @@ std::string withoutScheme(const std::string& address) {
     return address;
 }
 
-bool isThreeDigits(const std::string& text, size_t at) {
-    if (at + 3 > text.size()) return false;
-    for (size_t i = at; i < at + 3; ++i)
-        if (!std::isdigit(static_cast<unsigned char>(text[i]))) return false;
-    return true;
-}
-
 }  // namespace
 
 std::string stripLinkBrackets(const std::string& line) {
@@ -73,14 +66,4 @@ std::string recognizeFirstAddress(const std::string& line, const Settings& setti
     if (!skipLinkParameter) typed = typedLinkParameterCheck(typed, ui);
     return typed;
 }
-
-bool isColourSample(const std::string& text) {
-    const size_t p = text.find("cl-");
-    if (p == std::string::npos || text.size() < p + 24) return false;
-    const size_t q = text.find("--", p);
-    if (q == std::string::npos || q < p + 11 || q > p + 13 || q + 13 > text.size()) return false;
-    return text[q + 5] == '-' && text[q + 9] == '-' && isThreeDigits(text, q + 2) &&
-           isThreeDigits(text, q + 6) && isThreeDigits(text, q + 10);
-}
-
 }  // namespace quib

@@ -5,6 +5,8 @@
 // raise (a local encyclopedia address, a link parameter) go through the Ui given.
 #include <string>
 
+#include "images/colour_sample.h"
+
 namespace quib {
 
 struct Settings;
@@ -27,9 +29,5 @@ std::string wikiAddressFor(const std::string& line, const Settings& settings);
 // `skipLinkParameter` is set.
 std::string recognizeFirstAddress(const std::string& line, const Settings& settings, Ui& ui,
                                   bool skipLinkParameter);
-
-// A colour sample text: "cl-" + name + sum + "_" + hue + "--" + red + "-" + green + "-" + blue,
-// found anywhere in `text`.
-bool isColourSample(const std::string& text);
 
 }  // namespace quib

@@ -1,0 +1,78 @@
+#include "app/ui/image_bindings.h"
+
+#include <QFileDialog>
+#include <QScreen>
+#include <QWidget>
+
+#include "app/exec_commands.h"
+#include "app/txp1.h"
+#include "app/ui/file_viewer.h"
+#include "app/ui/image_panel.h"
+#include "app/ui/image_windows.h"
+#include "app/ui/qt_ui.h"
+#include "app/ui/translation.h"
+#include "editing/paste/paste_in_proc.h"
+#include "images/desktop_picture.h"
+#include "util/cp1252.h"
+
+namespace quib::ui {
+
+ImageBindings::ImageBindings(Txp1& core, ExecCommands& exec, Pictures& pictures, FileViewer* viewer,
+                             QWidget* window)
+    : QObject(window) {
+    Ui& ui = core.session().ui();
+    const std::string settings = core.folders().userSettings;
+    m_windows = std::make_unique<ImageWindows>(ui, pictures, m_desktop, settings,
+                                               core.folders().userData + "/quIb - image shows");
+    ImageWindowHost& host = m_windows->host();
+    host.searchFor = [&core, window](const std::string& path) {
+        window->showNormal();
+        window->raise();
+        window->activateWindow();
+        core.session().search().searchFor(path);
+    };
+    host.openFile = [&exec](const std::string& path) { exec.openAddress(path); };
+    host.chooseSave = [window](const std::string& folder, const std::string& name) {
+        // The final name may differ from the chosen one (".imw.txt" added), so the windows
+        // ask about replacing it themselves.
+        const QString chosen = QFileDialog::getSaveFileName(
+            window, uiText("Save Image Windows List"), pathFromCore(name.empty() ? folder : name),
+            uiText("Image Windows List (plain) (*.imw.txt)"), nullptr,
+            QFileDialog::DontConfirmOverwrite);
+        return pathToCore(chosen);
+    };
+    host.downloadFolder = [&core] { return core.settings().down; };
+    host.addFileItem = [&core](const std::string& path) {
+        TreeNode* selected = core.session().tree().selected();
+        return selected && core.session().paster().wi_pasteInProc(PasteList{{path}, true}, selected,
+                                                                  false, false, false);
+    };
+    exec.executor().setCollectionOpener(
+        [this](const std::string& path) { m_windows->openCollection(path); });
+    ImagePanel* panel = viewer->pictureLabel();
+    panel->setUi(&ui);
+    ImagePanelActions& actions = panel->actions();
+    actions.openWindow = [this](const std::string& path) { m_windows->openFromPanel(path); };
+    actions.executeFile = [&exec, panel] { exec.openAddress(panel->path()); };
+    actions.desktopPicture = [this, &ui, &pictures, panel, settings](Placement placement,
+                                                                     std::optional<Bounds> part) {
+        m_windows->stopShows();
+        DesktopPictureRequest request;
+        request.path = toOsPath(panel->path());
+        request.part = part;
+        request.placement = placement;
+        const QSize screen = panel->screen()->geometry().size();
+        request.screen = {screen.width(), screen.height()};
+        setDesktopPicture(request, settings, pictures, m_desktop, ui);
+    };
+    actions.desktopColour = [this, &ui](const Rgb& colour) {
+        m_windows->stopShows();
+        std::string error;
+        if (!m_desktop.setBackgroundColour(colour.red, colour.green, colour.blue, error))
+            ui.message(error, "Desktop Color");
+    };
+}
+
+ImageBindings::~ImageBindings() = default;
+
+}  // namespace quib::ui

@@ -1,0 +1,34 @@
+#pragma once
+// Binds the image panel and the image windows to the main window: the panel's window,
+// execute and desktop commands, and the windows' searches and file openings.
+#include <QObject>
+#include <memory>
+
+#include "platform/desktop.h"
+
+namespace quib {
+class Pictures;
+class Txp1;
+class ExecCommands;
+}  // namespace quib
+
+namespace quib::ui {
+
+class FileViewer;
+class ImageWindows;
+
+class ImageBindings : public QObject {
+    Q_OBJECT
+public:
+    // Every reference outlives this object (a child of `window`).
+    ImageBindings(Txp1& core, ExecCommands& exec, Pictures& pictures, FileViewer* viewer,
+                  QWidget* window);
+    ~ImageBindings() override;
+    ImageWindows& windows() { return *m_windows; }
+
+private:
+    GnomeDesktop m_desktop;
+    std::unique_ptr<ImageWindows> m_windows;
+};
+
+}  // namespace quib::ui
