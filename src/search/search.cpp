@@ -95,14 +95,26 @@ SearchOutcome Search::searchFor(const std::string& text) {
     return searchButtonClicked(text);
 }
 
+SearchOutcome Search::searchAsTyped(const std::string& boxText) {
+    if (m_running) return SearchOutcome::Busy;
+    PreparedSearch prepared = prepareSearchRequest(boxText, m_options, m_types);
+    if (!prepared.problem.empty()) return SearchOutcome::Rejected;
+    if (m_resultsShown) closeResults();
+    const bool quiet = m_quiet;
+    m_quiet = true;
+    const SearchOutcome outcome = run(prepared.request);
+    m_quiet = quiet;
+    return outcome;
+}
+
 SearchOutcome Search::run(const SearchRequest& request) {
     RunningSearch running(m_running, *m_view, m_ui);
     const int generation = m_generation;
     SearchResults results;
     results.request = request;
-    FoundStrings found = findSearchStrings(m_store, request);
+    FoundStrings found = findSearchStrings(m_store, request, m_quiet);
     results.strings = std::move(found.strings);
-    if (results.strings.empty()) {
+    if (results.strings.empty() && !m_quiet) {
         Fallback fallback =
             tryFallback(fileNameFallbackText(request),
                         "File found, but not with this path\r\rView results?", results);
@@ -133,7 +145,11 @@ SearchOutcome Search::run(const SearchRequest& request) {
     results.complete = !expansion.stopped;
     results.description = searchDescription(results.request);
     if (results.hitCount() == 0) {
-        if (!expansion.stopped) return showNotFound(results, found.otherCaseOnly);
+        if (!expansion.stopped && !m_quiet) return showNotFound(results, found.otherCaseOnly);
+        if (!expansion.stopped) {
+            m_view->setSearchBoxState(SearchBoxState::NotFound);
+            return SearchOutcome::NotFound;
+        }
         m_view->setSearchBoxState(SearchBoxState::Plain);
         return SearchOutcome::Cancelled;
     }

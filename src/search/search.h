@@ -95,6 +95,10 @@ public:
     SearchOutcome searchButtonClicked(const std::string& boxText);
     // Puts `text` into the box and searches it, closing the result panel first.
     SearchOutcome searchFor(const std::string& text);
+    // The box text searched while it is typed: shown results give way to the new ones, and
+    // nothing asks or tells (no fallback question, no "Break search?", no not-found box; the
+    // box turns red instead). A text the search would refuse is left alone.
+    SearchOutcome searchAsTyped(const std::string& boxText);
     // How long the expansion reads before it serves the message loop again (zero: after
     // every item). Escape is seen that often.
     void setServeInterval(std::chrono::milliseconds interval) { m_serveEvery = interval; }
@@ -154,6 +158,7 @@ private:
     std::vector<std::string> m_history;
     std::chrono::milliseconds m_serveEvery{15};
     bool m_running = false;
+    bool m_quiet = false;  // a search as typed runs
     int m_generation = 0;  // counts resets, so a search outlived by its store is dropped
     bool m_resultsShown = false;
     bool m_replaceWarned = false;  // the undo warning comes once a run

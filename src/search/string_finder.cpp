@@ -57,7 +57,7 @@ void sortByString(std::vector<StringHit>& strings) {
 
 }  // namespace
 
-FoundStrings findSearchStrings(Store& store, const SearchRequest& request) {
+FoundStrings findSearchStrings(Store& store, const SearchRequest& request, bool noAsk) {
     FoundStrings found;
     std::vector<StringHit> raw;
     if (request.typeOnly) {
@@ -69,7 +69,7 @@ FoundStrings findSearchStrings(Store& store, const SearchRequest& request) {
         if (int sx = store.sx_string2sx(request.terms.front()))
             raw.push_back({request.terms.front(), sx});
     } else {
-        store.sx_DB_findWord(request.pattern, raw, false);
+        store.sx_DB_findWord(request.pattern, raw, noAsk);
     }
     // Exact texts are compared as stored, never folded.
     const bool caseSensitive = request.caseSensitive || request.exact;

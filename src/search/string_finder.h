@@ -15,8 +15,8 @@ struct FoundStrings {
     bool otherCaseOnly = false;
 };
 
-// Asks "Break search?" through the store's Ui every 5000 strings.
-FoundStrings findSearchStrings(Store& store, const SearchRequest& request);
+// Asks "Break search?" through the store's Ui every 5000 strings, unless `noAsk`.
+FoundStrings findSearchStrings(Store& store, const SearchRequest& request, bool noAsk = false);
 
 // True when a string found by the request's LIKE pattern passes its other checks (the further
 // terms, letter case, umlauts), as findSearchStrings filters them.

@@ -18,6 +18,7 @@ void StoreSession::storeOpened(bool existedBefore, bool reloading) {
     }
     m_recorder.setSavePoint();
     m_notes.storeOpened(reloading);
+    m_sideIndex.attach(m_store);
     m_events->storeOpened(existedBefore, reloading);
 }
 

@@ -17,6 +17,7 @@
 #include "editing/paste/paste_in_proc.h"
 #include "files/recognition/file_recognition.h"
 #include "keys/key_manager.h"
+#include "textindex/side_index.h"
 #include "model/file_icon_index.h"
 #include "model/type_table.h"
 #include "notes/hot_notes.h"
@@ -95,6 +96,8 @@ public:
     ReportFiling& reports() { return m_reports; }
     KeyManager& keys() { return m_keys; }
     HotNotes& notes() { return m_notes; }
+    // Off until the program turns it on: tests and tools open stores without one.
+    SideIndex& sideIndex() { return m_sideIndex; }
     // The parts the editing subsystems are built on (the trainer borrows them).
     const EditingParts& editingParts() const { return m_parts; }
     Ui& ui() { return m_platform.ui; }
@@ -261,6 +264,7 @@ private:
     ReportFiling m_reports;
     KeyManager m_keys;  // its key lines outlive a change of store
     HotNotes m_notes{m_store};
+    SideIndex m_sideIndex{true, false};  // after the store: it lets go of the store first
     // Report entries whose partner the running delete takes; they go at its end.
     std::vector<int> m_notedReportEntries;
 };

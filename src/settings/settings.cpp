@@ -60,6 +60,8 @@ void forEachKey(Settings& s, Visit visit) {
     visit("Options", "sndSys", s.sndSys, true);
     visit("Options", "treeMenu", s.treeMenu, true);
     visit("Options", "dotLines", s.dotLines, true);
+    visit("Options", "searchIndex", s.searchIndex, true);
+    visit("Options", "searchAsYouType", s.searchAsYouType, true);
     visit("SearchEngine", "active", s.activeEngine, true);
 }
 

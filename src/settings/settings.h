@@ -56,6 +56,9 @@ struct Settings {
     bool sndLow = false, sndx = true, sndSys = false;
     bool treeMenu = true;
     bool dotLines = true;
+    // The search index in the cache folder, and searching while the box is typed in.
+    bool searchIndex = true;
+    bool searchAsYouType = true;
     // [SearchEngine]
     std::string activeEngine = "duckduckgo.com/?q=";  // a line of the engine file
 };

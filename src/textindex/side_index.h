@@ -18,7 +18,8 @@ class SideIndex : public StringIndex {
 public:
     // `buildInBackground`: a stale index is built anew on a thread (the window); without it
     // the search just scans (quib-cli search).
-    explicit SideIndex(bool buildInBackground = true) : m_background(buildInBackground) {}
+    explicit SideIndex(bool buildInBackground = true, bool enabled = true)
+        : m_background(buildInBackground), m_enabled(enabled) {}
     ~SideIndex() override;
     SideIndex(const SideIndex&) = delete;
     SideIndex& operator=(const SideIndex&) = delete;
@@ -57,7 +58,7 @@ private:
     void flush();
 
     bool m_background;
-    bool m_enabled = true;
+    bool m_enabled;
     Store* m_store = nullptr;
     std::string m_storePath;  // as the operating system spells it
     std::string m_indexPath;

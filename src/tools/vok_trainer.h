@@ -20,15 +20,15 @@ class Ui;
 
 enum class PassState { Asking, Right, Wrong, Finished };
 
-struct Rgb {
+struct TrainerColour {
     int r = 0, g = 0, b = 0;
-    bool operator==(const Rgb&) const = default;
+    bool operator==(const TrainerColour&) const = default;
 };
-inline constexpr Rgb kQuestionBlue{0, 0, 255};
-inline constexpr Rgb kWrongRed{255, 0, 0};
-inline constexpr Rgb kRightGreen{0, 128, 0};
-inline constexpr Rgb kLinkColour{176, 72, 72};
-inline constexpr Rgb kHiddenSilver{192, 192, 192};
+inline constexpr TrainerColour kQuestionBlue{0, 0, 255};
+inline constexpr TrainerColour kWrongRed{255, 0, 0};
+inline constexpr TrainerColour kRightGreen{0, 128, 0};
+inline constexpr TrainerColour kLinkColour{176, 72, 72};
+inline constexpr TrainerColour kHiddenSilver{192, 192, 192};
 
 enum class TrainerFocus { Forward, Entry, Reset };
 
@@ -41,12 +41,12 @@ struct TrainerChoice {
 // Everything the window shows.
 struct TrainerView {
     std::string lesson, question, answerShown, counter;
-    Rgb counterColour = kQuestionBlue;
-    Rgb stateColour = kQuestionBlue;
+    TrainerColour counterColour = kQuestionBlue;
+    TrainerColour stateColour = kQuestionBlue;
     std::vector<TrainerChoice> choices;
     int selectedChoice = -1;
     bool choicesVisible = true;
-    Rgb choiceColour = kHiddenSilver;
+    TrainerColour choiceColour = kHiddenSilver;
     bool entryVisible = false, entryReadOnly = false;
     std::string entry;
     bool forwardVisible = true, enterVisible = false;
@@ -148,7 +148,7 @@ private:
     TIntegerList m_errorList{50};
     int m_errorCount = 0, m_readyCount = 0, m_moveCount = 0;
     PassState m_state = PassState::Asking;
-    Rgb m_questionColour = kQuestionBlue;
+    TrainerColour m_questionColour = kQuestionBlue;
     int m_answerSelection = -1;
     std::pair<int, int> m_questionCursor{0, 0};
     bool m_answered = false;  // the first answer of the pass locks the check boxes

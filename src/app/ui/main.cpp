@@ -64,6 +64,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "quib: %s The original texts show.\n", qPrintable(error));
     quib::ui::MainWindow window;
     quib::ui::QuitSignals quitSignals(window);
+    window.allowSearchIndex();
     if (!window.startShown(quib::startParameter(argc, argv))) return 0;
     return app.exec();
 }

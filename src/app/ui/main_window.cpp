@@ -50,6 +50,7 @@
 #include "app/ui/tree_expand_rules.h"
 #include "app/ui/tree_model.h"
 #include "app/ui/value_total_actions.h"
+#include "app/ui/search_index_actions.h"
 #include "app/ui/window_options.h"
 #include "settings/data_folders.h"
 #include "settings/settings.h"
@@ -140,6 +141,7 @@ MainWindow::MainWindow(QWidget* parent)
     m_widgets.infoMenu = m_infoMenu;
     m_widgets.toolsMenu = m_toolsMenu;
     m_options = new WindowOptions(m_widgets, m_core->access(), this);
+    m_searchIndex = new SearchIndexActions(m_options->menu(), statusBar(), m_core->access(), this);
     new ModemMenu(m_core->access(), m_parts->modem(), m_settingsMenu, m_toolsMenu, m_treeView,
                   this);
 }
@@ -163,10 +165,13 @@ bool MainWindow::start(const std::string& startPath) {
 
 void MainWindow::applyOptions() {
     m_options->apply();
+    m_searchIndex->apply();
     showClock();
 }
 
 void MainWindow::collectSettings(Settings& settings) { m_options->collect(settings); }
+
+void MainWindow::allowSearchIndex() { m_searchIndex->allow(); }
 
 void MainWindow::searchFor(const QString& text) {
     m_searchBox->setEditText(text);

@@ -33,6 +33,7 @@ class ContentListPanel;
 class TreeDragDrop;
 class FileViewer;
 class WindowOptions;
+class SearchIndexActions;
 class HotNotesOpener;
 
 // The main window of one store: the Qt face of the Txp1 core.
@@ -68,6 +69,8 @@ public:
     // The notes side window's opener (Ctrl+H).
     HotNotesOpener* hotNotes() const { return m_hotNotes; }
     // Request 1 of message 1052: `text` into the search box, then its search.
+    // The search index may use the cache folder (the program; not windows made by tests).
+    void allowSearchIndex();
     void searchFor(const QString& text);
 
 protected:
@@ -154,6 +157,7 @@ private:
     QMenu* m_infoMenu = nullptr;
     QAction* m_clockAction = nullptr;
     WindowOptions* m_options = nullptr;
+    SearchIndexActions* m_searchIndex = nullptr;
     HotNotesOpener* m_hotNotes = nullptr;
     std::unique_ptr<desktop::KeyboardRepeat> m_keyboard;
     QString m_instanceProgram;

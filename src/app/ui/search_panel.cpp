@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
 
@@ -24,6 +25,8 @@
 #include "app/ui/search_dialogs.h"
 #include "app/ui/search_result_model.h"
 #include "net/links/link_parameter.h"
+#include "session/store_session.h"
+#include "util/text_checks.h"
 
 namespace quib::ui {
 
@@ -105,6 +108,10 @@ void SearchPanel::bindBox() {
     box->installEventFilter(this);
     box->lineEdit()->installEventFilter(this);
     connect(box->lineEdit(), &QLineEdit::textEdited, this, &SearchPanel::boxEdited);
+    m_typePause = new QTimer(this);
+    m_typePause->setSingleShot(true);
+    m_typePause->setInterval(120);
+    connect(m_typePause, &QTimer::timeout, this, &SearchPanel::searchAsTyped);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         if (now && (now == m_parts.searchBox || m_parts.searchBox->isAncestorOf(now)) && old &&
             old != m_parts.searchBox && !m_parts.searchBox->isAncestorOf(old))
@@ -209,6 +216,25 @@ void SearchPanel::boxEdited() {
         line->setCursorPosition(std::clamp(cursor, 0, int(repaired.size())));
     }
     setSearchBoxState(SearchBoxState::Plain);
+    if (m_core.settings().searchAsYouType) m_typePause->start();
+}
+
+// Only while the index answers: a scan of the whole pool at every pause would hold up typing.
+void SearchPanel::searchAsTyped() {
+    QLineEdit* line = m_parts.searchBox->lineEdit();
+    const std::string text = toCore(line->text());
+    if (m_core.busy().active() || !m_core.settings().searchAsYouType || trimmed(text).size() < 3 ||
+        !m_core.session().sideIndex().isCurrent())
+        return;
+    const int cursor = line->cursorPosition();
+    {
+        BusyState::Scope busy(m_core.busy());
+        m_search.searchAsTyped(text);
+    }
+    // The user goes on typing where he was.
+    m_parts.searchBox->setFocus(Qt::OtherFocusReason);
+    line->deselect();
+    line->setCursorPosition(std::min(cursor, int(line->text().size())));
 }
 
 bool SearchPanel::searchDropped(const QMimeData* data) {

@@ -17,6 +17,7 @@ class QListView;
 class QModelIndex;
 class QPushButton;
 class QSplitter;
+class QTimer;
 class QToolButton;
 class QTreeView;
 class QWidget;
@@ -98,6 +99,7 @@ private:
     void makeRoomForResults();
     void giveRoomBack();
     void boxEdited();
+    void searchAsTyped();
     void rowChanged(bool fromHits, const QModelIndex& current);
     void openRow(bool fromHits, const QModelIndex& index);
     void searchSelectedItem();
@@ -117,6 +119,7 @@ private:
     std::vector<QAction*> m_options;  // GK, links, reports
     SearchResultModel* m_hitModel = nullptr;
     SearchResultModel* m_parentModel = nullptr;
+    QTimer* m_typePause = nullptr;  // search as you type waits for a pause in typing
     QPointer<QWidget> m_lastFocus;  // where Esc in the box goes back to
     bool m_syncing = false;         // one list follows the other
 };

@@ -20,7 +20,7 @@ namespace {
 constexpr int kWidth = 492;
 constexpr int kHeight = 343;
 
-QString colourSheet(const char* property, Rgb c) {
+QString colourSheet(const char* property, TrainerColour c) {
     return QString("%1: rgb(%2, %3, %4);").arg(property).arg(c.r).arg(c.g).arg(c.b);
 }
 

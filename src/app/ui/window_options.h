@@ -34,6 +34,7 @@ public:
 
     // Puts the loaded settings in force (before the window shows, so it opens in place).
     void apply();
+    QMenu* menu() const { return m_menu; }
     // The window's state into `settings`: placement and the options toggled since.
     void collect(Settings& settings) const;
 
