@@ -69,12 +69,14 @@ double steadySeconds() {
 
 }  // namespace
 
-MainWindow::MainWindow(QWidget* parent)
+MainWindow::MainWindow(QWidget* parent) : MainWindow(iconFolder(), parent) {}
+
+MainWindow::MainWindow(const QString& icons, QWidget* parent)
     : QMainWindow(parent),
       m_ui(this),
-      m_icons(iconFolder()),
+      m_icons(icons),
       m_core(std::make_unique<Txp1>(
-          Platform{m_ui, m_shell, m_clock, m_instances, nullptr, &m_clipboard, &m_pictures})) {
+          Platform{m_ui, m_shell, m_clock, m_instances, &m_icons, &m_clipboard, &m_pictures})) {
     m_model = std::make_unique<TreeModel>(m_core->session().tree(), m_icons);
     m_core->setView(this);
     m_parts = &m_core->subsystems();

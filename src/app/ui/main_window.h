@@ -5,7 +5,7 @@
 
 #include "app/main_window_view.h"
 #include "app/txp1.h"
-#include "app/ui/icon_set.h"
+#include "app/ui/image_bank.h"
 #include "app/ui/qt_instances.h"
 #include "app/ui/qt_platform.h"
 #include "app/ui/qt_ui.h"
@@ -39,6 +39,8 @@ class MainWindow : public QMainWindow, private MainWindowView {
     Q_OBJECT
 public:
     explicit MainWindow(QWidget* parent = nullptr);
+    // The same with the pictures read from `iconFolder` (an empty one: a window of texts).
+    MainWindow(const QString& iconFolder, QWidget* parent);
     ~MainWindow() override;
 
     // Runs the start-up; false when this instance is to end at once.
@@ -55,6 +57,8 @@ public:
     // The window's message boxes and sounds.
     const QtUi& qtUi() const { return m_ui; }
     QTreeView* treeView() const { return m_treeView; }
+    // The pictures of every window of this run; lives as long as the main window.
+    const ImageBank& imageBank() const { return m_icons; }
     QTreeView* contentListView() const { return m_contentList; }
     QTreeView* pathBarView() const { return m_pathBar; }
     TreeDragDrop* dragDrop() const { return m_dragDrop; }
@@ -121,7 +125,7 @@ private:
     QtInstances m_instances;
     QtClipboard m_clipboard;
     QtPictures m_pictures;
-    IconSet m_icons;
+    ImageBank m_icons;        // before the core, which takes its file icons
     WindowWidgets m_widgets;  // filled as the widgets are made
     std::unique_ptr<Txp1> m_core;
     Subsystems* m_parts = nullptr;  // the core's, each handed to the binder that binds it
