@@ -41,6 +41,7 @@
 #include "app/ui/report_actions.h"
 #include "app/ui/result_list_actions.h"
 #include "app/ui/search_panel.h"
+#include "app/ui/side_tools.h"
 #include "app/ui/splitter_click.h"
 #include "app/ui/target_box.h"
 #include "app/ui/tree_drag_drop.h"
@@ -53,6 +54,7 @@
 #include "settings/settings.h"
 #include "store/store.h"
 #include "util/cp1252.h"
+#include "util/file_helpers.h"
 
 namespace quib::ui {
 
@@ -136,6 +138,12 @@ MainWindow::MainWindow(const QString& icons, QWidget* parent)
     m_widgets.infoMenu = m_infoMenu;
     m_widgets.toolsMenu = m_toolsMenu;
     m_options = new WindowOptions(m_widgets, m_core->access(), this);
+    m_sideTools = new SideTools(m_core->access(), m_toolsMenu, this);
+    connect(m_options, &WindowOptions::treeFontChanged, m_sideTools, &SideTools::applyFont);
+    m_viewer->actions().sideEditor = [this] {
+        m_sideTools->openInEditor(
+            pathFromCore(withoutAnchor(m_parts->exec().textPanel().viewerFilePath())));
+    };
     new ModemMenu(m_core->access(), m_parts->modem(), m_settingsMenu, m_toolsMenu, m_treeView,
                   this);
 }
@@ -317,7 +325,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         m_idleWatch->start(50);
         return;
     }
-    if (!m_core->rescueBeforeClose()) {
+    if (!m_sideTools->mayClose() || !m_core->rescueBeforeClose()) {
         event->ignore();
         return;
     }

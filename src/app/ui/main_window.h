@@ -33,6 +33,7 @@ class ContentListPanel;
 class TreeDragDrop;
 class FileViewer;
 class WindowOptions;
+class SideTools;
 
 // The main window of one store: the Qt face of the Txp1 core.
 class MainWindow : public QMainWindow, private MainWindowView {
@@ -59,6 +60,7 @@ public:
     QTreeView* treeView() const { return m_treeView; }
     // The pictures of every window of this run; lives as long as the main window.
     const ImageBank& imageBank() const { return m_icons; }
+    SideTools* sideTools() const { return m_sideTools; }
     QTreeView* contentListView() const { return m_contentList; }
     QTreeView* pathBarView() const { return m_pathBar; }
     TreeDragDrop* dragDrop() const { return m_dragDrop; }
@@ -152,6 +154,7 @@ private:
     QMenu* m_infoMenu = nullptr;
     QAction* m_clockAction = nullptr;
     WindowOptions* m_options = nullptr;
+    SideTools* m_sideTools = nullptr;  // the side editor and the selection view
     std::unique_ptr<desktop::KeyboardRepeat> m_keyboard;
     QString m_instanceProgram;
     QTimer* m_instanceWait = nullptr;
