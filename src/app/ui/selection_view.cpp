@@ -46,8 +46,11 @@ SelectionView::SelectionView(CoreAccess core, QWidget* parent)
     layout->addLayout(grid, 1);
     connect(m_depth, &QSpinBox::valueChanged, this, [this] { refresh(); });
     connect(again, &QPushButton::clicked, this, [this] { refresh(); });
-    new QShortcut(QKeySequence("F5"), this, [this] { refresh(); });
-    new QShortcut(QKeySequence("Esc"), this, [this] { hide(); });
+    // Heard in this window only: the main window has its own Esc.
+    new QShortcut(
+        QKeySequence("F5"), this, [this] { refresh(); }, Qt::WidgetWithChildrenShortcut);
+    new QShortcut(
+        QKeySequence("Esc"), this, [this] { hide(); }, Qt::WidgetWithChildrenShortcut);
     resize(720, 420);
 }
 

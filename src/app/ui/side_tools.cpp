@@ -8,6 +8,7 @@
 #include "app/ui/selection_view.h"
 #include "app/ui/side_text_editor.h"
 #include "app/ui/side_window_font.h"
+#include "app/ui/translation.h"
 #include "search/search.h"
 #include "session/store_session.h"
 
@@ -19,8 +20,8 @@ SideTools::SideTools(CoreAccess core, QMenu* toolsMenu, QWidget* window)
       m_window(window),
       m_selectionView(new SelectionView(core, window)) {
     toolsMenu->addSeparator();
-    toolsMenu->addAction("txt-&Editor ...", this, [this] { showEditor(); });
-    toolsMenu->addAction("Se&lection View ...", this, [this] { showSelectionView(); });
+    toolsMenu->addAction(uiText("txt-&Editor ..."), this, [this] { showEditor(); });
+    toolsMenu->addAction(uiText("Se&lection View ..."), this, [this] { showSelectionView(); });
 }
 
 SideTextEditor* SideTools::editor() {
