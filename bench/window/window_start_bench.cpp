@@ -27,6 +27,10 @@
 #include "app/ui/tree_model.h"
 #include "platform/headless_platform.h"
 #include "platform/instances.h"
+#include "settings/data_folders.h"
+#include "store/batch.h"
+#include "store/store.h"
+#include "util/cp1252.h"
 #include "wide_store.h"
 
 namespace quib {
@@ -56,6 +60,29 @@ private:
     fs::path m_path;
 };
 
+QString programIcons() {
+    return QString::fromStdString(toOsPath(findProgramData())) + "/icons";
+}
+
+// A root whose children carry every type id once, so the first paint asks the bank for
+// every tree icon.
+void writeEveryTypeStore(const std::string& path) {
+    std::remove(path.c_str());
+    HeadlessUi ui;
+    Store store(ui);
+    store.DB_open(path);
+    store::Batch batch(store);
+    const int root = store.insertItemBulk(0, 91, store.internStringBulk("Root"));
+    std::vector<int32_t> kids;
+    for (int id = 1; id <= 165; ++id)
+        kids.push_back(
+            store.insertItemBulk(root, id, store.internStringBulk("type " + std::to_string(id))));
+    store.writeChildListBulk(root, kids);
+    batch.commit();
+    store.settingsRows().selected = 1;
+    store.DB_close();
+}
+
 // Notes when the tree's viewport first paints.
 class FirstPaint : public QObject {
 public:
@@ -77,11 +104,12 @@ struct StartFigures {
     double listed = 0;   // the store open and its first level listed
 };
 
-StartFigures startOnce(const std::string& path) {
+// `icons`: the image bank's folder; an empty one starts a window without pictures.
+StartFigures startOnce(const std::string& path, const QString& icons = programIcons()) {
     const Clock::time_point start = Clock::now();
     StartFigures figures;
     {
-        ui::MainWindow window;
+        ui::MainWindow window(icons, nullptr);
         FirstPaint paint(start);
         window.treeView()->viewport()->installEventFilter(&paint);
         window.startShown(path);
@@ -94,10 +122,10 @@ StartFigures startOnce(const std::string& path) {
 }
 
 // The median of three starts, each figure on its own.
-StartFigures medianStart(const std::string& path) {
+StartFigures medianStart(const std::string& path, const QString& icons = programIcons()) {
     std::vector<double> painted, listed;
     for (int run = 0; run < 3; ++run) {
-        StartFigures one = startOnce(path);
+        StartFigures one = startOnce(path, icons);
         painted.push_back(one.painted);
         listed.push_back(one.listed);
     }
@@ -230,6 +258,30 @@ void windowPasteAndUndo(benchmark::State& state) {
     }
 }
 
+// The start to the shown root with the image bank next to the same start without pictures;
+// the goal is at most 10 % more.
+void windowStartImageBank(benchmark::State& state) {
+    Home home;
+    const std::string path = home.store("types.quib");
+    writeEveryTypeStore(path);
+    startOnce(path);
+    for (auto _ : state) {
+        std::vector<double> with, without;
+        // Alternating rounds so that neither side profits from a warmer cache.
+        for (int round = 0; round < 5; ++round) {
+            without.push_back(medianStart(path, QString()).painted);
+            with.push_back(medianStart(path).painted);
+        }
+        std::sort(with.begin(), with.end());
+        std::sort(without.begin(), without.end());
+        state.SetIterationTime(with[2]);
+        state.counters["with_bank_s"] = with[2];
+        state.counters["without_s"] = without[2];
+        state.counters["bank_ratio"] = with[2] / without[2];  // goal 1.1
+    }
+}
+
+BENCHMARK(windowStartImageBank)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(windowStartWideStore)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(windowPasteAndUndo)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 

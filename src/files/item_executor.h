@@ -121,7 +121,7 @@ public:
     // The mount points that give paths their drive; the system's by default.
     void setMountPoints(std::vector<std::string> mounts) { m_mounts = std::move(mounts); }
     // Files below this size go to the text panel.
-    static constexpr int64_t kTextLimit = 65535;
+    static constexpr int64_t kTextLimit = kTextPanelLimit;
 
 private:
     bool executeMedia(TreeNode* node);

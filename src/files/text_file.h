@@ -7,6 +7,10 @@
 
 namespace quib {
 
+// Text files from this size on are too large for the program's own text windows (the text
+// panel and the side editor); they go to the desktop's editor instead.
+inline constexpr int64_t kTextPanelLimit = 65535;
+
 enum class TextEncoding { Utf8, Utf8Bom, Windows1252 };
 
 struct LoadedText {

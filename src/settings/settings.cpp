@@ -37,6 +37,7 @@ void forEachKey(Settings& s, Visit visit) {
     visit("Font", "name", s.fontName, true);
     visit("Font", "bold", s.fontBold, true);
     visit("Font", "italic", s.fontItalic, true);
+    visit("Font", "sideWindows", s.fontSideWindows, true);
     visit("Options", "kbENG", s.kbENG, true);
     visit("Options", "kbENGuser", s.kbENGuser, true);
     visit("Options", "hideInfo", s.hideInfo, true);

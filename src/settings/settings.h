@@ -36,6 +36,9 @@ struct Settings {
     int fontSize = 0;
     std::string fontName;
     bool fontBold = false, fontItalic = false;
+    // "incl. hotNotes + txt-Editor": the notes window and the side text editor use the tree's
+    // font too.
+    bool fontSideWindows = false;
     // [Options]
     bool kbENG = false;
     int kbENGuser = 0;

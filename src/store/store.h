@@ -223,6 +223,20 @@ public:
     // lock for every single row. Shows no message; false when the query cannot be prepared.
     bool readLevel(int px, const std::vector<int32_t>& ixs, std::vector<LevelItem>& items);
 
+    // --- a sub-tree read at once (sub_tree_rows.cpp)
+    struct SubTreeRow {
+        int32_t ix = 0;
+        int32_t tx = 0;
+        int32_t sx = 0;
+        int depth = 0;  // 1 for a child of the start
+        std::string text;
+    };
+    // The items below `ix` down to `depth` levels, level by level in child-list order, each
+    // with its string. Entries that are not positive ixs and ixs met before are skipped, so a
+    // damaged store cannot make it loop. Shows no message; false when the query cannot be
+    // prepared.
+    bool readSubTree(int ix, int depth, std::vector<SubTreeRow>& rows);
+
     // --- deleting (item_delete.cpp). A sub-tree goes as a whole or not at all.
     bool ix_delete(int ix, bool updateParent, DeleteObserver& observer);
     // The same with nobody to tell.

@@ -101,7 +101,7 @@ TEST(IconTable, each_main_family_has_a_shape_of_its_own) {
 
 TEST(IconSet, every_type_id_is_drawn_at_every_size) {
     const std::string icons = dataDir() + "/icons";
-    for (int size : {16, 20, 32, 40}) {
+    for (int size : {16, 20, 32, 40, 48, 64, 96}) {
         for (int id = 1; id <= 165; ++id) {
             char name[32];
             std::snprintf(name, sizeof name, "/%d/tx%03d.png", size, id);

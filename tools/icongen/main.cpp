@@ -1,11 +1,14 @@
 // quib-icongen: draws quIb's own item icons from the icon table.
 // Usage: quib-icongen <icon_table.txt> <output folder>
-// Writes <folder>/<size>/txNNN.png and <folder>/<size>/link.png for sizes 16, 20, 32, 40,
-// the program's icon as <folder>/app/quib-<size>.png, then <folder>/icons.stamp. Exits with 1
-// and a list of problems on a bad table.
+// Writes <folder>/<size>/txNNN.png, link.png and strip.png (all icons of that size in a row)
+// for the tree's sizes 16 and 20, the pad's 32 and 48, and each doubled for dense screens
+// (32, 40, 64, 96), the program's icon as <folder>/app/quib-<size>.png, then <folder>/icons.stamp.
+// Exits with 1 and a list of problems on a bad table.
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QPainter>
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -15,13 +18,27 @@
 
 namespace {
 
-constexpr int kSizes[] = {16, 20, 32, 40};
+constexpr int kSizes[] = {16, 20, 32, 40, 48, 64, 96};
 
 bool readText(const QString& path, std::string& text) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return false;
     text = file.readAll().toStdString();
     return true;
+}
+
+// All icons of one size side by side, the icon of id N at x = N * size: the program reads one
+// file per size instead of one per icon.
+bool writeStrip(const std::vector<quib::icongen::IconSpec>& specs, int size, const QString& name) {
+    int last = 0;
+    for (const auto& entry : specs) last = std::max(last, entry.id);
+    QImage strip((last + 1) * size, size, QImage::Format_ARGB32_Premultiplied);
+    strip.fill(Qt::transparent);
+    QPainter p(&strip);
+    for (const auto& entry : specs)
+        p.drawImage(entry.id * size, 0, quib::icongen::drawIcon(entry, size));
+    p.end();
+    return strip.save(name, "PNG");
 }
 
 bool writeIcons(const std::vector<quib::icongen::IconSpec>& specs, const QString& folder) {
@@ -34,6 +51,7 @@ bool writeIcons(const std::vector<quib::icongen::IconSpec>& specs, const QString
             if (!quib::icongen::drawIcon(entry, size).save(name, "PNG")) return false;
         }
         if (!quib::icongen::drawLinkOverlay(size).save(dir + "/link.png", "PNG")) return false;
+        if (!writeStrip(specs, size, dir + "/strip.png")) return false;
     }
     // The program's icon for the desktop, at the icon theme's usual sizes.
     if (!QDir().mkpath(folder + "/app")) return false;

@@ -17,7 +17,8 @@ class ExecCommands;
 
 namespace quib::ui {
 
-class IconSet;
+class ImageBank;
+using IconSet = ImageBank;
 class ListRowsModel;
 class TreeDragDrop;
 

@@ -228,6 +228,7 @@ QMenu* TextPanelEdit::buildMenu() {
         true, [this, call] { call(m_actions->close); });
     add("Standard Editor  ( Ctrl+Return )", !m_editMode && loaded,
         [this, call] { call(m_actions->standardEditor); });
+    add("txt-&Editor", !m_editMode && loaded, [this, call] { call(m_actions->sideEditor); });
     add("Save Feed Item ...", !loaded && m_actions->feedItemShown && m_actions->feedItemShown(),
         [this, call] { call(m_actions->saveFeedItem); });
     add("update sitemap.xml to clipBoard", m_actions->sitemapShown && m_actions->sitemapShown(),

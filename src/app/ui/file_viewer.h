@@ -22,6 +22,7 @@ struct FileViewerActions {
     std::function<void()> toggleEdit;      // F2, Shift+Enter
     std::function<void()> close;           // "Schließen"
     std::function<void()> standardEditor;  // Ctrl+Enter, Ctrl+double-click
+    std::function<void()> sideEditor;      // the file shown, in the side text editor
     std::function<bool()> fileLoaded;
     std::function<void(const std::string&)> openAddress;     // a clicked address
     std::function<void(const QString&)> searchDatabase;      // Ctrl+F with the selection

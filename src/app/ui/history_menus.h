@@ -13,7 +13,8 @@ class QAction;
 
 namespace quib::ui {
 
-class IconSet;
+class ImageBank;
+using IconSet = ImageBank;
 
 // The menus "History (&x)" and "&mark: ...": back, forward and one entry per visited item;
 // marking, going to and cloning the marked item. The core and icons must outlive them.

@@ -24,7 +24,8 @@ class TargetCommands;
 
 namespace quib::ui {
 
-class IconSet;
+class ImageBank;
+using IconSet = ImageBank;
 class TreeModel;
 
 class IconChooserPanel : public QWidget {

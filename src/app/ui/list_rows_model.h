@@ -8,7 +8,8 @@
 
 namespace quib::ui {
 
-class IconSet;
+class ImageBank;
+using IconSet = ImageBank;
 
 // The rows of the content list (or of the path bar) as a flat Qt model. It reads the core's
 // rows on demand, so only the rows on screen are ever turned into Qt values; a reset after

@@ -43,6 +43,7 @@
 #include "app/ui/report_actions.h"
 #include "app/ui/result_list_actions.h"
 #include "app/ui/search_panel.h"
+#include "app/ui/side_tools.h"
 #include "app/ui/splitter_click.h"
 #include "app/ui/target_box.h"
 #include "app/ui/tree_drag_drop.h"
@@ -56,6 +57,7 @@
 #include "settings/settings.h"
 #include "store/store.h"
 #include "util/cp1252.h"
+#include "util/file_helpers.h"
 
 namespace quib::ui {
 
@@ -72,12 +74,14 @@ double steadySeconds() {
 
 }  // namespace
 
-MainWindow::MainWindow(QWidget* parent)
+MainWindow::MainWindow(QWidget* parent) : MainWindow(iconFolder(), parent) {}
+
+MainWindow::MainWindow(const QString& icons, QWidget* parent)
     : QMainWindow(parent),
       m_ui(this),
-      m_icons(iconFolder()),
+      m_icons(icons),
       m_core(std::make_unique<Txp1>(
-          Platform{m_ui, m_shell, m_clock, m_instances, nullptr, &m_clipboard, &m_pictures})) {
+          Platform{m_ui, m_shell, m_clock, m_instances, &m_icons, &m_clipboard, &m_pictures})) {
     m_model = std::make_unique<TreeModel>(m_core->session().tree(), m_icons);
     m_core->setView(this);
     m_parts = &m_core->subsystems();
@@ -142,6 +146,12 @@ MainWindow::MainWindow(QWidget* parent)
     m_widgets.toolsMenu = m_toolsMenu;
     m_options = new WindowOptions(m_widgets, m_core->access(), this);
     m_searchIndex = new SearchIndexActions(m_options->menu(), statusBar(), m_core->access(), this);
+    m_sideTools = new SideTools(m_core->access(), m_toolsMenu, this);
+    connect(m_options, &WindowOptions::treeFontChanged, m_sideTools, &SideTools::applyFont);
+    m_viewer->actions().sideEditor = [this] {
+        m_sideTools->openInEditor(
+            pathFromCore(withoutAnchor(m_parts->exec().textPanel().viewerFilePath())));
+    };
     new ModemMenu(m_core->access(), m_parts->modem(), m_settingsMenu, m_toolsMenu, m_treeView,
                   this);
 }
@@ -331,7 +341,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         m_idleWatch->start(50);
         return;
     }
-    if (!m_core->rescueBeforeClose()) {
+    if (!m_sideTools->mayClose() || !m_core->rescueBeforeClose()) {
         event->ignore();
         return;
     }

@@ -5,7 +5,7 @@
 
 #include "app/main_window_view.h"
 #include "app/txp1.h"
-#include "app/ui/icon_set.h"
+#include "app/ui/image_bank.h"
 #include "app/ui/qt_instances.h"
 #include "app/ui/qt_platform.h"
 #include "app/ui/qt_ui.h"
@@ -35,12 +35,15 @@ class FileViewer;
 class WindowOptions;
 class SearchIndexActions;
 class HotNotesOpener;
+class SideTools;
 
 // The main window of one store: the Qt face of the Txp1 core.
 class MainWindow : public QMainWindow, private MainWindowView {
     Q_OBJECT
 public:
     explicit MainWindow(QWidget* parent = nullptr);
+    // The same with the pictures read from `iconFolder` (an empty one: a window of texts).
+    MainWindow(const QString& iconFolder, QWidget* parent);
     ~MainWindow() override;
 
     // Runs the start-up; false when this instance is to end at once.
@@ -57,6 +60,9 @@ public:
     // The window's message boxes and sounds.
     const QtUi& qtUi() const { return m_ui; }
     QTreeView* treeView() const { return m_treeView; }
+    // The pictures of every window of this run; lives as long as the main window.
+    const ImageBank& imageBank() const { return m_icons; }
+    SideTools* sideTools() const { return m_sideTools; }
     QTreeView* contentListView() const { return m_contentList; }
     QTreeView* pathBarView() const { return m_pathBar; }
     TreeDragDrop* dragDrop() const { return m_dragDrop; }
@@ -130,7 +136,7 @@ private:
     QtInstances m_instances;
     QtClipboard m_clipboard;
     QtPictures m_pictures;
-    IconSet m_icons;
+    ImageBank m_icons;        // before the core, which takes its file icons
     WindowWidgets m_widgets;  // filled as the widgets are made
     std::unique_ptr<Txp1> m_core;
     Subsystems* m_parts = nullptr;  // the core's, each handed to the binder that binds it
@@ -159,6 +165,7 @@ private:
     WindowOptions* m_options = nullptr;
     SearchIndexActions* m_searchIndex = nullptr;
     HotNotesOpener* m_hotNotes = nullptr;
+    SideTools* m_sideTools = nullptr;  // the side editor and the selection view
     std::unique_ptr<desktop::KeyboardRepeat> m_keyboard;
     QString m_instanceProgram;
     QTimer* m_instanceWait = nullptr;

@@ -30,7 +30,8 @@ class Search;
 
 namespace quib::ui {
 
-class IconSet;
+class ImageBank;
+using IconSet = ImageBank;
 class SearchResultModel;
 
 // Takes Esc in `window` while active, before any shortcut or control sees it. Installed on

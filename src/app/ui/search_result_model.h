@@ -7,7 +7,8 @@
 
 namespace quib::ui {
 
-class IconSet;
+class ImageBank;
+using IconSet = ImageBank;
 
 // One of the two result lists over the core's hit table: the hits themselves, or their
 // parents row by row. The hit list fills its rows 50 at a time as its view asks for them, so

@@ -30,9 +30,7 @@ private:
 
 }  // namespace
 
-bool sideEditorsTakeTreeFont(const Settings& /*settings*/) {
-    return false;
-}
+bool sideEditorsTakeTreeFont(const Settings& settings) { return settings.fontSideWindows; }
 
 void followTreeFont(QWidget* tree, QWidget* editor, const Settings& settings) {
     if (sideEditorsTakeTreeFont(settings) && editor->font() != tree->font())

@@ -8,7 +8,8 @@
 
 namespace quib::ui {
 
-class IconSet;
+class ImageBank;
+using IconSet = ImageBank;
 
 // The core's node tree as a Qt item model: a thin adapter that turns the tree's change
 // announcements into the model's signals. The tree and the icons must outlive the model.

@@ -13,17 +13,13 @@
 #include "app/ui/first_start_size.h"
 #include "app/ui/keyboard_fast_option.h"
 #include "app/ui/qt_ui.h"
+#include "app/ui/side_window_font.h"
 #include "app/ui/tree_line_style.h"
 #include "settings/settings.h"
 
 namespace quib::ui {
 
 namespace {
-
-// The settings file keeps a colour as the desktop's colour word: 0x00BBGGRR.
-QColor fromColourWord(int word) {
-    return QColor(word & 0xff, (word >> 8) & 0xff, (word >> 16) & 0xff);
-}
 
 // Entries of the short tree menu: edit and delete, the clipboard, undo.
 constexpr int kShortMenuTags[] = {1030, 1610, 1620, 1710, 1720};
@@ -39,6 +35,8 @@ WindowOptions::WindowOptions(const WindowWidgets& parts, CoreAccess core, QObjec
     m_treeStyle->setParent(this);
     m_parts.tree->setStyle(m_treeStyle);
     m_menu->addAction("Tree &Font ...", this, [this] { chooseFont(); });
+    QAction* sideFont = addToggle("   incl. hotNotes + txt-Editor", &Settings::fontSideWindows);
+    connect(sideFont, &QAction::triggered, this, &WindowOptions::treeFontChanged);
     addToggle("&Dot Lines", &Settings::dotLines);
     addToggle("&Complete Tree Menu", &Settings::treeMenu);
     addToggle("F2 == Edit Start/End", &Settings::f2EditStartEnd);
@@ -85,21 +83,16 @@ void WindowOptions::apply() {
 
 void WindowOptions::applyFont() {
     const Settings& settings = m_core.settings();
-    QFont font = QApplication::font();
-    if (!settings.fontName.empty()) font.setFamily(QString::fromStdString(settings.fontName));
-    if (settings.fontSize > 0) font.setPointSize(settings.fontSize);
-    font.setBold(settings.fontBold);
-    font.setItalic(settings.fontItalic);
+    const QFont font = treeFont(settings);
     for (QWidget* widget :
          {static_cast<QWidget*>(m_parts.tree), static_cast<QWidget*>(m_parts.viewer)}) {
         if (!widget) continue;
         widget->setFont(font);
         QPalette palette = widget->palette();
-        palette.setColor(QPalette::Text, settings.fontColor != 0
-                                             ? fromColourWord(settings.fontColor)
-                                             : QApplication::palette().color(QPalette::Text));
+        palette.setColor(QPalette::Text, treeTextColour(settings));
         widget->setPalette(palette);
     }
+    emit treeFontChanged();
 }
 
 void WindowOptions::applyTreeLook() {

@@ -38,6 +38,11 @@ public:
     // The window's state into `settings`: placement and the options toggled since.
     void collect(Settings& settings) const;
 
+signals:
+    // The tree font, or the option lending it to the side windows, changed.
+    void treeFontChanged();
+
+public:
     // The short tree menu when the complete one is switched off.
     static QList<QAction*> shortTreeMenu(const QList<QAction*>& all);
 
