@@ -48,6 +48,8 @@ public:
                  std::string showBase);
     ~ImageWindows() override;
     ImageWindowHost& host() { return m_host; }
+    // Where image show folders are written (core form).
+    const std::string& showBase() const { return m_showBase; }
 
     // A window for the picture; false after a message (no free slot, no picture).
     bool openFromPanel(const std::string& path);

@@ -34,6 +34,8 @@
 #include "app/ui/hot_notes_opener.h"
 #include "app/ui/icon_chooser_panel.h"
 #include "app/ui/image_bindings.h"
+#include "app/ui/image_show_dialog.h"
+#include "app/ui/image_windows.h"
 #include "app/ui/key_actions.h"
 #include "app/ui/key_lookup_box.h"
 #include "app/ui/link_actions.h"
@@ -42,16 +44,17 @@
 #include "app/ui/music_menu.h"
 #include "app/ui/report_actions.h"
 #include "app/ui/result_list_actions.h"
+#include "app/ui/search_index_actions.h"
 #include "app/ui/search_panel.h"
 #include "app/ui/side_tools.h"
 #include "app/ui/splitter_click.h"
 #include "app/ui/target_box.h"
+#include "app/ui/translation.h"
 #include "app/ui/tree_drag_drop.h"
 #include "app/ui/tree_editing.h"
 #include "app/ui/tree_expand_rules.h"
 #include "app/ui/tree_model.h"
 #include "app/ui/value_total_actions.h"
-#include "app/ui/search_index_actions.h"
 #include "app/ui/window_options.h"
 #include "settings/data_folders.h"
 #include "settings/settings.h"
@@ -110,7 +113,9 @@ MainWindow::MainWindow(const QString& icons, QWidget* parent)
     m_widgets.markMenu = m_historyMenus->markMenu();
     m_widgets.centreSplitter = [this] { windowCommand(901); };
     new ExecBindings(core, m_parts->exec(), m_widgets, this);
-    new ImageBindings(*m_core, m_parts->exec(), m_pictures, m_viewer, this);
+    auto* images = new ImageBindings(*m_core, m_parts->exec(), m_pictures, m_viewer, this);
+    m_toolsMenu->addAction(uiText("Image Show ..."), this,
+                           [this, images] { showImageShow(images->windows()); });
     new TargetBox(core, m_parts->targets(), m_parts->backup(), m_widgets, this);
     new MusicMenu(core, m_parts->music(), m_targetBox->findChild<QMenu*>(), this, this);
     new IconChooserPanel(core, m_parts->targets(), m_icons, m_widgets, this);
@@ -180,6 +185,14 @@ void MainWindow::applyOptions() {
 }
 
 void MainWindow::collectSettings(Settings& settings) { m_options->collect(settings); }
+
+void MainWindow::showImageShow(ImageWindows& windows) {
+    if (!m_imageShow) m_imageShow = new ImageShowDialog(windows, this);
+    m_imageShow->prepare();
+    m_imageShow->show();
+    m_imageShow->raise();
+    m_imageShow->activateWindow();
+}
 
 void MainWindow::allowSearchIndex() { m_searchIndex->allow(); }
 

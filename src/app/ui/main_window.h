@@ -34,6 +34,8 @@ class TreeDragDrop;
 class FileViewer;
 class WindowOptions;
 class SearchIndexActions;
+class ImageShowDialog;
+class ImageWindows;
 class HotNotesOpener;
 class SideTools;
 
@@ -77,6 +79,8 @@ public:
     // Request 1 of message 1052: `text` into the search box, then its search.
     // The search index may use the cache folder (the program; not windows made by tests).
     void allowSearchIndex();
+    // "Image Show ...": the dialog over the image windows' folder show.
+    void showImageShow(ImageWindows& windows);
     void searchFor(const QString& text);
 
 protected:
@@ -164,6 +168,7 @@ private:
     QAction* m_clockAction = nullptr;
     WindowOptions* m_options = nullptr;
     SearchIndexActions* m_searchIndex = nullptr;
+    ImageShowDialog* m_imageShow = nullptr;  // made on first use
     HotNotesOpener* m_hotNotes = nullptr;
     SideTools* m_sideTools = nullptr;  // the side editor and the selection view
     std::unique_ptr<desktop::KeyboardRepeat> m_keyboard;
