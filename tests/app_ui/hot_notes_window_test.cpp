@@ -242,5 +242,23 @@ TEST(NotesInMainWindow, ctrl_h_opens_find_searches_and_a_restart_keeps_the_notes
     EXPECT_EQ(again.hotNotes()->window()->notesText(), "blue sky");
 }
 
+// The window made for one store shows the name of the next one opened.
+TEST(NotesInMainWindow, the_caption_names_the_store_opened_later) {
+    test::TempDir home;
+    const std::string path = test::homeStore(
+        home, "diary.quib", [](Store& store) { test::addItemTo(store, 0, 91, "Root"); });
+    const std::string other = test::homeStore(
+        home, "recipes.quib", [](Store& store) { test::addItemTo(store, 0, 91, "Other root"); });
+    ui::MainWindow window;
+    ASSERT_TRUE(window.start(path));
+    window.hotNotes()->open();
+    ui::HotNotesWindow* notes = window.hotNotes()->window();
+    ASSERT_NE(notes, nullptr);
+    EXPECT_TRUE(notes->windowTitle().startsWith("hotNotes (diary) - "));
+    ASSERT_TRUE(window.core().openStore(other));
+    EXPECT_TRUE(notes->windowTitle().startsWith("hotNotes (recipes) - "))
+        << notes->windowTitle().toStdString();
+}
+
 }  // namespace
 }  // namespace quib
