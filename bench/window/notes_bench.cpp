@@ -1,7 +1,8 @@
 // The notes side window: typing 1,000 characters at the end of a 28,000-character note with
 // the caption counting the free bytes on every change, next to a bare QPlainTextEdit given
 // the same keys (the anchor); and closing a store with a modified full note next to closing
-// it with the notes unchanged. Runs on the offscreen platform unless another is set.
+// it with the notes unchanged, on an empty store and on one of 100,000 items. Runs on the offscreen
+// platform unless another is set.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -10,12 +11,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/ui/hot_notes_window.h"
 #include "app/ui/notes_edit.h"
 #include "platform/headless_ui.h"
 #include "session/headless_session.h"
 #include "settings/settings.h"
+#include "store/batch.h"
+#include "store/store.h"
 
 namespace quib {
 namespace {
@@ -56,7 +60,20 @@ void BM_Notes_TypeBarePlainTextEdit(benchmark::State& state) {
 }
 BENCHMARK(BM_Notes_TypeBarePlainTextEdit)->Unit(benchmark::kMillisecond);
 
-// Open and close a store of a few items with the notes window attached.
+// A root holding `items` items, so the close meets a store of the given size.
+void fillStore(Store& store, int items) {
+    store::Batch batch(store);
+    const int root = store.insertItemBulk(0, 1, store.internStringBulk("Root"));
+    std::vector<int32_t> children;
+    children.reserve(static_cast<size_t>(items));
+    for (int i = 0; i < items; ++i)
+        children.push_back(
+            store.insertItemBulk(root, 5, store.internStringBulk("item " + std::to_string(i))));
+    store.writeChildListBulk(root, children);
+    batch.commit();
+}
+
+// Open and close a store of state.range(0) items with the notes window attached.
 void closeStore(benchmark::State& state, bool modified) {
     const auto folder = std::filesystem::temp_directory_path() / "quib_notes_bench";
     std::filesystem::create_directories(folder);
@@ -67,6 +84,7 @@ void closeStore(benchmark::State& state, bool modified) {
     HeadlessSession session(ui, settings);
     Store& store = session->store();
     store.DB_open(path);
+    if (state.range(0) > 0) fillStore(store, static_cast<int>(state.range(0)));
     store.DB_close();
     ui::HotNotesWindow window(session->notes(), session.clock, path, {});
     session->notes().attach(window);
@@ -86,12 +104,12 @@ void closeStore(benchmark::State& state, bool modified) {
 void BM_Notes_CloseWithModifiedFullNote(benchmark::State& state) {
     closeStore(state, true);
 }
-BENCHMARK(BM_Notes_CloseWithModifiedFullNote)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Notes_CloseWithModifiedFullNote)->Arg(0)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_Notes_CloseWithoutModifiedNote(benchmark::State& state) {
     closeStore(state, false);
 }
-BENCHMARK(BM_Notes_CloseWithoutModifiedNote)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Notes_CloseWithoutModifiedNote)->Arg(0)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quib

@@ -35,8 +35,10 @@ void HotNotes::detach() {
 }
 
 void HotNotes::storeOpened(bool reloading) {
+    if (!m_window) return;
+    m_window->showStore(m_store.currentTreeFileName());
     // A save reopens the same file: the window holds what was just written.
-    if (!m_window || reloading) return;
+    if (reloading) return;
     // Read here, not from the rows: a new file's rows may still hold the last store's.
     int value = 0;
     std::string text;

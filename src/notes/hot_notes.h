@@ -24,6 +24,8 @@ public:
     virtual void setNotesModified(bool modified) = 0;
     // Replaces the whole text, marked as not modified; never cut to the limit.
     virtual void replaceNotes(const std::string& text) = 0;
+    // The file of the store whose notes the window holds now (its name is in the caption).
+    virtual void showStore(const std::string& storePath) = 0;
     // Left, top, width and height as rows 11-14 keep them.
     virtual notes::Placement notesBounds() const = 0;
 };

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QMimeData>
 #include <QTest>
+#include <functional>
 
 #include "app/ui/hot_notes_opener.h"
 #include "app/ui/main_window.h"
@@ -61,6 +62,54 @@ TEST_F(NotesWindowTest, caption_counts_the_free_bytes_as_the_user_types) {
     EXPECT_EQ(window.windowTitle(), "hotNotes (diary) - 28996 Byte free");  // a break is CR LF
     EXPECT_TRUE(window.notesModified());
     EXPECT_EQ(window.notesText(), "ab\r\n");
+}
+
+// The count follows each change rather than reading the whole text: after every kind of edit
+// it must still equal a count of the whole text.
+TEST_F(NotesWindowTest, the_byte_count_follows_every_kind_of_edit) {
+    struct Step {
+        const char* what;
+        std::function<void()> edit;
+    };
+    const Step steps[] = {
+        {"load", [&] { window.replaceNotes("one\r\ntwo\r\nthree"); }},
+        {"type at the end",
+         [&] {
+             edit()->moveCursor(QTextCursor::End);
+             QTest::keyClicks(edit(), "xyz");
+         }},
+        {"break", [&] { key(Qt::Key_Return); }},
+        {"paste lines", [&] { edit()->insertChecked("a\nbb\n\xE2\x82\xAC sign"); }},
+        {"outside the code page",
+         [&] { edit()->insertChecked(QString::fromUtf8("\u2713 \U0001F600")); }},
+        {"delete across lines",
+         [&] {
+             select(2, 12);
+             key(Qt::Key_Delete);
+         }},
+        {"join at a line start",
+         [&] {
+             select(4, 4);
+             key(Qt::Key_Backspace);
+         }},
+        {"undo", [&] { edit()->undo(); }},
+        {"undo again", [&] { edit()->undo(); }},
+        {"redo", [&] { edit()->redo(); }},
+        {"select all and type",
+         [&] {
+             edit()->selectAll();
+             QTest::keyClicks(edit(), "q");
+         }},
+        {"clear", [&] { window.replaceNotes(""); }},
+    };
+    for (const Step& s : steps) {
+        s.edit();
+        const int whole = ui::NotesEdit::bytesOf(edit()->toPlainText());
+        EXPECT_EQ(edit()->usedBytes(), whole) << s.what;
+        EXPECT_EQ(window.windowTitle(),
+                  QString("hotNotes (diary) - %1 Byte free").arg(29000 - whole))
+            << s.what;
+    }
 }
 
 TEST_F(NotesWindowTest, typing_past_the_limit_is_refused_and_an_over_long_text_kept_whole) {
@@ -191,6 +240,24 @@ TEST(NotesInMainWindow, ctrl_h_opens_find_searches_and_a_restart_keeps_the_notes
     ASSERT_TRUE(again.start(path));
     again.hotNotes()->open();
     EXPECT_EQ(again.hotNotes()->window()->notesText(), "blue sky");
+}
+
+// The window made for one store shows the name of the next one opened.
+TEST(NotesInMainWindow, the_caption_names_the_store_opened_later) {
+    test::TempDir home;
+    const std::string path = test::homeStore(
+        home, "diary.quib", [](Store& store) { test::addItemTo(store, 0, 91, "Root"); });
+    const std::string other = test::homeStore(
+        home, "recipes.quib", [](Store& store) { test::addItemTo(store, 0, 91, "Other root"); });
+    ui::MainWindow window;
+    ASSERT_TRUE(window.start(path));
+    window.hotNotes()->open();
+    ui::HotNotesWindow* notes = window.hotNotes()->window();
+    ASSERT_NE(notes, nullptr);
+    EXPECT_TRUE(notes->windowTitle().startsWith("hotNotes (diary) - "));
+    ASSERT_TRUE(window.core().openStore(other));
+    EXPECT_TRUE(notes->windowTitle().startsWith("hotNotes (recipes) - "))
+        << notes->windowTitle().toStdString();
 }
 
 }  // namespace

@@ -25,12 +25,14 @@ struct TextWindow : NotesWindow {
         modified = false;
     }
     notes::Placement notesBounds() const override { return bounds; }
+    void showStore(const std::string& path) override { storePath = path; }
     void type(const std::string& t) {
         text += t;
         modified = true;
     }
     std::string text;
     bool modified = false;
+    std::string storePath;
     notes::Placement bounds{40, 30, 600, 400};
 };
 
@@ -68,6 +70,16 @@ TEST_F(HotNotesTest, closing_writes_the_modified_text_and_the_bounds_and_opening
     EXPECT_EQ(row9(), "buy milk\r\ncall Anna");
     EXPECT_EQ((std::vector<int>{row(11), row(12), row(13), row(14)}),
               (std::vector<int>{40, 30, 600, 400}));
+}
+
+TEST_F(HotNotesTest, the_window_is_told_of_every_store_opened_after_it_was_made) {
+    notes().attach(window);
+    const std::string other = storePath + ".other";
+    store().DB_close();
+    store().setCurrentTreeFileName(other);
+    ASSERT_TRUE(store().DB_open(other));
+    EXPECT_EQ(window.storePath, other);
+    EXPECT_EQ(window.text, "hotNotes");  // the new store's own notes
 }
 
 TEST_F(HotNotesTest, an_unmodified_text_is_not_written_over_row_9) {

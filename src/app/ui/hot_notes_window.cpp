@@ -172,6 +172,11 @@ void HotNotesWindow::replaceNotes(const std::string& text) {
     m_edit->document()->setModified(false);
 }
 
+void HotNotesWindow::showStore(const std::string& storePath) {
+    m_baseCaption = notes::baseCaption(storePath);
+    showCaption();
+}
+
 notes::Placement HotNotesWindow::notesBounds() const {
     const QRect frame = frameGeometry();
     return {frame.left(), frame.top(), width(), height()};

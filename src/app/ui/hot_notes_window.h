@@ -48,6 +48,7 @@ public:
     bool notesModified() const override;
     void setNotesModified(bool modified) override;
     void replaceNotes(const std::string& text) override;
+    void showStore(const std::string& storePath) override;
     notes::Placement notesBounds() const override;
 
 protected:

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTimer>
 
 #include "app/ui/qt_ui.h"
@@ -28,6 +29,8 @@ NotesEdit::NotesEdit(QWidget* parent) : QPlainTextEdit(parent), m_pressTimer(new
     setPalette(p);
     m_pressTimer->setSingleShot(true);
     connect(m_pressTimer, &QTimer::timeout, this, &NotesEdit::pressTimedOut);
+    connect(document(), &QTextDocument::contentsChange, this,
+            [this](int position, int, int added) { countChange(position, added); });
 }
 
 int NotesEdit::bytesOf(const QString& text) {
@@ -50,12 +53,31 @@ int NotesEdit::bytesOf(const QString& text) {
 }
 
 int NotesEdit::usedBytes() const {
-    int bytes = 0;
-    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
-        if (block != document()->begin()) bytes += 2;
-        bytes += bytesOf(block.text());
+    return m_usedBytes + 2 * (static_cast<int>(m_blockBytes.size()) - 1);
+}
+
+// Counts only the blocks a change touched, so the caption costs the same at any note length.
+// The blocks before and after them are as they were; the block numbers say how many old
+// blocks the touched ones replace, whatever the change reports as removed.
+void NotesEdit::countChange(int position, int added) {
+    const QTextDocument* doc = document();
+    const QTextBlock first = doc->findBlock(position);
+    QTextBlock last = doc->findBlock(position + added);
+    if (!last.isValid()) last = doc->lastBlock();
+    const int from = first.isValid() ? first.blockNumber() : 0;
+    const int newCount = last.blockNumber() - from + 1;
+    const int oldCount = newCount + static_cast<int>(m_blockBytes.size()) - doc->blockCount();
+    const auto begin = m_blockBytes.begin() + from;
+    for (auto it = begin; it != begin + oldCount; ++it) m_usedBytes -= *it;
+    std::vector<int> counted;
+    counted.reserve(static_cast<size_t>(newCount));
+    for (QTextBlock b = doc->findBlockByNumber(from); counted.size() < size_t(newCount);
+         b = b.next()) {
+        counted.push_back(bytesOf(b.text()));
+        m_usedBytes += counted.back();
     }
-    return bytes;
+    const auto at = m_blockBytes.erase(begin, begin + oldCount);
+    m_blockBytes.insert(at, counted.begin(), counted.end());
 }
 
 bool NotesEdit::fits(int removedBytes, int insertedBytes) {

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPoint>
 #include <functional>
+#include <vector>
 
 class QTimer;
 
@@ -20,7 +21,7 @@ public:
     void setRefusal(std::function<void(const QString& why)> refusal) {
         m_refusal = std::move(refusal);
     }
-    // The text's size in the store, in bytes.
+    // The text's size in the store, in bytes; kept up to date with every change.
     int usedBytes() const;
     static int bytesOf(const QString& text);
 
@@ -50,12 +51,15 @@ private:
     bool insideSelection(const QPoint& viewportPos) const;
     void startOwnDrag();
     void pressTimedOut();
+    void countChange(int position, int added);
 
     std::function<void(const QString&)> m_refusal;
     QTimer* m_pressTimer;
     QPoint m_dragOrigin;  // screen point of the press that armed a drag
     bool m_dragArmed = false;
     bool m_draggingOwn = false;
+    std::vector<int> m_blockBytes{0};  // the bytes of each block, line breaks left out
+    int m_usedBytes = 0;               // their sum
 };
 
 // The plain text of a paste or drop in the form the store keeps: repaired as pasted items
