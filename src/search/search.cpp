@@ -74,7 +74,8 @@ SearchOutcome Search::searchButtonClicked(const std::string& boxText) {
     if (m_running) return SearchOutcome::Busy;
     if (m_resultsShown) {
         closeResults();
-        return SearchOutcome::Closed;
+        // Find after a list shown while typing lists every hit; else it closes the list.
+        if (!m_typedResults) return SearchOutcome::Closed;
     }
     PreparedSearch prepared = prepareSearchRequest(boxText, m_options, m_types);
     if (prepared.boxText != boxText) m_view->setSearchBoxText(prepared.boxText);
@@ -112,7 +113,8 @@ SearchOutcome Search::run(const SearchRequest& request) {
     const int generation = m_generation;
     SearchResults results;
     results.request = request;
-    FoundStrings found = findSearchStrings(m_store, request, m_quiet);
+    // Typed searches list the first strings only: the list follows the keys, Enter gets all.
+    FoundStrings found = findSearchStrings(m_store, request, m_quiet, m_quiet ? kTypedMost : 0);
     results.strings = std::move(found.strings);
     if (results.strings.empty() && !m_quiet) {
         Fallback fallback =
@@ -142,7 +144,7 @@ SearchOutcome Search::run(const SearchRequest& request) {
     // Another store was opened meanwhile: these hits belong to none that is shown.
     if (generation != m_generation) return SearchOutcome::Cancelled;
     results.filtered = expansion.filtered;
-    results.complete = !expansion.stopped;
+    results.complete = !expansion.stopped && !found.cut;
     results.description = searchDescription(results.request);
     if (results.hitCount() == 0) {
         if (!expansion.stopped && !m_quiet) return showNotFound(results, found.otherCaseOnly);
@@ -200,10 +202,13 @@ SearchOutcome Search::show(SearchResults& results) {
         m_resultsShown = true;
         m_view->showSearchResults("Found: " + std::to_string(hits) + " (" +
                                   std::to_string(hits + results.filtered) + ")");
-        m_view->showSearchStatus("  search =  " + results.description);
+        m_view->showSearchStatus(
+            "  search =  " + results.description +
+            (results.complete ? "" : "   (first texts only; Enter lists all)"));
     }
     m_view->setSearchBoxState(SearchBoxState::Current);
-    remember(results.request.boxText);
+    m_typedResults = m_quiet;
+    if (!m_quiet) remember(results.request.boxText);
     // A stopped search shows what it has, but the same text must search again in full.
     if (results.complete) m_lastSearchText = results.request.boxText;
     return outcome;

@@ -158,7 +158,9 @@ private:
     std::vector<std::string> m_history;
     std::chrono::milliseconds m_serveEvery{15};
     bool m_running = false;
-    bool m_quiet = false;  // a search as typed runs
+    bool m_quiet = false;         // a search as typed runs
+    bool m_typedResults = false;  // the list shown came from a search as typed
+    static constexpr size_t kTypedMost = 300;
     int m_generation = 0;  // counts resets, so a search outlived by its store is dropped
     bool m_resultsShown = false;
     bool m_replaceWarned = false;  // the undo warning comes once a run

@@ -57,7 +57,8 @@ void sortByString(std::vector<StringHit>& strings) {
 
 }  // namespace
 
-FoundStrings findSearchStrings(Store& store, const SearchRequest& request, bool noAsk) {
+FoundStrings findSearchStrings(Store& store, const SearchRequest& request, bool noAsk,
+                               size_t most) {
     FoundStrings found;
     std::vector<StringHit> raw;
     if (request.typeOnly) {
@@ -69,7 +70,8 @@ FoundStrings findSearchStrings(Store& store, const SearchRequest& request, bool 
         if (int sx = store.sx_string2sx(request.terms.front()))
             raw.push_back({request.terms.front(), sx});
     } else {
-        store.sx_DB_findWord(request.pattern, raw, noAsk);
+        store.sx_DB_findWord(request.pattern, raw, noAsk, most);
+        found.cut = most > 0 && raw.size() >= most;
     }
     // Exact texts are compared as stored, never folded.
     const bool caseSensitive = request.caseSensitive || request.exact;

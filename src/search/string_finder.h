@@ -13,10 +13,13 @@ struct FoundStrings {
     std::vector<StringHit> strings;  // sorted by string, each sx once
     // Case-sensitive search found nothing, but strings in another letter case exist.
     bool otherCaseOnly = false;
+    bool cut = false;  // the pool held more strings than were asked for
 };
 
-// Asks "Break search?" through the store's Ui every 5000 strings, unless `noAsk`.
-FoundStrings findSearchStrings(Store& store, const SearchRequest& request, bool noAsk = false);
+// Asks "Break search?" through the store's Ui every 5000 strings, unless `noAsk`. `most`:
+// at most this many strings are read (0: all).
+FoundStrings findSearchStrings(Store& store, const SearchRequest& request, bool noAsk = false,
+                               size_t most = 0);
 
 // True when a string found by the request's LIKE pattern passes its other checks (the further
 // terms, letter case, umlauts), as findSearchStrings filters them.

@@ -67,7 +67,8 @@ private:
 
 }  // namespace
 
-void Store::sx_DB_findWord(const std::string& word, std::vector<StringHit>& hits, bool noAsk) {
+void Store::sx_DB_findWord(const std::string& word, std::vector<StringHit>& hits, bool noAsk,
+                           size_t most) {
     using Clock = std::chrono::steady_clock;
     hits.clear();
     if (!isOpen()) return;
@@ -86,6 +87,7 @@ void Store::sx_DB_findWord(const std::string& word, std::vector<StringHit>& hits
     store::Statement& rows = candidates.any() ? checked : *query;
     while (candidates.any() ? candidates.next(checked) : query->step() == SQLITE_ROW) {
         hits.push_back({rows.columnText(1), rows.columnInt(0)});
+        if (most > 0 && hits.size() >= most) break;
         if (static_cast<int>(hits.size()) < threshold || noAsk) continue;
         if (Clock::now() - asked < m_findAskInterval) {
             threshold += step;

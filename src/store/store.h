@@ -307,7 +307,9 @@ public:
     bool readStringInto(int sx, std::string& out);
 
     // --- string search (find_word.cpp)
-    void sx_DB_findWord(const std::string& word, std::vector<StringHit>& hits, bool noAsk);
+    // `most`: stop after this many strings (0: all).
+    void sx_DB_findWord(const std::string& word, std::vector<StringHit>& hits, bool noAsk,
+                        size_t most = 0);
     void setFindAskStep(int step) { m_findAskStep = step; }
     // At most one "Break search?" per interval of searching (zero: at every step).
     void setFindAskInterval(std::chrono::milliseconds interval) { m_findAskInterval = interval; }

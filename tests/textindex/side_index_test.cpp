@@ -215,5 +215,26 @@ TEST_F(SideIndexTest, a_damaged_index_file_is_dropped_and_the_search_scans) {
     EXPECT_TRUE(index.isCurrent());
 }
 
+TEST_F(SideIndexTest, a_search_as_typed_lists_the_first_texts_quietly_and_find_lists_all) {
+    const int many = addItem(root, txNote, "many");
+    for (int i = 0; i < 400; ++i) addItem(many, txNote, "alpha " + std::to_string(i));
+    EXPECT_EQ(search.searchAsTyped("alpha"), SearchOutcome::Listed);
+    EXPECT_EQ(search.hitCount(), 300);
+    EXPECT_NE(view.status.find("Enter lists all"), std::string::npos);
+    EXPECT_TRUE(view.history.empty());  // partial words stay out of the history
+    EXPECT_EQ(find("alpha"), SearchOutcome::Listed);
+    EXPECT_EQ(search.hitCount(), 400);
+    EXPECT_EQ(view.history, std::vector<std::string>{"alpha"});
+    // Nothing found while typing: the box says so, no message box comes.
+    search.closeResults();
+    const size_t messages = ui.messages().size();
+    EXPECT_EQ(search.searchAsTyped("zzqx"), SearchOutcome::NotFound);
+    EXPECT_EQ(view.state, SearchBoxState::NotFound);
+    EXPECT_EQ(ui.messages().size(), messages);
+    // A text the search refuses is left alone while typing.
+    EXPECT_EQ(search.searchAsTyped("a"), SearchOutcome::Rejected);
+    EXPECT_EQ(ui.messages().size(), messages);
+}
+
 }  // namespace
 }  // namespace quib::test
