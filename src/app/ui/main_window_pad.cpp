@@ -17,7 +17,7 @@ void MainWindow::addPadCommand(QMenu* menu) {
         m_padWindow->openOn(m_core->session().tree().selected());
     };
     QAction* action = menu->addAction(uiText("Pad &Window"));
-    action->setShortcuts({QKeySequence("Ctrl+1"), QKeySequence("Alt+Return")});
+    action->setShortcut(QKeySequence("Ctrl+1"));
     // On the tree and the list themselves: during a label edit Ctrl+1 is a text cliché.
     action->setShortcutContext(Qt::WidgetShortcut);
     m_treeView->addAction(action);
