@@ -7,6 +7,7 @@
 #include "app/ui/main_window.h"
 #include "app/ui/pad_window.h"
 #include "app/ui/qt_ui.h"
+#include "files/file_paths.h"
 #include "tree/tree_node.h"
 
 namespace quib::ui {
@@ -196,7 +197,9 @@ void PadWindow::drawContent(QPainter& p, const QRect& r) {
             icon = bank.icon(e.icon, e.link ? 1 : -1).pixmap(iconSize);
         if (!icon.isNull()) p.drawPixmap(iconRect.topLeft(), icon);
         p.setPen(e.flags & padHasChildren ? QColor(255, 235, 160) : text);
-        const QString label = fromCore(e.text);
+        // A file entry's text is its whole path; the name tells the entries apart.
+        const bool file = !e.target.empty() && e.target == e.text;
+        const QString label = fromCore(file ? fileNamePart(e.text) : e.text);
         if (m_iconMode) {
             const QRect t(cell.left() + 2, iconRect.bottom() + 2, cell.width() - 4,
                           cell.bottom() - iconRect.bottom() - 2);
