@@ -101,6 +101,8 @@ public:
     Subsystems& subsystems() { return *m_subsystems; }
     const DataFolders& folders() const { return m_folders; }
     Settings& settings() { return m_settings; }
+    // The settings file as read at start-up; saved to folders().settingsFile().
+    IniFile& settingsIni() { return m_ini; }
 
 private:
     // SessionEvents (txp1.cpp)

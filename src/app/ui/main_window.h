@@ -38,6 +38,7 @@ class ImageShowDialog;
 class ImageWindows;
 class HotNotesOpener;
 class SideTools;
+class PadWindow;
 
 // The main window of one store: the Qt face of the Txp1 core.
 class MainWindow : public QMainWindow, private MainWindowView {
@@ -65,6 +66,8 @@ public:
     // The pictures of every window of this run; lives as long as the main window.
     const ImageBank& imageBank() const { return m_icons; }
     SideTools* sideTools() const { return m_sideTools; }
+    // The pad window, made on first use; null before.
+    PadWindow* padWindow() const { return m_padWindow; }
     QTreeView* contentListView() const { return m_contentList; }
     QTreeView* pathBarView() const { return m_pathBar; }
     TreeDragDrop* dragDrop() const { return m_dragDrop; }
@@ -120,6 +123,7 @@ private:
     void buildFileMenu();
     void buildViewMenu();
     void addVokTrainCommand(QMenu* menu);
+    void addPadCommand(QMenu* menu);
     void bindTreeView();
     QAction* addCommand(QMenu* menu, const QString& caption, int tag,
                         const QKeySequence& key = {});
@@ -145,6 +149,7 @@ private:
     std::unique_ptr<Txp1> m_core;
     Subsystems* m_parts = nullptr;  // the core's, each handed to the binder that binds it
     std::unique_ptr<TreeModel> m_model;
+    PadWindow* m_padWindow = nullptr;
 
     QTreeView* m_treeView = nullptr;
     QSplitter* m_workSplitter = nullptr;

@@ -179,6 +179,7 @@ void MainWindow::buildViewMenu() {
     view->addSeparator();
     m_storeActions << addCommand(view, "dEvO page analysis (Wikipedia, Prototype)", kTagDevo);
     addVokTrainCommand(view);
+    addPadCommand(view);
 }
 
 // Made once, so its check boxes keep their state between lessons. Only from the tree with
