@@ -181,13 +181,14 @@ bool TrigramIndexFile::apply(const std::vector<Store::StringChange>& changes,
     });
 }
 
-std::optional<std::vector<int32_t>> TrigramIndexFile::match(const std::string& match) {
+std::optional<std::vector<int32_t>> TrigramIndexFile::match(const std::string& match, size_t most) {
     store::Statement query;
     if (!m_db || query.prepare(m_db.get(),
                                "SELECT rowid FROM strings WHERE strings MATCH ?1 "
-                               "ORDER BY rowid;") != SQLITE_OK)
+                               "ORDER BY rowid LIMIT ?2;") != SQLITE_OK)
         return std::nullopt;
     query.bindText(1, match);
+    query.bindInt64(2, static_cast<int64_t>(most));
     std::vector<int32_t> sxs;
     int rc = SQLITE_ROW;
     while ((rc = query.step()) == SQLITE_ROW) sxs.push_back(query.columnInt(0));

@@ -40,9 +40,9 @@ public:
     bool apply(const std::vector<Store::StringChange>& changes, const StoreFileState& expected,
                const StoreFileState& now);
 
-    // The sx of the strings holding every trigram of `match`, ascending; none on a failure
-    // (a damaged file).
-    std::optional<std::vector<int32_t>> match(const std::string& match);
+    // The sx of the strings holding every trigram of `match`, ascending, at most `most` of
+    // them; none on a failure (a damaged file).
+    std::optional<std::vector<int32_t>> match(const std::string& match, size_t most);
 
     std::string errorText() const { return m_db ? m_db.errorText() : std::string(); }
 

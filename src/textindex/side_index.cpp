@@ -1,5 +1,7 @@
 #include "textindex/side_index.h"
 
+#include <algorithm>
+
 #include "textindex/index_location.h"
 #include "textindex/trigram_query.h"
 #include "util/cp1252.h"
@@ -207,11 +209,11 @@ bool SideIndex::deleteIndexFile() {
 std::optional<std::vector<int32_t>> SideIndex::candidates(const std::string& word) {
     const std::string match = trigramMatch(word);
     if (match.empty() || !isCurrent()) return std::nullopt;
-    std::optional<std::vector<int32_t>> found = m_file.match(match);
     // A candidate is checked with a lookup of its own; when a good part of the pool is
-    // named, the one pass of the scan is cheaper.
-    if (found && found->size() > static_cast<size_t>(m_store->psx_Count() / 8) + 1000)
-        return std::nullopt;
+    // named, the one pass of the scan is cheaper. The index stops reading past that.
+    const size_t most = static_cast<size_t>(std::max(m_store->psx_Count(), 0)) / 8 + 1000;
+    std::optional<std::vector<int32_t>> found = m_file.match(match, most + 1);
+    if (found && found->size() > most) return std::nullopt;
     if (!found) {
         // A damaged index: this search scans, and the file is built anew.
         m_problem = "Search index damaged; it is built anew";
