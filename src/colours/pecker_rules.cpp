@@ -21,11 +21,10 @@ std::string hex6(int high, int middle, int low) {
 }  // namespace
 
 std::string shortColourName(const Rgb& colour) {
-    std::string text = colourSampleText(colour);
-    if (text.rfind("cl-", 0) == 0) text.erase(0, 3);
-    const size_t dashes = text.find("--");
-    if (dashes != std::string::npos) text.erase(dashes);
-    return text;
+    const std::string text = colourSampleText(colour);
+    const size_t start = text.rfind("cl-", 0) == 0 ? 3 : 0;
+    const size_t dashes = text.find("--", start);
+    return text.substr(start, dashes == std::string::npos ? std::string::npos : dashes - start);
 }
 
 std::string htmlColourText(const Rgb& colour) {
