@@ -12,9 +12,9 @@ int sum(const Rgb& c) {
     return c.red + c.green + c.blue;
 }
 
-std::string hex6(int high, int middle, int low) {
+std::string hex6(char lead, int high, int middle, int low) {
     char text[8];
-    std::snprintf(text, sizeof text, "%02X%02X%02X", high & 255, middle & 255, low & 255);
+    std::snprintf(text, sizeof text, "%c%02X%02X%02X", lead, high & 255, middle & 255, low & 255);
     return text;
 }
 
@@ -28,11 +28,11 @@ std::string shortColourName(const Rgb& colour) {
 }
 
 std::string htmlColourText(const Rgb& colour) {
-    return "#" + hex6(colour.red, colour.green, colour.blue);
+    return hex6('#', colour.red, colour.green, colour.blue);
 }
 
 std::string colourValueText(const Rgb& colour) {
-    return "$" + hex6(colour.blue, colour.green, colour.red);
+    return hex6('$', colour.blue, colour.green, colour.red);
 }
 
 std::string channelText(int value) {
