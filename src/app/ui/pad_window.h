@@ -16,6 +16,10 @@
 class QMenu;
 
 namespace quib::ui {
+class ColourPecker;
+}
+
+namespace quib::ui {
 
 class MainWindow;
 
@@ -77,6 +81,7 @@ private:
                      std::function<void(bool)> set);
     void buildSettingsMenu();
     void renameColourDialog();
+    void pickWithPecker();
 
     // Commands.
     void toggleMode();
@@ -90,6 +95,7 @@ private:
     MainWindow& m_main;
     std::unique_ptr<Pad> m_pad;
     std::unique_ptr<PadColors> m_colors;
+    ColourPecker* m_pecker = nullptr;  // made on first use, a child of the pad
     QPixmap m_buffer;
     bool m_bufferValid = false;
     bool m_iconMode = false;
