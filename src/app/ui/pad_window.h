@@ -16,6 +16,7 @@
 class QMenu;
 
 namespace quib::ui {
+class ColourMapper;
 class ColourPecker;
 }
 
@@ -82,6 +83,11 @@ private:
     void buildSettingsMenu();
     void renameColourDialog();
     void pickWithPecker();
+    // The colour mapper (pad_window_colours.cpp) on a colour map picture; the two creation
+    // commands write a map of the menu colours or of the named colours first.
+    void openMapper(const std::string& picturePath);
+    void createMenuMap();
+    void createNamedMap();
 
     // Commands.
     void toggleMode();
@@ -96,6 +102,7 @@ private:
     std::unique_ptr<Pad> m_pad;
     std::unique_ptr<PadColors> m_colors;
     ColourPecker* m_pecker = nullptr;  // made on first use, a child of the pad
+    ColourMapper* m_mapper = nullptr;  // the same
     QPixmap m_buffer;
     bool m_bufferValid = false;
     bool m_iconMode = false;

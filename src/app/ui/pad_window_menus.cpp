@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMenu>
 #include <QScreen>
@@ -202,16 +203,21 @@ void PadWindow::buildSettingsMenu() {
         }
     });
     s->addSeparator();
-    // The colour mapper comes with its own window; until then its entry waits.
-    s->addAction(uiText("colorMapper ..."))->setEnabled(false);
+    addItem(s, "colorMapper ...", {},
+            [this] { openMapper(m_main.core().folders().userSettings + "/colormap_padWin.bmp"); });
     addItem(s, "colorPecker ...", {}, [this] { pickWithPecker(); });
     addItem(s, "Color Name ...", {}, [this] { renameColourDialog(); });
     addItem(s, "Open colorNames", {}, [this] {
         QDesktopServices::openUrl(QUrl::fromLocalFile(pathFromCore(m_colors->namesPath())));
     });
-    for (const char* tool :
-         {"Create Menu colorMap ...", "Create Named Colors colorMap ...", "Load colorMap ..."})
-        s->addAction(uiText(tool))->setEnabled(false);
+    addItem(s, "Create Menu colorMap ...", {}, [this] { createMenuMap(); });
+    addItem(s, "Create Named Colors colorMap ...", {}, [this] { createNamedMap(); });
+    addItem(s, "Load colorMap ...", {}, [this] {
+        const QString path = QFileDialog::getOpenFileName(
+            this, uiText("Load colorMap"), pathFromCore(m_main.core().folders().userData),
+            uiText("Color Maps (*.bmp *.png);;All Files (*)"));
+        if (!path.isEmpty()) openMapper(pathToCore(path));
+    });
 }
 
 // The pad's own pecker, in OK mode: its colour counts only when left with "&OK", when it
