@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 
 #include "platform/ui.h"
 #include "util/file_helpers.h"
@@ -11,8 +12,10 @@ namespace quib {
 
 namespace {
 
+// Letter case as the C locale knows it (A to Z), without a call per character.
 std::string lowered(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + ('a' - 'A'));
     return text;
 }
 
@@ -66,25 +69,40 @@ bool TKeyTran::load(const std::string& path) {
 }
 
 void TKeyTran::sortAndIndex() {
-    // Sorting on keys lowered once each keeps a large file's load near the cost of the sort.
-    std::vector<std::pair<std::string, std::string>> sorted;
+    // Each line is lowered once and the sort moves only indexes; the look-up indexes point
+    // into the kept lowered lines, so a large file loads near the cost of the sort itself.
+    std::vector<std::string> lower;
+    lower.reserve(m_lines.size());
+    for (const auto& line : m_lines) lower.push_back(lowered(line));
+    std::vector<uint32_t> order(m_lines.size());
+    for (uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&lower](uint32_t a, uint32_t b) { return lower[a] < lower[b]; });
+    std::vector<std::string> sorted;
     sorted.reserve(m_lines.size());
-    for (auto& line : m_lines) sorted.emplace_back(lowered(line), std::move(line));
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (size_t i = 0; i < sorted.size(); ++i) m_lines[i] = std::move(sorted[i].second);
+    m_lower.clear();
+    m_lower.reserve(m_lines.size());
+    for (uint32_t i : order) {
+        sorted.push_back(std::move(m_lines[i]));
+        m_lower.push_back(std::move(lower[i]));
+    }
+    m_lines = std::move(sorted);
     m_keys.clear();
     m_values.clear();
-    Entry entry;
-    for (size_t i = 0; i < m_lines.size(); ++i) {
-        if (!splitLine(m_lines[i], entry)) continue;
-        m_keys.emplace(lowered(entry.key), i);
-        m_values.emplace(lowered(entry.value), i);
+    m_keys.reserve(m_lines.size());
+    m_values.reserve(m_lines.size());
+    for (size_t i = 0; i < m_lower.size(); ++i) {
+        const std::string_view line = m_lower[i];
+        const size_t equals = line.find('=');
+        if (equals == std::string_view::npos || equals == 0 || equals + 1 == line.size()) continue;
+        m_keys.emplace(line.substr(0, equals), i);
+        m_values.emplace(line.substr(equals + 1, kMaxValue), i);
     }
 }
 
 bool TKeyTran::valueUsed(const std::string& value) const {
-    return m_values.count(lowered(value)) != 0;
+    const std::string wanted = lowered(value);
+    return m_values.count(wanted) != 0;
 }
 
 std::string TKeyTran::giveItem(const std::string& item, bool byKey, bool createMissing) {
@@ -93,7 +111,8 @@ std::string TKeyTran::giveItem(const std::string& item, bool byKey, bool createM
         return {};
     }
     const auto& index = byKey ? m_keys : m_values;
-    const auto found = index.find(lowered(item));
+    const std::string wanted = lowered(item);
+    const auto found = index.find(wanted);
     Entry entry;
     if (found != index.end() && splitLine(m_lines[found->second], entry))
         return byKey ? entry.value : entry.key;
@@ -115,7 +134,8 @@ bool TKeyTran::change(const std::string& reference, const std::string& newValue)
         return false;
     }
     if (valueUsed(value)) return false;
-    const auto found = m_keys.find(lowered(key));
+    const std::string wanted = lowered(key);
+    const auto found = m_keys.find(wanted);
     if (found == m_keys.end()) {
         m_ui.message("keyTran.change: referenz not found = " + key);
         return false;
@@ -131,6 +151,7 @@ bool TKeyTran::close(bool save) {
     m_loaded = false;
     m_path.clear();
     m_lines.clear();
+    m_lower.clear();
     m_keys.clear();
     m_values.clear();
     return true;

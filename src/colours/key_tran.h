@@ -7,8 +7,9 @@
 // value is kept but not indexed, a value is cut at 255 characters, and any bytes load. Look-ups
 // ignore letter case. The file is written only by a created name, a change and close with
 // save, always through a temporary file and a rename.
-#include <map>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace quib {
@@ -51,8 +52,9 @@ private:
     bool m_loaded = false;
     std::string m_path;
     std::vector<std::string> m_lines;
-    std::map<std::string, size_t> m_keys;    // lower-case key -> line
-    std::map<std::string, size_t> m_values;  // lower-case value -> line
+    std::vector<std::string> m_lower;                       // the lines lowered, the indexes' texts
+    std::unordered_map<std::string_view, size_t> m_keys;    // lower-case key -> line
+    std::unordered_map<std::string_view, size_t> m_values;  // lower-case value -> line
 };
 
 }  // namespace quib
