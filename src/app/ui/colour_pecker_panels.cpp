@@ -78,7 +78,9 @@ QRect ColourPecker::magnifierCell(int index) const {
 void ColourPecker::showMagnifier(const std::array<Rgb, 4>& pixels) {
     const MagnifierJoins joins = magnifierJoins(pixels);
     const int wide = kCellStep;
-    m_cells[0]->setGeometry(0, 0, joins.topLeftRight ? wide : kCell, kCell);
+    // With all four equal the top-left cell also covers the middle, so no dot is left there.
+    const bool all = joins == MagnifierJoins{true, true, true, true};
+    m_cells[0]->setGeometry(0, 0, joins.topLeftRight ? wide : kCell, all ? wide : kCell);
     m_cells[1]->setGeometry(kCellStep, 0, kCell, joins.topRightDown ? wide : kCell);
     m_cells[2]->setGeometry(0, joins.bottomLeftUp ? kCell : kCellStep, kCell,
                             joins.bottomLeftUp ? wide : kCell);
