@@ -135,6 +135,10 @@ bool PadColors::remove(int index) {
     return true;
 }
 
+void PadColors::preview(PadColour colour) {
+    if (colour != 0) m_inUse = colour;
+}
+
 void PadColors::writeSection() {
     m_ini.eraseSection(kSection);
     m_ini.writeString(kSection, "padColor", padColourText(m_inUse));

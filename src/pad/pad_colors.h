@@ -42,6 +42,11 @@ public:
     // A picked colour goes to the front of the menu; refused with a message at 12 colours.
     bool insertPicked(PadColour colour);
     bool remove(int index);
+    // A colour tried out (the colour mapper): in use at once, written only by save(). Black is
+    // ignored.
+    void preview(PadColour colour);
+    // Writes the section as it stands: after a colour tool changed the colour in use.
+    void save() { writeSection(); }
     // Renames `colour` in the names file; false when another colour has the name.
     enum class Rename { Done, NameUsed, WriteFailed };
     Rename rename(PadColour colour, const std::string& name);

@@ -25,6 +25,7 @@ public:
                   QWidget* window);
     ~ImageBindings() override;
     ImageWindows& windows() { return *m_windows; }
+    Desktop& desktop() { return m_desktop; }
 
 private:
     GnomeDesktop m_desktop;

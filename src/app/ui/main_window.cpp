@@ -25,6 +25,7 @@
 #include "app/exec_commands.h"
 #include "app/subsystems.h"
 #include "app/ui/clipboard_actions.h"
+#include "app/ui/colour_pecker_actions.h"
 #include "app/ui/content_list_panel.h"
 #include "app/ui/date_key.h"
 #include "app/ui/exec_bindings.h"
@@ -116,6 +117,8 @@ MainWindow::MainWindow(const QString& icons, QWidget* parent)
     auto* images = new ImageBindings(*m_core, m_parts->exec(), m_pictures, m_viewer, this);
     m_toolsMenu->addAction(uiText("Image Show ..."), this,
                            [this, images] { showImageShow(images->windows()); });
+    new ColourPeckerActions(*m_core, images->desktop(), m_toolsMenu, m_viewer->pictureLabel(),
+                            this);
     new TargetBox(core, m_parts->targets(), m_parts->backup(), m_widgets, this);
     new MusicMenu(core, m_parts->music(), m_targetBox->findChild<QMenu*>(), this, this);
     new IconChooserPanel(core, m_parts->targets(), m_icons, m_widgets, this);

@@ -16,6 +16,11 @@
 class QMenu;
 
 namespace quib::ui {
+class ColourMapper;
+class ColourPecker;
+}
+
+namespace quib::ui {
 
 class MainWindow;
 
@@ -77,6 +82,12 @@ private:
                      std::function<void(bool)> set);
     void buildSettingsMenu();
     void renameColourDialog();
+    void pickWithPecker();
+    // The colour mapper (pad_window_colours.cpp) on a colour map picture; the two creation
+    // commands write a map of the menu colours or of the named colours first.
+    void openMapper(const std::string& picturePath);
+    void createMenuMap();
+    void createNamedMap();
 
     // Commands.
     void toggleMode();
@@ -90,6 +101,8 @@ private:
     MainWindow& m_main;
     std::unique_ptr<Pad> m_pad;
     std::unique_ptr<PadColors> m_colors;
+    ColourPecker* m_pecker = nullptr;  // made on first use, a child of the pad
+    ColourMapper* m_mapper = nullptr;  // the same
     QPixmap m_buffer;
     bool m_bufferValid = false;
     bool m_iconMode = false;

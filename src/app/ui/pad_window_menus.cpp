@@ -3,12 +3,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMenu>
 #include <QScreen>
 #include <QUrl>
 
 #include "app/txp1.h"
+#include "app/ui/colour_pecker.h"
 #include "app/ui/main_window.h"
 #include "app/ui/pad_window.h"
 #include "app/ui/qt_ui.h"
@@ -201,16 +203,35 @@ void PadWindow::buildSettingsMenu() {
         }
     });
     s->addSeparator();
-    // The colour tools come with their own window; until then their entries wait.
-    for (const char* tool : {"colorMapper ...", "colorPecker ..."})
-        s->addAction(uiText(tool))->setEnabled(false);
+    addItem(s, "colorMapper ...", {},
+            [this] { openMapper(m_main.core().folders().userSettings + "/colormap_padWin.bmp"); });
+    addItem(s, "colorPecker ...", {}, [this] { pickWithPecker(); });
     addItem(s, "Color Name ...", {}, [this] { renameColourDialog(); });
     addItem(s, "Open colorNames", {}, [this] {
         QDesktopServices::openUrl(QUrl::fromLocalFile(pathFromCore(m_colors->namesPath())));
     });
-    for (const char* tool :
-         {"Create Menu colorMap ...", "Create Named Colors colorMap ...", "Load colorMap ..."})
-        s->addAction(uiText(tool))->setEnabled(false);
+    addItem(s, "Create Menu colorMap ...", {}, [this] { createMenuMap(); });
+    addItem(s, "Create Named Colors colorMap ...", {}, [this] { createNamedMap(); });
+    addItem(s, "Load colorMap ...", {}, [this] {
+        const QString path = QFileDialog::getOpenFileName(
+            this, uiText("Load colorMap"), pathFromCore(m_main.core().folders().userData),
+            uiText("Color Maps (*.bmp *.png);;All Files (*)"));
+        if (!path.isEmpty()) openMapper(pathToCore(path));
+    });
+}
+
+// The pad's own pecker, in OK mode: its colour counts only when left with "&OK", when it
+// differs from the colour in use and is not black; it then goes to the front of the menu.
+void PadWindow::pickWithPecker() {
+    const PadColour inUse = m_colors->inUse();
+    const Rgb current{int(inUse & 255), int(inUse >> 8 & 255), int(inUse >> 16 & 255)};
+    if (!m_pecker) m_pecker = new ColourPecker(m_main.core().session().ui(), nullptr, true, this);
+    m_pecker->setInitialColourText(colourSampleText(current));
+    m_pecker->exec();
+    const Rgb picked = m_pecker->colour();
+    if (!m_pecker->exitFlag() || picked == current || picked == Rgb{}) return;
+    const auto colour = static_cast<PadColour>(picked.red | picked.green << 8 | picked.blue << 16);
+    if (m_colors->insertPicked(colour)) redraw();
 }
 
 void PadWindow::renameColourDialog() {

@@ -1,0 +1,41 @@
+#pragma once
+// Opens the main window's colour pecker: "&Color Pecker ..." (Ctrl+7), the image panel's
+// "Color Pec&ker ..." (Ctrl+K) and "show next sample color" (Shift+Ctrl+7), which steps to
+// the next item and shows its colour when it is a colour sample. One pecker, made on first
+// use, lives as long as the window.
+#include <QObject>
+
+class QMenu;
+class QWidget;
+
+namespace quib {
+class Desktop;
+class Txp1;
+}  // namespace quib
+
+namespace quib::ui {
+
+class ColourPecker;
+class ImagePanel;
+
+class ColourPeckerActions : public QObject {
+    Q_OBJECT
+public:
+    // Every reference outlives this object (a child of `window`).
+    ColourPeckerActions(Txp1& core, Desktop& desktop, QMenu* tools, ImagePanel* panel,
+                        QWidget* window);
+
+    // Shows the pecker; the selected item's colour sample, when it is one, is taken.
+    void open();
+    // Steps to the next sibling; when it is a colour sample the pecker shows it, else a beep.
+    void showNextSample();
+    ColourPecker* pecker() const { return m_pecker; }
+
+private:
+    Txp1& m_core;
+    Desktop& m_desktop;
+    QWidget* m_window;
+    ColourPecker* m_pecker = nullptr;
+};
+
+}  // namespace quib::ui
