@@ -24,6 +24,8 @@ public:
     // "sequence.ini" when names were added or dropped. False, after a message, when the folder
     // holds no bitmap. Starts cycling from before the first picture.
     bool start(const std::string& folder);
+    // The folder that receives the wallpaper bitmap, once the program knows it.
+    void setSettingsFolder(std::string folder) { m_settingsFolder = std::move(folder); }
     void stop() { m_mode = Mode::Off; }
     // The next tick shows one more picture, then the show ends (a window became the wallpaper).
     void finishAfterCurrent() {

@@ -19,7 +19,7 @@ namespace quib::ui {
 
 ImageBindings::ImageBindings(Txp1& core, ExecCommands& exec, Pictures& pictures, FileViewer* viewer,
                              QWidget* window)
-    : QObject(window) {
+    : QObject(window), m_core(core) {
     Ui& ui = core.session().ui();
     const std::string settings = core.folders().userSettings;
     m_windows = std::make_unique<ImageWindows>(ui, pictures, m_desktop, settings,
@@ -74,5 +74,10 @@ ImageBindings::ImageBindings(Txp1& core, ExecCommands& exec, Pictures& pictures,
 }
 
 ImageBindings::~ImageBindings() = default;
+
+void ImageBindings::foldersKnown() {
+    const DataFolders& folders = m_core.folders();
+    m_windows->setFolders(folders.userSettings, folders.userData + "/quIb - image shows");
+}
 
 }  // namespace quib::ui

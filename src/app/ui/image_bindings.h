@@ -25,9 +25,12 @@ public:
                   QWidget* window);
     ~ImageBindings() override;
     ImageWindows& windows() { return *m_windows; }
+    // The program's folders were read (they are not known when the window is made).
+    void foldersKnown();
     Desktop& desktop() { return m_desktop; }
 
 private:
+    Txp1& m_core;
     GnomeDesktop m_desktop;
     std::unique_ptr<ImageWindows> m_windows;
 };

@@ -58,6 +58,8 @@ ImageShowDialog::ImageShowDialog(ImageWindows& windows, QWidget* parent)
     layout->addLayout(cycleRow);
     layout->addWidget(m_preview, 0, Qt::AlignHCenter);
     layout->addLayout(buttons);
+    // Return in the folder field shows its preview; no button takes it.
+    for (QPushButton* button : {choose, start, stop}) button->setAutoDefault(false);
     connect(choose, &QPushButton::clicked, this, [this] { chooseFolder(); });
     connect(m_folder, &QLineEdit::editingFinished, this, [this] { showPreview(); });
     connect(start, &QPushButton::clicked, this, [this] { this->start(); });

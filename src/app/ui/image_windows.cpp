@@ -295,6 +295,12 @@ void ImageWindows::toggleWindowShow(int slot) {
     m_showTimer->start(m_cycleMs);
 }
 
+void ImageWindows::setFolders(std::string settingsFolder, std::string showBase) {
+    m_settingsFolder = std::move(settingsFolder);
+    m_showBase = std::move(showBase);
+    m_folderShow.setSettingsFolder(m_settingsFolder);
+}
+
 void ImageWindows::startFolderShow(const std::string& folder, int cycleMs) {
     m_showTimer->stop();
     if (!m_folderShow.start(folder)) return;

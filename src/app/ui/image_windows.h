@@ -50,6 +50,9 @@ public:
     ImageWindowHost& host() { return m_host; }
     // Where image show folders are written (core form).
     const std::string& showBase() const { return m_showBase; }
+    // The folders are known once the program has read where its settings and data live,
+    // after the window was made.
+    void setFolders(std::string settingsFolder, std::string showBase);
 
     // A window for the picture; false after a message (no free slot, no picture).
     bool openFromPanel(const std::string& path);

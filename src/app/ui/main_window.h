@@ -35,6 +35,7 @@ class FileViewer;
 class WindowOptions;
 class SearchIndexActions;
 class ImageShowDialog;
+class ImageBindings;
 class ImageWindows;
 class HotNotesOpener;
 class SideTools;
@@ -174,6 +175,7 @@ private:
     WindowOptions* m_options = nullptr;
     SearchIndexActions* m_searchIndex = nullptr;
     ImageShowDialog* m_imageShow = nullptr;  // made on first use
+    ImageBindings* m_images = nullptr;
     HotNotesOpener* m_hotNotes = nullptr;
     SideTools* m_sideTools = nullptr;  // the side editor and the selection view
     std::unique_ptr<desktop::KeyboardRepeat> m_keyboard;
