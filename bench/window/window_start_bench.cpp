@@ -9,7 +9,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -24,9 +26,12 @@
 
 #include "app/txp1.h"
 #include "app/ui/main_window.h"
+#include "app/ui/search_panel.h"
+#include "app/ui/search_result_model.h"
 #include "app/ui/tree_model.h"
 #include "platform/headless_platform.h"
 #include "platform/instances.h"
+#include "session/store_session.h"
 #include "settings/data_folders.h"
 #include "store/batch.h"
 #include "store/store.h"
@@ -281,9 +286,55 @@ void windowStartImageBank(benchmark::State& state) {
     }
 }
 
+// Search as you type on the wide store of a million items, its index built first: from a key
+// typed into the search box to the result list holding the new hits, for each key of a word
+// (the first text listed as typed: "top 2" lists its first 300 texts).
+void windowSearchAsTyped(benchmark::State& state) {
+    Home home;
+    setenv("XDG_CACHE_HOME", (home.folder() + "/cache").c_str(), 1);
+    const std::string path = home.store("wide.quib");
+    writeWideStore(path, 275022, 1000000);
+    for (auto _ : state) {
+        ui::MainWindow window;
+        window.allowSearchIndex();
+        window.startShown(path);
+        const Clock::time_point building = Clock::now();
+        while (!window.core().session().sideIndex().isCurrent() && secondsSince(building) < 120)
+            QTest::qWait(50);
+        if (!window.core().session().sideIndex().isCurrent()) {
+            state.SkipWithError("the index was not built");
+            break;
+        }
+        QLineEdit* box = window.searchPanel()->searchBox()->lineEdit();
+        box->setFocus();
+        // Every new list resets the model; so does the box turning red for no hit.
+        int shown = 0;
+        auto* model = window.searchPanel()->hitModel();
+        QObject::connect(model, &QAbstractItemModel::modelReset, [&shown] { ++shown; });
+        QObject::connect(model, &QAbstractItemModel::layoutChanged, [&shown] { ++shown; });
+        QObject::connect(model, &QAbstractItemModel::rowsInserted, [&shown] { ++shown; });
+        std::vector<double> keys;
+        std::string typedText;
+        for (const char key : std::string("top 2701")) {
+            typedText += key;
+            const int before = shown;
+            const Clock::time_point typed = Clock::now();
+            QTest::keyClick(box, key);
+            while (shown == before && secondsSince(typed) < 2) QApplication::processEvents();
+            if (typedText.size() >= 3) keys.push_back(secondsSince(typed));
+        }
+        std::sort(keys.begin(), keys.end());
+        state.SetIterationTime(keys[keys.size() / 2]);
+        state.counters["key_to_list_median_ms"] = keys[keys.size() / 2] * 1000;
+        state.counters["key_to_list_worst_ms"] = keys.back() * 1000;
+        state.counters["goal_ms"] = 50;
+    }
+}
+
 BENCHMARK(windowStartImageBank)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(windowStartWideStore)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(windowPasteAndUndo)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(windowSearchAsTyped)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quib

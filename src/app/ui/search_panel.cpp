@@ -110,7 +110,8 @@ void SearchPanel::bindBox() {
     connect(box->lineEdit(), &QLineEdit::textEdited, this, &SearchPanel::boxEdited);
     m_typePause = new QTimer(this);
     m_typePause->setSingleShot(true);
-    m_typePause->setInterval(120);
+    // Zero: keys already queued (auto-repeat, a fast typist) are taken together first.
+    m_typePause->setInterval(0);
     connect(m_typePause, &QTimer::timeout, this, &SearchPanel::searchAsTyped);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         if (now && (now == m_parts.searchBox || m_parts.searchBox->isAncestorOf(now)) && old &&
