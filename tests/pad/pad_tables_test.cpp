@@ -3,7 +3,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "pad/bar_drag.h"
 #include "pad/image_bar.h"
+#include "pad/pad_border.h"
 #include "pad/pad_choice.h"
 #include "pad/pad_colors.h"
 #include "pad/pad_zoom.h"
@@ -13,6 +15,53 @@
 
 namespace quib::test {
 namespace {
+
+TEST(PadBars, a_drag_up_switches_the_history_bar_a_drag_down_the_image_bar) {
+    const struct {
+        int dx, dy;
+        BarDrag bar;
+        bool click;
+    } cases[] = {
+        {0, 0, BarDrag::None, true},
+        {5, -23, BarDrag::None, true},  // too short: still a click
+        {0, -24, BarDrag::HistoryBar, false},
+        {10, -60, BarDrag::HistoryBar, false},
+        {0, 24, BarDrag::ImageBar, false},
+        {-30, 80, BarDrag::ImageBar, false},
+        {60, -40, BarDrag::None, false},  // mostly sideways: neither bar, nor a click
+        {-40, 40, BarDrag::None, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy);
+        EXPECT_EQ(barForDrag(c.dx, c.dy), c.bar);
+        EXPECT_EQ(isClickMove(c.dx, c.dy), c.click);
+    }
+}
+
+TEST(PadBorder, a_click_on_a_border_line_extends_the_window_away_from_it) {
+    const int horizontal = padEdgeLeft | padEdgeRight, vertical = padEdgeTop | padEdgeBottom;
+    const struct {
+        PadSide side;
+        bool ctrl, shift;
+        PadBorderCommand want;
+    } cases[] = {
+        {PadSide::Left, false, false, {false, padEdgeRight}},
+        {PadSide::Right, false, false, {false, padEdgeLeft}},
+        {PadSide::Top, false, false, {false, padEdgeBottom}},
+        {PadSide::Bottom, false, false, {false, padEdgeTop}},
+        {PadSide::Left, false, true, {false, padEdgeRight}},  // Shift alone changes nothing
+        {PadSide::Left, true, false, {false, horizontal}},
+        {PadSide::Right, true, false, {false, horizontal}},
+        {PadSide::Top, true, false, {false, vertical}},
+        {PadSide::Bottom, true, false, {false, vertical}},
+        {PadSide::Bottom, true, true, {true, 0}},
+        {PadSide::Left, true, true, {true, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.side) << c.ctrl << c.shift);
+        EXPECT_EQ(borderClick(c.side, c.ctrl, c.shift), c.want);
+    }
+}
 
 TEST(PadChoice, the_choose_table) {
     const struct {

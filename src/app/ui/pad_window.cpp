@@ -4,18 +4,25 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTime>
 #include <QTreeView>
+#include <QWindow>
 
 #include "app/exec_commands.h"
 #include "app/subsystems.h"
 #include "app/txp1.h"
+#include "app/ui/colour_mapper.h"
+#include "app/ui/colour_pecker.h"
+#include "app/ui/key_lookup_box.h"
 #include "app/ui/main_window.h"
 #include "app/ui/qt_ui.h"
+#include "pad/bar_drag.h"
+#include "pad/pad_border.h"
 #include "pictures/qt_thumbnail.h"
 
 namespace quib::ui {
@@ -31,6 +38,7 @@ PadWindow::PadWindow(MainWindow& main)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(390, 450);
+    setMouseTracking(true);  // the extra cursors follow the pointer without a button down
     resize(420, 560);
     m_pad = std::make_unique<Pad>(main.core().session(), static_cast<PadHost&>(*this));
     const DataFolders& folders = main.core().folders();
@@ -83,6 +91,12 @@ void PadWindow::restoreMainWindow() {
 
 void PadWindow::focusTree() {
     m_main.treeView()->setFocus();
+}
+
+void PadWindow::closeKeyManager() {
+    // The look-up box floats over every window; it belongs to typing in the search box,
+    // which the user has left for the pad.
+    if (auto* box = m_main.findChild<KeyLookupBox*>("keyLookupBox")) box->hideBox();
 }
 
 void PadWindow::levelChanged() {
@@ -181,10 +195,50 @@ void PadWindow::mousePressEvent(QMouseEvent* event) {
     }
     if (l.header.contains(at)) return clickHeader(at, l.header);
     // The one-pixel border lines extend the window to a screen edge and back.
-    if (at.x() <= 1) return border(Qt::RightEdge);
-    if (at.y() <= 1) return border(Qt::BottomEdge);
-    if (at.x() >= width() - 2) return border(Qt::LeftEdge);
-    if (at.y() >= height() - 2) return border(Qt::TopEdge);
+    if (at.x() <= 1) return clickBorder(PadSide::Left, event->modifiers());
+    if (at.y() <= 1) return clickBorder(PadSide::Top, event->modifiers());
+    if (at.x() >= width() - 2) return clickBorder(PadSide::Right, event->modifiers());
+    if (at.y() >= height() - 2) return clickBorder(PadSide::Bottom, event->modifiers());
+    // The rest acts on the release: a press that travels far enough is a drag of the bars.
+    m_pressAt = at;
+    m_pressed = true;
+}
+
+void PadWindow::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !m_pressed) return;
+    m_pressed = false;
+    const QPoint moved = event->position().toPoint() - m_pressAt;
+    switch (barForDrag(moved.x(), moved.y())) {
+        case BarDrag::HistoryBar:
+            return m_historyAction->toggle();
+        case BarDrag::ImageBar:
+            return m_imageBarAction->toggle();
+        case BarDrag::None:
+            break;
+    }
+    if (isClickMove(moved.x(), moved.y())) clickBody(m_pressAt, event->modifiers());
+}
+
+void PadWindow::mouseMoveEvent(QMouseEvent* event) {
+    updateCursor(event->position().toPoint());
+    QWidget::mouseMoveEvent(event);
+}
+
+void PadWindow::updateCursor(const QPoint& at) {
+    const Layout l = layout();
+    if (!m_extraCursors || !(l.scroller.contains(at) || l.picture.contains(at))) {
+        unsetCursor();
+        return;
+    }
+    const PadCursor which = l.scroller.contains(at) ? PadCursor::Scroller : PadCursor::Zoom;
+    if (cursor().shape() != Qt::BitmapCursor || m_cursorShown != which) {
+        setCursor(m_main.imageBank().padCursor(which));
+        m_cursorShown = which;
+    }
+}
+
+void PadWindow::clickBody(const QPoint& at, Qt::KeyboardModifiers modifiers) {
+    const Layout l = layout();
     if (l.history.contains(at)) {
         const int i = (at.x() - l.history.left()) / 44;
         m_pad->history().select(i);
@@ -202,7 +256,7 @@ void PadWindow::mousePressEvent(QMouseEvent* event) {
         return;
     }
     if (l.picture.contains(at)) {
-        m_pad->zoom().zoomIn(event->modifiers() & Qt::ShiftModifier);
+        m_pad->zoom().zoomIn(modifiers & Qt::ShiftModifier);
         redraw();
         return;
     }
@@ -215,6 +269,18 @@ void PadWindow::mousePressEvent(QMouseEvent* event) {
         m_pad->execute();
     else
         m_pad->choose();
+}
+
+void PadWindow::clickBorder(PadSide side, Qt::KeyboardModifiers modifiers) {
+    const PadBorderCommand command =
+        borderClick(side, modifiers & Qt::ControlModifier, modifiers & Qt::ShiftModifier);
+    if (command.maximise) return isMaximized() ? showNormal() : showMaximized();
+    Qt::Edges edges;
+    if (command.edges & padEdgeLeft) edges |= Qt::LeftEdge;
+    if (command.edges & padEdgeTop) edges |= Qt::TopEdge;
+    if (command.edges & padEdgeRight) edges |= Qt::RightEdge;
+    if (command.edges & padEdgeBottom) edges |= Qt::BottomEdge;
+    border(edges);
 }
 
 void PadWindow::clickHeader(const QPoint& at, const QRect& header) {
@@ -289,6 +355,27 @@ void PadWindow::changeEvent(QEvent* event) {
         redraw();  // the clock greys while the pad is inactive
     }
     QWidget::changeEvent(event);
+}
+
+bool PadWindow::clockLit() const {
+    // The window with the keyboard focus itself: a colour tool's dialog leaves the pad
+    // inactive, and the pad counts as active with the main window (its transient parent).
+    const QWindow* focus = QGuiApplication::focusWindow();
+    if (!focus) return false;
+    for (const QWidget* w :
+         {static_cast<const QWidget*>(this), static_cast<const QWidget*>(m_pecker),
+          static_cast<const QWidget*>(m_mapper)})
+        if (w && w->windowHandle() == focus) return true;
+    return false;
+}
+
+void PadWindow::watchActivation(QWidget* tool) {
+    tool->installEventFilter(this);
+}
+
+bool PadWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ActivationChange) redraw();
+    return QWidget::eventFilter(watched, event);
 }
 
 void PadWindow::resizeEvent(QResizeEvent* event) {

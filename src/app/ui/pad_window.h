@@ -10,7 +10,9 @@
 #include <memory>
 #include <vector>
 
+#include "app/ui/image_bank.h"
 #include "pad/pad.h"
+#include "pad/pad_border.h"
 #include "pad/pad_colors.h"
 
 class QMenu;
@@ -38,14 +40,21 @@ public:
     const QString& messageLine() const { return m_message; }
     // Thumbnails loaded for the current level so far.
     int thumbnailsLoaded() const { return m_thumbsLoaded; }
+    bool historyBarVisible() const { return m_historyVisible; }
+    bool imageBarVisible() const { return m_imageBarVisible; }
+    // The clock is lit while the pad or one of its colour tools is the active window.
+    bool clockLit() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // PadHost
@@ -53,6 +62,7 @@ private:
     bool execute(TreeNode* node) override;
     void restoreMainWindow() override;
     void focusTree() override;
+    void closeKeyManager() override;
     void levelChanged() override;
     void padMessage(const std::string& text) override;
     void showPicture(const std::string& path) override;
@@ -86,6 +96,8 @@ private:
     // The colour mapper (pad_window_colours.cpp) on a colour map picture; the two creation
     // commands write a map of the menu colours or of the named colours first.
     void openMapper(const std::string& picturePath);
+    // The clock follows the colour tools' activation as it follows the pad's own.
+    void watchActivation(QWidget* tool);
     void createMenuMap();
     void createNamedMap();
 
@@ -97,6 +109,11 @@ private:
     void showCurrentBarPicture();
     void border(Qt::Edges edges);
     void clickHeader(const QPoint& at, const QRect& header);
+    void clickBorder(PadSide side, Qt::KeyboardModifiers modifiers);
+    // The extra cursors over the zoom scroller and the picture, when the option is on.
+    void updateCursor(const QPoint& at);
+    // A left click below the header: history bar, image bar, picture or an entry.
+    void clickBody(const QPoint& at, Qt::KeyboardModifiers modifiers);
 
     MainWindow& m_main;
     std::unique_ptr<Pad> m_pad;
@@ -113,6 +130,7 @@ private:
     bool m_button3d = true;
     bool m_lighterFont = false;
     bool m_extraCursors = true;
+    PadCursor m_cursorShown = PadCursor::Zoom;  // which extra cursor is set, while one is
     int m_scroll = 0;  // first visible row
     QString m_message;
     QString m_picturePath;
@@ -125,6 +143,10 @@ private:
     QTimer m_clockTimer;
     QRect m_normalGeometry;
     QMenu* m_popup = nullptr;
+    QAction* m_historyAction = nullptr;   // "histBar visible", also switched by a drag up
+    QAction* m_imageBarAction = nullptr;  // "imageBar visible", by a drag down
+    QPoint m_pressAt;
+    bool m_pressed = false;  // a left press below the header, waiting for its release
     QMenu* m_settings = nullptr;
 };
 

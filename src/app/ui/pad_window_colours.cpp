@@ -23,9 +23,11 @@ void PadWindow::openMapper(const std::string& picturePath) {
         ui.message("File not found: " + picturePath);
         return;
     }
-    if (!m_mapper)
+    if (!m_mapper) {
         m_mapper = new ColourMapper(
             *m_colors, ui, [this] { redraw(); }, this);
+        watchActivation(m_mapper);
+    }
     m_mapper->setFiles(picturePath, m_colors->namesPath());
     m_mapper->exec();
     // A tried colour or a deleted menu colour stays: the section is written as it now is.

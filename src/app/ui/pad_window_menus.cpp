@@ -26,7 +26,8 @@ QAction* PadWindow::addItem(QMenu* menu, const QString& caption, const QKeySeque
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         addAction(action);
     }
-    connect(action, &QAction::triggered, this, [run = std::move(run)] { run(); });
+    // A flag has no command of its own: its toggle does the work.
+    if (run) connect(action, &QAction::triggered, this, [run = std::move(run)] { run(); });
     return action;
 }
 
@@ -51,6 +52,8 @@ void PadWindow::buildMenus() {
     QAction* images =
         addFlag(m, "imageBar visible  (drag down or arrow click or =>)", QKeySequence("Ctrl+I"),
                 m_imageBarVisible, [this](bool on) { m_imageBarVisible = on; });
+    m_historyAction = history;
+    m_imageBarAction = images;
     addItem(m, "Hide Bars", QKeySequence("Ctrl+B"), [history, images] {
         history->setChecked(false);
         images->setChecked(false);
@@ -225,7 +228,10 @@ void PadWindow::buildSettingsMenu() {
 void PadWindow::pickWithPecker() {
     const PadColour inUse = m_colors->inUse();
     const Rgb current{int(inUse & 255), int(inUse >> 8 & 255), int(inUse >> 16 & 255)};
-    if (!m_pecker) m_pecker = new ColourPecker(m_main.core().session().ui(), nullptr, true, this);
+    if (!m_pecker) {
+        m_pecker = new ColourPecker(m_main.core().session().ui(), nullptr, true, this);
+        watchActivation(m_pecker);
+    }
     m_pecker->setInitialColourText(colourSampleText(current));
     m_pecker->exec();
     const Rgb picked = m_pecker->colour();

@@ -141,8 +141,7 @@ void PadWindow::drawHeader(QPainter& p, const QRect& r) {
         p.drawText(QRect(x + 18, r.top(), 50, r.height()), Qt::AlignVCenter, item.label);
         x += 70;
     }
-    const bool active = isActiveWindow();
-    p.setPen(active ? QColor(240, 240, 240) : QColor(120, 120, 120));
+    p.setPen(clockLit() ? QColor(240, 240, 240) : QColor(120, 120, 120));
     p.drawText(r.adjusted(0, 0, -6, 0), Qt::AlignVCenter | Qt::AlignRight,
                QTime::currentTime().toString("hh:mm"));
 }
