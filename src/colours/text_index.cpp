@@ -1,6 +1,7 @@
 // The colour names translator's look-up table.
 #include "colours/text_index.h"
 
+#include <cassert>
 #include <functional>
 
 namespace quib {
@@ -25,13 +26,7 @@ void TextIndex::reset(size_t count) {
 }
 
 void TextIndex::add(std::string_view text, uint32_t line) {
-    if (m_slots.size() < (m_texts.size() + 1) * 2) {
-        // More entries than announced: build again at twice the size.
-        std::vector<std::string_view> texts = std::move(m_texts);
-        std::vector<uint32_t> lines = std::move(m_lines);
-        reset(texts.size() * 2 + 1);
-        for (size_t i = 0; i < texts.size(); ++i) add(texts[i], lines[i]);
-    }
+    assert(m_slots.size() >= (m_texts.size() + 1) * 2 && "more entries than reset made room for");
     const uint32_t hash = hashOf(text);
     size_t slot = slotOf(hash);
     while (m_slots[slot].entry != kNone) {

@@ -12,7 +12,7 @@ class TextIndex {
 public:
     static constexpr uint32_t kNone = UINT32_MAX;
 
-    // Forgets every entry and makes room for `count` of them.
+    // Forgets every entry and makes room for `count` of them; adding more is a programmer error.
     void reset(size_t count);
     // Adds `text` for `line` unless the text is there already: the first line keeps it.
     void add(std::string_view text, uint32_t line);
