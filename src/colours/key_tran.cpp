@@ -13,9 +13,22 @@ namespace quib {
 namespace {
 
 // Letter case as the C locale knows it (A to Z), without a call per character.
-std::string lowered(std::string text) {
+void lowerInPlace(std::string& text) {
     for (char& c : text)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + ('a' - 'A'));
+}
+
+// The first eight bytes, the first one highest, so that numbers order as the texts do; a
+// shorter text is padded with zero bytes, so equal numbers still need the texts compared.
+uint64_t prefixOf(std::string_view text) {
+    uint64_t prefix = 0;
+    for (size_t i = 0; i < 8; ++i)
+        prefix = (prefix << 8) | (i < text.size() ? static_cast<unsigned char>(text[i]) : 0u);
+    return prefix;
+}
+
+std::string lowered(std::string text) {
+    lowerInPlace(text);
     return text;
 }
 
@@ -48,9 +61,8 @@ std::vector<std::string> splitLines(const std::string& bytes) {
     while (start < bytes.size()) {
         size_t end = bytes.find('\n', start);
         if (end == std::string::npos) end = bytes.size();
-        std::string line = bytes.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(std::move(line));
+        const size_t length = end > start && bytes[end - 1] == '\r' ? end - start - 1 : end - start;
+        lines.emplace_back(bytes, start, length);
         start = end + 1;
     }
     return lines;
@@ -69,40 +81,50 @@ bool TKeyTran::load(const std::string& path) {
 }
 
 void TKeyTran::sortAndIndex() {
-    // Each line is lowered once and the sort moves only indexes; the look-up indexes point
-    // into the kept lowered lines, so a large file loads near the cost of the sort itself.
-    std::vector<std::string> lower;
-    lower.reserve(m_lines.size());
-    for (const auto& line : m_lines) lower.push_back(lowered(line));
-    std::vector<uint32_t> order(m_lines.size());
-    for (uint32_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(),
-                     [&lower](uint32_t a, uint32_t b) { return lower[a] < lower[b]; });
+    // All lines are lowered into one buffer, the sort moves only line numbers, and the
+    // indexes point into the buffer: a large file costs a few allocations, not one per line.
+    const size_t count = m_lines.size();
+    std::vector<size_t> start(count + 1, 0);
+    for (size_t i = 0; i < count; ++i) start[i + 1] = start[i] + m_lines[i].size();
+    m_lowerText.clear();
+    m_lowerText.reserve(start[count]);
+    for (const auto& line : m_lines) m_lowerText += line;
+    lowerInPlace(m_lowerText);
+    const auto lowerOf = [this, &start](uint32_t i) {
+        return std::string_view(m_lowerText).substr(start[i], start[i + 1] - start[i]);
+    };
+    // The sort compares the first eight bytes as one number and reads the lines only on a tie.
+    struct Sorting {
+        uint64_t prefix;
+        uint32_t line;
+    };
+    std::vector<Sorting> sorting(count);
+    for (uint32_t i = 0; i < count; ++i) sorting[i] = {prefixOf(lowerOf(i)), i};
+    std::stable_sort(sorting.begin(), sorting.end(),
+                     [&lowerOf](const Sorting& a, const Sorting& b) {
+                         if (a.prefix != b.prefix) return a.prefix < b.prefix;
+                         return lowerOf(a.line) < lowerOf(b.line);
+                     });
+    std::vector<uint32_t> order(count);
+    for (uint32_t at = 0; at < count; ++at) order[at] = sorting[at].line;
     std::vector<std::string> sorted;
-    sorted.reserve(m_lines.size());
-    m_lower.clear();
-    m_lower.reserve(m_lines.size());
-    for (uint32_t i : order) {
-        sorted.push_back(std::move(m_lines[i]));
-        m_lower.push_back(std::move(lower[i]));
-    }
+    sorted.reserve(count);
+    for (uint32_t i : order) sorted.push_back(std::move(m_lines[i]));
     m_lines = std::move(sorted);
-    m_keys.clear();
-    m_values.clear();
-    m_keys.reserve(m_lines.size());
-    m_values.reserve(m_lines.size());
-    for (size_t i = 0; i < m_lower.size(); ++i) {
-        const std::string_view line = m_lower[i];
+    m_keys.reset(count);
+    m_values.reset(count);
+    for (uint32_t at = 0; at < count; ++at) {
+        const std::string_view line = lowerOf(order[at]);
         const size_t equals = line.find('=');
         if (equals == std::string_view::npos || equals == 0 || equals + 1 == line.size()) continue;
-        m_keys.emplace(line.substr(0, equals), i);
-        m_values.emplace(line.substr(equals + 1, kMaxValue), i);
+        m_keys.add(line.substr(0, equals), at);
+        m_values.add(line.substr(equals + 1, kMaxValue), at);
     }
 }
 
 bool TKeyTran::valueUsed(const std::string& value) const {
     const std::string wanted = lowered(value);
-    return m_values.count(wanted) != 0;
+    return m_values.find(wanted) != TextIndex::kNone;
 }
 
 std::string TKeyTran::giveItem(const std::string& item, bool byKey, bool createMissing) {
@@ -112,9 +134,9 @@ std::string TKeyTran::giveItem(const std::string& item, bool byKey, bool createM
     }
     const auto& index = byKey ? m_keys : m_values;
     const std::string wanted = lowered(item);
-    const auto found = index.find(wanted);
+    const uint32_t found = index.find(wanted);
     Entry entry;
-    if (found != index.end() && splitLine(m_lines[found->second], entry))
+    if (found != TextIndex::kNone && splitLine(m_lines[found], entry))
         return byKey ? entry.value : entry.key;
     if (!createMissing || !byKey) return {};
     size_t number = m_lines.size() + 1;
@@ -135,12 +157,12 @@ bool TKeyTran::change(const std::string& reference, const std::string& newValue)
     }
     if (valueUsed(value)) return false;
     const std::string wanted = lowered(key);
-    const auto found = m_keys.find(wanted);
-    if (found == m_keys.end()) {
+    const uint32_t found = m_keys.find(wanted);
+    if (found == TextIndex::kNone) {
         m_ui.message("keyTran.change: referenz not found = " + key);
         return false;
     }
-    m_lines[found->second] = key + "=" + value;
+    m_lines[found] = key + "=" + value;
     sortAndIndex();
     return save();
 }
@@ -151,7 +173,7 @@ bool TKeyTran::close(bool save) {
     m_loaded = false;
     m_path.clear();
     m_lines.clear();
-    m_lower.clear();
+    m_lowerText.clear();
     m_keys.clear();
     m_values.clear();
     return true;

@@ -8,9 +8,9 @@
 // ignore letter case. The file is written only by a created name, a change and close with
 // save, always through a temporary file and a rename.
 #include <string>
-#include <string_view>
-#include <unordered_map>
 #include <vector>
+
+#include "colours/text_index.h"
 
 namespace quib {
 
@@ -52,9 +52,9 @@ private:
     bool m_loaded = false;
     std::string m_path;
     std::vector<std::string> m_lines;
-    std::vector<std::string> m_lower;                       // the lines lowered, the indexes' texts
-    std::unordered_map<std::string_view, size_t> m_keys;    // lower-case key -> line
-    std::unordered_map<std::string_view, size_t> m_values;  // lower-case value -> line
+    std::string m_lowerText;  // every line lowered, one after another: the indexes' texts
+    TextIndex m_keys;         // lower-case key -> line
+    TextIndex m_values;       // lower-case value -> line
 };
 
 }  // namespace quib

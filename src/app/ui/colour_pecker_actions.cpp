@@ -2,18 +2,28 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QTreeView>
 
 #include "app/txp1.h"
 #include "app/ui/colour_pecker.h"
 #include "app/ui/image_panel.h"
 #include "app/ui/translation.h"
+#include "app/ui/tree_model.h"
 #include "images/colour_sample.h"
+#include "model/type_ids.h"
 
 namespace quib::ui {
 
 ColourPeckerActions::ColourPeckerActions(Txp1& core, Desktop& desktop, QMenu* tools,
-                                         ImagePanel* panel, QWidget* window)
-    : QObject(window), m_core(core), m_desktop(desktop), m_window(window) {
+                                         ImagePanel* panel, QTreeView* tree, TreeModel* model,
+                                         QWidget* window)
+    : QObject(window),
+      m_core(core),
+      m_desktop(desktop),
+      m_tree(tree),
+      m_model(model),
+      m_window(window) {
     tools->addSeparator();
     QAction* open = tools->addAction(uiText("&Color Pecker ..."), this, [this] { this->open(); });
     open->setShortcut(QKeySequence("Ctrl+7"));
@@ -22,6 +32,30 @@ ColourPeckerActions::ColourPeckerActions(Txp1& core, Desktop& desktop, QMenu* to
                          [this] { showNextSample(); });
     next->setShortcut(QKeySequence("Shift+Ctrl+7"));
     if (panel) panel->actions().colourPecker = [this] { this->open(); };
+    if (m_tree && m_model) m_tree->viewport()->installEventFilter(this);
+}
+
+bool ColourPeckerActions::eventFilter(QObject* watched, QEvent* event) {
+    // The type first: a view being torn down may no longer be asked for its viewport.
+    if (event->type() != QEvent::MouseButtonDblClick || watched != m_tree->viewport()) return false;
+    return openOnDoubleClick(event);
+}
+
+// A plain double click on the text of a colour sample item shows its colour; a file item
+// keeps its double click, as do Ctrl and Shift, which belong to execution and opening.
+bool ColourPeckerActions::openOnDoubleClick(QEvent* event) {
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() != Qt::LeftButton || mouse->modifiers() != Qt::NoModifier) return false;
+    const QPoint at = mouse->position().toPoint();
+    const QModelIndex index = m_tree->indexAt(at);
+    if (!index.isValid() || !m_tree->visualRect(index).contains(at)) return false;
+    TreeNode* node = m_model->nodeAt(index);
+    if (!node || node->type() == txFile || !isColourSample(node->text())) return false;
+    if (node != m_core.session().tree().selected()) m_core.session().nodeSelected(node);
+    m_window->raise();
+    m_window->activateWindow();
+    open();
+    return true;
 }
 
 void ColourPeckerActions::open() {

@@ -1,11 +1,13 @@
 #pragma once
 // Opens the main window's colour pecker: "&Color Pecker ..." (Ctrl+7), the image panel's
 // "Color Pec&ker ..." (Ctrl+K) and "show next sample color" (Shift+Ctrl+7), which steps to
-// the next item and shows its colour when it is a colour sample. One pecker, made on first
-// use, lives as long as the window.
+// the next item and shows its colour when it is a colour sample, and a double click on the text
+// of a colour sample item in the tree. One pecker, made on first use, lives as long as the
+// window.
 #include <QObject>
 
 class QMenu;
+class QTreeView;
 class QWidget;
 
 namespace quib {
@@ -17,13 +19,14 @@ namespace quib::ui {
 
 class ColourPecker;
 class ImagePanel;
+class TreeModel;
 
 class ColourPeckerActions : public QObject {
     Q_OBJECT
 public:
     // Every reference outlives this object (a child of `window`).
     ColourPeckerActions(Txp1& core, Desktop& desktop, QMenu* tools, ImagePanel* panel,
-                        QWidget* window);
+                        QTreeView* tree, TreeModel* model, QWidget* window);
 
     // Shows the pecker; the selected item's colour sample, when it is one, is taken.
     void open();
@@ -31,9 +34,16 @@ public:
     void showNextSample();
     ColourPecker* pecker() const { return m_pecker; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    bool openOnDoubleClick(QEvent* event);
+
     Txp1& m_core;
     Desktop& m_desktop;
+    QTreeView* m_tree;
+    TreeModel* m_model;
     QWidget* m_window;
     ColourPecker* m_pecker = nullptr;
 };

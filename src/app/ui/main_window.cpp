@@ -118,7 +118,7 @@ MainWindow::MainWindow(const QString& icons, QWidget* parent)
     m_toolsMenu->addAction(uiText("Image Show ..."), this,
                            [this] { showImageShow(m_images->windows()); });
     new ColourPeckerActions(*m_core, m_images->desktop(), m_toolsMenu, m_viewer->pictureLabel(),
-                            this);
+                            m_treeView, m_model.get(), this);
     new TargetBox(core, m_parts->targets(), m_parts->backup(), m_widgets, this);
     new MusicMenu(core, m_parts->music(), m_targetBox->findChild<QMenu*>(), this, this);
     new IconChooserPanel(core, m_parts->targets(), m_icons, m_widgets, this);
