@@ -67,11 +67,21 @@ bool FeedChannels::fetch(const std::string& address, const std::string& path,
     return ok;
 }
 
-std::string FeedChannels::downloadText(const std::string& path) {
+std::string FeedChannels::downloadText(const std::string& path, const DateTime& when,
+                                       const std::string& summary) {
+    m_filedPath = path;
+    m_filedSummary = summary;
     FileGuess guess = m_parts.recognizer.file2itemText(path, false);
+    m_filedPath.clear();
+    m_filedSummary.clear();
     if (guess.type != txFeedGreen) guess.text = defaultFileText(path);
-    return m_parts.types.tx_tx2TxChars(txFeedGreen, false, false) + dateStamp(m_parts.now()) +
-           " - " + blankControls(guess.text);
+    return m_parts.types.tx_tx2TxChars(txFeedGreen, false, false) + dateStamp(when) + " - " +
+           blankControls(guess.text);
+}
+
+std::string FeedChannels::fileSummary(TxmlObjectMaster& spare, const std::string& path) const {
+    if (!m_filedPath.empty() && path == m_filedPath) return m_filedSummary;
+    return feedFileSummary(spare, path);
 }
 
 std::string FeedChannels::channelAddress(TreeNode* channel) {
