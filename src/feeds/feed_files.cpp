@@ -12,6 +12,7 @@
 #include "net/http/http_fetcher.h"
 #include "net/http/internet_options.h"
 #include "net/http/page_download.h"
+#include "net/xml/feed_limits.h"
 #include "settings/settings.h"
 #include "tree/tree_loader.h"
 #include "tree/tree_node.h"
@@ -57,7 +58,9 @@ bool FeedChannels::fetch(const std::string& address, const std::string& path,
     HttpFetcher& fetcher = m_parts.fetcher;
     const FetchLimits saved = fetcher.limits();
     FetchLimits limits = saved;
-    limits.maxBytes = std::min<std::int64_t>(limits.maxBytes, kFeedMaxBytes);
+    // A feed larger than the parse takes is refused while it comes, not after.
+    limits.maxBytes = feedMaxBytes();
+    limits.tooLargeHint = feedCapHint();
     fetcher.setLimits(limits);
     const bool ok =
         fetcher.fi_wwwLoad(address, path, FetchMode::PlainAfterTls, !m_parts.settings.redir,
