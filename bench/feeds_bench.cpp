@@ -102,4 +102,34 @@ void feedUnpackVsParse(benchmark::State& state) {
 }
 BENCHMARK(feedUnpackVsParse)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
+// An update's work on one download: the unpack and the summary its download item shows, next
+// to parsing the file once. The ratio counter is update / one parse.
+void feedUpdateFileWork(benchmark::State& state) {
+    static const Files files;
+    quib::QuietUi ui;
+    quib::TxmlObjectMaster master(ui);
+    quib::TxCharList types;
+    double update = 0, parse = 0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        std::vector<std::string> lines;
+        quib::FeedChannelInfo info;
+        const int added =
+            quib::unpackFeedLines(master, files.current(), {}, "", types, 0, lines, &info);
+        const std::string& summary = info.summary;
+        update += secondsSince(start);
+        if (added != kEntries || summary.empty()) state.SkipWithError("feed not unpacked");
+
+        start = std::chrono::steady_clock::now();
+        if (quib::xmlParse(ui, files.current(), nullptr, &master) <= 0)
+            state.SkipWithError("feed not read");
+        parse += secondsSince(start);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["update_ms"] = update / n * 1000;
+    state.counters["parse_once_ms"] = parse / n * 1000;
+    state.counters["ratio"] = parse > 0 ? update / parse : 0;
+}
+BENCHMARK(feedUpdateFileWork)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
 }  // namespace

@@ -44,7 +44,7 @@ FeedCommands::FeedCommands(const AppContext& app, NetCommands& net, ExecCommands
       m_recognition(recognition),
       m_channels(partsOf(app, net, recognition, xml)) {
     recognition.options().feedTitle = [this](const std::string& path) {
-        return feedFileSummary(m_summaryXml, path);
+        return m_channels.fileSummary(m_summaryXml, path);
     };
 }
 

@@ -1,6 +1,7 @@
 // quib-cli feed FILE [--listing]: the items of a feed file as the channel update reads them,
 // or the parser's listing of any XML file.
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -77,7 +78,14 @@ int runFeed(const std::vector<std::string>& args) {
         }
         std::printf("%s\n", row.c_str());
     }
-    return lines.empty() ? 1 : 0;
+    // The process ends with the command: freeing the tree and the lines of a large feed element
+    // by element would take longer than the operating system takes to drop them all at once.
+    int code = lines.empty() ? 1 : 0;
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "quib-cli: the items could not be written to standard output\n");
+        code = 1;
+    }
+    std::_Exit(code);
 }
 
 }  // namespace quib::cli

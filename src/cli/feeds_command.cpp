@@ -52,7 +52,8 @@ struct FeedWindow {
         FileRecognition& recognition = session->recognition();
         recognition.options().encyclopediaDomain = kEncyclopediaDomain;
         recognition.options().feedTitle = [this](const std::string& path) {
-            return feedFileSummary(summaryXml, path);
+            return channels ? channels->fileSummary(summaryXml, path)
+                            : feedFileSummary(summaryXml, path);
         };
     }
     HeadlessSession session;
@@ -61,6 +62,7 @@ struct FeedWindow {
     TxmlObjectMaster xml;
     QuietUi quiet;
     TxmlObjectMaster summaryXml;
+    FeedChannels* channels = nullptr;  // the run's, while it lasts
 };
 
 }  // namespace
@@ -109,6 +111,7 @@ int runFeeds(const std::vector<std::string>& args) {
                                     [&window] { return window.session.clock.now(); },
                                     {},
                                     {}});
+    window.channels = &channels;
     TreeNode* item = session.tree().selected();
     int code = 0;
     if (FeedChannels::actionFor(item) != FeedChannels::Action::Update) {
@@ -132,6 +135,7 @@ int runFeeds(const std::vector<std::string>& args) {
         }
         if (report.checkFailed || report.notSaved || (tried && report.fetched == 0)) code = 1;
     }
+    window.channels = nullptr;
     session.store().DB_close();
     return code;
 }

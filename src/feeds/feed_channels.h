@@ -100,6 +100,9 @@ public:
     // is given to `executeFile` with its first child when that is a file item.
     bool viewFeedItem(TreeNode* entry, std::vector<std::string>& shown,
                       const std::function<void(TreeNode*)>& executeFile);
+    // The recognition's title of a feed file: the summary of the file being filed when that
+    // is `path` (read by the unpack already), else the file read with `spare`.
+    std::string fileSummary(TxmlObjectMaster& spare, const std::string& path) const;
     // The name proposed for saving the last viewed entry (in the folder of its feed file).
     const std::string& viewSavePath() const { return m_viewSavePath; }
     // "Check RSS link(s) in selected html-file": the channels of a saved page's feed links,
@@ -120,7 +123,8 @@ private:
         std::int64_t lastDownload = 0;  // -1: no update
         std::int64_t serverTime = 0;
         std::int64_t probeTime = 0;
-        std::string path;  // of the new download
+        std::string path;    // of the new download
+        DateTime fetchedAt;  // when it was made
         std::string downloadText;
         int block = -1;
     };
@@ -133,7 +137,10 @@ private:
     bool download(std::vector<Record*>& offered, const std::string& sharedFolder,
                   FeedRunReport* report);
     bool fetch(const std::string& address, const std::string& path, const std::string& agent);
-    std::string downloadText(const std::string& path);
+    // The download item's text for the file at `path`, fetched at `when`, whose summary
+    // (feedSummary) the unpack has just read.
+    std::string downloadText(const std::string& path, const DateTime& when,
+                             const std::string& summary);
     std::string sharedFeedFolder(bool create);
     std::string previousFile(TreeNode* channel, TreeNode* after);
     // The channel's feed address (its first web item), or empty.
@@ -159,6 +166,9 @@ private:
     std::time_t m_viewDate = 0;
     std::vector<std::string> m_viewListing;
     std::string m_viewSavePath;
+    // The feed file being filed and its summary, while its download text is made.
+    std::string m_filedPath;
+    std::string m_filedSummary;
 };
 
 }  // namespace quib

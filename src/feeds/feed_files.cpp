@@ -12,6 +12,7 @@
 #include "net/http/http_fetcher.h"
 #include "net/http/internet_options.h"
 #include "net/http/page_download.h"
+#include "net/xml/feed_limits.h"
 #include "settings/settings.h"
 #include "tree/tree_loader.h"
 #include "tree/tree_node.h"
@@ -57,7 +58,9 @@ bool FeedChannels::fetch(const std::string& address, const std::string& path,
     HttpFetcher& fetcher = m_parts.fetcher;
     const FetchLimits saved = fetcher.limits();
     FetchLimits limits = saved;
-    limits.maxBytes = std::min<std::int64_t>(limits.maxBytes, kFeedMaxBytes);
+    // A feed larger than the parse takes is refused while it comes, not after.
+    limits.maxBytes = feedMaxBytes();
+    limits.tooLargeHint = feedCapHint();
     fetcher.setLimits(limits);
     const bool ok =
         fetcher.fi_wwwLoad(address, path, FetchMode::PlainAfterTls, !m_parts.settings.redir,
@@ -67,11 +70,21 @@ bool FeedChannels::fetch(const std::string& address, const std::string& path,
     return ok;
 }
 
-std::string FeedChannels::downloadText(const std::string& path) {
+std::string FeedChannels::downloadText(const std::string& path, const DateTime& when,
+                                       const std::string& summary) {
+    m_filedPath = path;
+    m_filedSummary = summary;
     FileGuess guess = m_parts.recognizer.file2itemText(path, false);
+    m_filedPath.clear();
+    m_filedSummary.clear();
     if (guess.type != txFeedGreen) guess.text = defaultFileText(path);
-    return m_parts.types.tx_tx2TxChars(txFeedGreen, false, false) + dateStamp(m_parts.now()) +
-           " - " + blankControls(guess.text);
+    return m_parts.types.tx_tx2TxChars(txFeedGreen, false, false) + dateStamp(when) + " - " +
+           blankControls(guess.text);
+}
+
+std::string FeedChannels::fileSummary(TxmlObjectMaster& spare, const std::string& path) const {
+    if (!m_filedPath.empty() && path == m_filedPath) return m_filedSummary;
+    return feedFileSummary(spare, path);
 }
 
 std::string FeedChannels::channelAddress(TreeNode* channel) {

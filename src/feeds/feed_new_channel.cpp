@@ -31,7 +31,8 @@ bool FeedChannels::newChannel(TreeNode* item, TreeNode* address, const std::stri
     const std::string url = address->text();
     ui.progressStart("Feed update", 1);
     status("   download => " + url);
-    const std::string path = feedFilePath(target, url, m_parts.now());
+    const DateTime fetchedAt = m_parts.now();
+    const std::string path = feedFilePath(target, url, fetchedAt);
     const bool fetched = fetch(url, path, userAgent(m_parts.settings.agent));
     ui.progressEnd();
     report->channels.push_back({url, 0, ""});
@@ -42,7 +43,6 @@ bool FeedChannels::newChannel(TreeNode* item, TreeNode* address, const std::stri
         return false;
     }
     ++report->fetched;
-    const std::string text = downloadText(path);
     std::vector<std::string> entries;
     FeedChannelInfo info;
     const int added = unpackFeedLines(m_parts.xml, path, {}, url, m_parts.types, 1, entries, &info);
@@ -55,6 +55,7 @@ bool FeedChannels::newChannel(TreeNode* item, TreeNode* address, const std::stri
     // The channel keeps the address it was fetched from: an RSS feed names its site as its
     // link, and probing the site would never see the feed change.
     info.feedAddress = url;
+    const std::string text = downloadText(path, fetchedAt, info.summary);
     const std::vector<std::string> lines =
         newChannelLines(info, text, path, entries, m_parts.types);
     TreeNode* at = address;

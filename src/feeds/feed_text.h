@@ -15,9 +15,6 @@ namespace quib {
 
 class TxCharList;
 
-// Downloads larger than this are refused: a feed has no business being bigger.
-inline constexpr std::int64_t kFeedMaxBytes = 32LL * 1024 * 1024;
-
 // The folder below the download folder that holds the feed files of channels without a
 // storage folder of their own.
 inline constexpr const char* kFeedFolderName = "__rss";

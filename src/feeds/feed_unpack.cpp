@@ -154,6 +154,7 @@ int unpackFeedLines(TxmlObjectMaster& xml, const std::string& current, const std
         out.push_back(tabs + "\t" + feedLinkText(entry.link));
         ++added;
     } while (xml.selectNextInDocument());
+    if (info) info->summary = feedSummary(xml);
     return added;
 }
 
@@ -181,11 +182,19 @@ std::vector<std::string> newChannelLines(const FeedChannelInfo& info, const std:
 
 std::string feedFileSummary(TxmlObjectMaster& xml, const std::string& path) {
     if (!fileExists(path)) return {};
-    if (xmlParse(xml.ui(), path, nullptr, &xml) <= 0 || !selectChannel(xml)) return {};
-    std::string date = xml.date(false);
-    std::vector<std::string> lines;
-    if (xml.selectFirstInDocument(xml.atom() ? "entry" : "item")) xml.itemList(lines);
-    const size_t n = lines.size() / 6;
+    if (xmlParse(xml.ui(), path, nullptr, &xml) <= 0) return {};
+    return feedSummary(xml);
+}
+
+std::string feedSummary(TxmlObjectMaster& xml) {
+    if (!selectChannel(xml)) return {};
+    std::string date = xml.date(false, true);
+    // Only the number of entries shows: their fields are not read.
+    size_t n = 0;
+    if (xml.selectFirstInDocument(xml.atom() ? "entry" : "item")) {
+        do ++n;
+        while (xml.selectNextInDocument());
+    }
     if (n == 0) return {};
     if (date.empty() && !xml.atom()) {
         const std::string& text = xml.feedDateText();

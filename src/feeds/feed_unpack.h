@@ -17,6 +17,7 @@ class TxCharList;
 struct FeedChannelInfo {
     std::string title, description, link;  // link without scheme; empty when none
     std::string feedAddress;               // "no link" when the feed names none
+    std::string summary;                   // feedSummary() of the file
 };
 
 // The feed file `current` parsed and its entries filtered against `previous` (empty: no
@@ -25,7 +26,8 @@ struct FeedChannelInfo {
 // entry appends "\t" + entry text and "\t\t" + link text to `out` (one more tab each with
 // `extraTab`). -1 after a message (the current file is no feed; the previous file cannot be read);
 // else the number of new entries. An old file that is not a feed is ignored with a message.
-// `alsoOld` may drop more entries.
+// `alsoOld` may drop more entries. `info` also gets the file's summary: whoever files the
+// download need not read it again.
 int unpackFeedLines(TxmlObjectMaster& xml, const std::string& current, const std::string& previous,
                     const std::string& address, const TxCharList& types, int extraTab,
                     std::vector<std::string>& out, FeedChannelInfo* info = nullptr,
@@ -45,5 +47,7 @@ std::vector<std::string> newChannelLines(const FeedChannelInfo& info, const std:
 // "[" + entries + " item pub at " + date + "]" (" unknown date]" without a channel date);
 // empty when the file is no feed or has no entries. For the recognition of ".xml" files.
 std::string feedFileSummary(TxmlObjectMaster& xml, const std::string& path);
+// The same of the feed already parsed into `xml`; shows no message, moves the selection.
+std::string feedSummary(TxmlObjectMaster& xml);
 
 }  // namespace quib

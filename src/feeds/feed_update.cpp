@@ -123,9 +123,10 @@ bool FeedChannels::updateChannels(TreeNode* item, FeedRunReport* report) {
     for (Record* record : offered) {
         if (record->path.empty()) continue;
         std::vector<std::string> entries;
+        FeedChannelInfo info;
         const int added =
             unpackFeedLines(m_parts.xml, record->path, previousFile(record->channel, nullptr),
-                            record->address->text(), m_parts.types, 0, entries);
+                            record->address->text(), m_parts.types, 0, entries, &info);
         auto& line = run.channels[static_cast<size_t>(record - records.data())];
         if (added <= 0) {
             removeFeedFile(record->path);
@@ -134,6 +135,7 @@ bool FeedChannels::updateChannels(TreeNode* item, FeedRunReport* report) {
         }
         line.newEntries = added;
         line.outcome = "new entries";
+        record->downloadText = downloadText(record->path, record->fetchedAt, info.summary);
         collected.push_back("###-###");
         record->block = static_cast<int>(collected.size());
         collected.push_back(record->downloadText);
@@ -185,10 +187,11 @@ bool FeedChannels::download(std::vector<Record*>& offered, const std::string& sh
             ui.message("cant create file path = " + folder);
             return false;
         }
-        const std::string path = feedFilePath(folder, address, m_parts.now());
+        record.fetchedAt = m_parts.now();
+        const std::string path = feedFilePath(folder, address, record.fetchedAt);
         if (fetch(address, path, kAgentLabelled)) {
+            // Its text waits for the unpack, which reads the file's summary on the way.
             record.path = path;
-            record.downloadText = downloadText(path);
             ++report->fetched;
             continue;
         }

@@ -8,6 +8,7 @@
 #include "files/recognition/file_recognition.h"
 #include "model/type_table.h"
 #include "net/xml/xml_object.h"
+#include "support/scoped_env.h"
 #include "util/file_helpers.h"
 
 namespace quib::test {
@@ -221,13 +222,19 @@ TEST_F(FeedEntriesTest, xml_feed_files_are_recognised_with_their_summary) {
     EXPECT_TRUE(ui.messages().empty());
 }
 
+// The cap is set small through its variable: a download just over it is stopped, and the
+// message says what the cap is and how to change it.
 TEST_F(FeedEntriesTest, downloads_beyond_the_cap_are_refused_and_leave_no_file) {
-    open({". root", "\t#> Big", "\t\t#http://" + server().address("/bytes?size=34000000")});
+    const ScopedEnv cap("QUIB_FEED_MAX_MB", "1");
+    open({". root", "\t#> Big", "\t\t#http://" + server().address("/bytes?size=1048600")});
     ui.answerNext(Answer::Yes);
     EXPECT_FALSE(feeds().update(root()->child(0)));
     const std::vector<std::string> messages = ui.messages();
-    ASSERT_FALSE(messages.empty());
+    ASSERT_GE(messages.size(), 2u);
     EXPECT_EQ(messages.back().find("These interNet file couldn't be downloaded"), 0u);
+    const std::string& stopped = messages[messages.size() - 2];
+    EXPECT_EQ(stopped.find("The download was stopped: it is larger than 1 MB."), 0u) << stopped;
+    EXPECT_NE(stopped.find("QUIB_FEED_MAX_MB sets this limit"), std::string::npos) << stopped;
     EXPECT_TRUE(feedFiles().empty());
 }
 

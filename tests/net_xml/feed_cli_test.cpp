@@ -1,5 +1,6 @@
 // Runs the built quib-cli feed on the fixture feeds.
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <utime.h>
 
 #include <cstdlib>
@@ -131,6 +132,19 @@ TEST_F(FeedCommand, refusals_exit_1_with_the_reason_on_stderr) {
     CliRun usage = run("");
     EXPECT_EQ(usage.exitCode, 1);
     EXPECT_EQ(usage.err, "usage: quib-cli feed FILE.xml [--listing]\n");
+}
+
+// A file one byte over a cap set small through the variable; no large file is written.
+TEST_F(FeedCommand, a_file_over_the_cap_names_the_cap_and_its_variable) {
+    const std::string path = dir.file("large.xml");
+    writeFile(path, "<?xml version=\"1.0\"?><rss><channel><link>x</link></channel></rss>");
+    ASSERT_EQ(::truncate(path.c_str(), (2 << 20) + 1), 0);  // sparse: costs no disk
+    CliRun result = runCli("feed '" + path + "'", "QUIB_FEED_MAX_MB=2");
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "quib-cli: file too large (more than 2 MB) in \n\n" + path +
+                              "\n\nThe environment variable QUIB_FEED_MAX_MB sets this limit: the "
+                              "megabytes a feed file may have (now 2, at most 65536).\n");
 }
 
 // Feeds in any script and charset: the titles come out as their characters.

@@ -1,5 +1,6 @@
 #include "net/xml/feed_dates.h"
 
+#include <curl/curl.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -58,6 +59,33 @@ TEST(FeedDates, rfc822_dates_come_out_in_local_time) {
     }
     for (const char* bad : {"", "yesterday", "Fri, 11 Dec 2026 25:30:05 GMT", "12"})
         EXPECT_FALSE(readRfc822Date(bad)) << bad;
+}
+
+// The usual form is read without curl; curl's reader is the oracle, over every month of a
+// span of years, the days around each month's end, both kinds of zone and bad fields.
+TEST(FeedDates, the_usual_rfc822_form_gives_the_instant_curl_gives) {
+    const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                  "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const char* const zones[] = {"+0100", "-0930", "+1400", "-0000", "GMT", "UTC",
+                                 "UT",    "Z",     "+1500", "+0160", "CET", "+01"};
+    const char* const times[] = {"00:00:00", "23:59:59", "12:07:45", "24:00:00", "12:60:00"};
+    const char* const weekdays[] = {"Fri, ", "Mon, ", "", "Xyz, "};
+    int compared = 0;
+    for (int year = 1969; year <= 3001; year += year < 2040 ? 1 : 97) {
+        for (int month = 0; month < 12; ++month) {
+            for (int day : {0, 1, 9, 28, 29, 30, 31, 32}) {
+                const std::string date = std::to_string(day) + " " + months[month] + " " +
+                                         std::to_string(year) + " " + times[compared % 5] + " " +
+                                         zones[compared % 12];
+                const std::string text = weekdays[compared % 4] + date;
+                ++compared;
+                const std::time_t expected = curl_getdate(text.c_str(), nullptr);
+                const std::optional<std::time_t> read = readRfc822Date(text);
+                EXPECT_EQ(read.value_or(-1), expected) << text;
+            }
+        }
+    }
+    EXPECT_GT(compared, 5000);
 }
 
 TEST(FeedDates, iso_dates_with_a_zone_are_instants_without_one_local_time) {

@@ -11,6 +11,7 @@
 
 #include "net_xml/xml_test_support.h"
 #include "support/case_names.h"
+#include "support/scoped_env.h"
 #include "support/temp_dir.h"
 #include "support/test_ui.h"
 
@@ -352,14 +353,34 @@ TEST_F(XmlParse, without_a_master_it_counts_and_lists_without_the_feed_check) {
 
 // --- Caps ---------------------------------------------------------------------------------------
 
-TEST_F(XmlParse, a_file_over_64_mb_is_refused_unread) {
-    parse("<?xml version=\"1.0\"?><rss><channel><link>x</link></channel></rss>");
-    ASSERT_EQ(::truncate(path.c_str(), kXmlMaxFileBytes + 1), 0);  // sparse: costs no disk
-    ui.clear();
-    EXPECT_EQ(xmlParse(ui, path, nullptr, &master), 0);
-    EXPECT_EQ(ui.messages(),
-              std::vector<std::string>{"file too large (more than 64 MB) in \r\r" + path});
-    EXPECT_EQ(master.root(), nullptr);
+std::string capHint(int mb) {
+    return "The environment variable QUIB_FEED_MAX_MB sets this limit: the megabytes a feed "
+           "file may have (now " +
+           std::to_string(mb) + ", at most 65536).";
+}
+
+// The cap as the variable sets it, or 256 MB when it is unset or no whole number in range.
+TEST_F(XmlParse, a_file_over_the_cap_is_refused_unread_with_how_to_change_the_cap) {
+    const std::pair<const char*, int> cases[] = {{nullptr, 256}, {"1", 1},      {"3", 3},
+                                                 {"0", 256},     {"many", 256}, {"65537", 256}};
+    const std::string feed = "<?xml version=\"1.0\"?><rss><channel><link>x</link></channel></rss>";
+    for (const auto& [variable, mb] : cases) {
+        ScopedEnv cap("QUIB_FEED_MAX_MB", variable);
+        const std::int64_t bytes = std::int64_t{mb} << 20;
+        if (mb < 256) {
+            // A feed of exactly the cap is still read.
+            EXPECT_GT(parse(feed + std::string(static_cast<size_t>(bytes) - feed.size(), ' ')), 0)
+                << mb;
+        }
+        parse(feed);
+        ASSERT_EQ(::truncate(path.c_str(), bytes + 1), 0);  // sparse: costs no disk
+        ui.clear();
+        EXPECT_EQ(xmlParse(ui, path, nullptr, &master), 0) << mb;
+        EXPECT_EQ(ui.messages(),
+                  std::vector<std::string>{"file too large (more than " + std::to_string(mb) +
+                                           " MB) in \r\r" + path + "\r\r" + capHint(mb)});
+        EXPECT_EQ(master.root(), nullptr);
+    }
 }
 
 TEST_F(XmlParse, nesting_deeper_than_512_levels_is_refused) {
@@ -373,15 +394,24 @@ TEST_F(XmlParse, nesting_deeper_than_512_levels_is_refused) {
     EXPECT_EQ(master.root(), nullptr);
 }
 
-TEST_F(XmlParse, more_than_a_million_elements_are_refused) {
+// One element per 64 bytes of the cap, at least a million.
+TEST_F(XmlParse, more_elements_than_the_cap_allows_are_refused) {
+    const ScopedEnv cap("QUIB_FEED_MAX_MB", "64");
+    const int most = xmlMaxElements();
+    EXPECT_EQ(most, 64 << 20 >> 6);
+    {
+        const ScopedEnv small("QUIB_FEED_MAX_MB", "1");
+        EXPECT_EQ(xmlMaxElements(), 1000000);
+    }
     std::string many = "<?xml version=\"1.0\"?><rss><channel><link>x</link>";
     std::string flat;
-    for (int i = 4; i < kXmlMaxElements; ++i) flat += "<a/>";
-    EXPECT_EQ(parse(many + flat), kXmlMaxElements);
+    for (int i = 4; i < most; ++i) flat += "<a/>";
+    EXPECT_EQ(parse(many + flat), most);
     EXPECT_TRUE(ui.messages().empty());
     EXPECT_EQ(parse(many + flat + "<!-- one more -->"), 0);
     EXPECT_EQ(ui.messages(),
-              std::vector<std::string>{"too many elements (more than 1000000) in \r\r" + path});
+              std::vector<std::string>{"too many elements (more than " + std::to_string(most) +
+                                       ") in \r\r" + path + "\r\r" + capHint(64)});
     EXPECT_EQ(master.root(), nullptr);
 }
 

@@ -330,7 +330,8 @@ HttpFetcher::Outcome HttpFetcher::fetchOnce(const std::string& address, const st
     if (a.tooLarge || a.result == CURLE_FILESIZE_EXCEEDED) {
         m_ui.message("The download was stopped: it is larger than " +
                      std::to_string(m_limits.maxBytes / (1024 * 1024)) + " MB.\r\r" +
-                     "In wwwLoad by URL = " + shown);
+                     "In wwwLoad by URL = " + shown +
+                     (m_limits.tooLargeHint.empty() ? "" : "\r\r" + m_limits.tooLargeHint));
         return Outcome::TooLarge;
     }
     if (a.fileError) {

@@ -38,6 +38,8 @@ struct FetchLimits {
     long fetchStallSecondsPlain = 15;
     long probeStallSeconds = 15;
     std::int64_t maxBytes = 256LL * 1024 * 1024;  // decoded body size
+    // Ends the message of a download stopped at maxBytes: how to change the limit; may be empty.
+    std::string tooLargeHint;
     long maxRedirects = 30;
     // The settings "fetchTimeLimit" and "fetchMinSpeed" (see Settings).
     long timeLimitSeconds = 300;

@@ -3,7 +3,9 @@
 #include <curl/curl.h>
 
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
+#include <string_view>
 
 #include "util/date_stamp.h"
 
@@ -42,9 +44,77 @@ std::string field(const std::string& text, size_t first, size_t last) {
     return text.substr(first - 1, last - first + 1);
 }
 
+// Days from 1 Jan 1970 to the date (proleptic Gregorian).
+std::int64_t daysFromEpoch(int year, int month, int day) {
+    year -= month <= 2;
+    const int era = year / 400;
+    const int yearOfEra = year - era * 400;
+    const int dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const int dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return std::int64_t{era} * 146097 + dayOfEra - 719468;
+}
+
+// 1 to 12 for an English month abbreviation as feeds write it ("Dec"), else 0.
+int monthNumber(std::string_view name) {
+    static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    for (int i = 0; i < 12; ++i)
+        if (name == kMonths[i]) return i + 1;
+    return 0;
+}
+
+bool isWeekday(std::string_view name) {
+    for (const char* day : {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"})
+        if (name == day) return true;
+    return false;
+}
+
+// Seconds east of UTC of "+hhmm", "-hhmm", "GMT", "UTC", "UT" or "Z"; none for any other zone.
+std::optional<long> zoneOffset(std::string_view zone) {
+    if (zone == "GMT" || zone == "UTC" || zone == "UT" || zone == "Z") return 0;
+    if (zone.size() != 5 || (zone[0] != '+' && zone[0] != '-')) return std::nullopt;
+    const std::string digits(zone.substr(1));
+    const int hours = digitsAt(digits, 0, 2);
+    const int minutes = digitsAt(digits, 2, 2);
+    if (hours < 0 || hours > 14 || minutes < 0 || minutes > 59) return std::nullopt;
+    return (hours * 60L + minutes) * 60L * (zone[0] == '-' ? -1 : 1);
+}
+
+// The form nearly every feed writes, "Fri, 11 Dec 2026 10:30:05 +0100" (weekday optional,
+// zone as zoneOffset reads it), read without curl's general reader: feeds hold one per entry.
+// None for anything else, which goes to curl; what is read here is the instant curl gives.
+std::optional<std::time_t> readCommonRfc822(std::string_view text) {
+    if (text.size() > 5 && text[3] == ',' && text[4] == ' ') {
+        if (!isWeekday(text.substr(0, 3))) return std::nullopt;
+        text.remove_prefix(5);
+    }
+    const size_t dayDigits = text.size() > 1 && text[1] == ' ' ? 1 : 2;
+    // "d Mmm yyyy hh:mm:ss " and a zone of at least one character.
+    if (text.size() < dayDigits + 22) return std::nullopt;
+    const std::string fields(text.substr(0, dayDigits + 21));
+    const int day = digitsAt(fields, 0, dayDigits);
+    size_t at = dayDigits;
+    if (fields[at] != ' ' || fields[at + 4] != ' ' || fields[at + 9] != ' ' ||
+        fields[at + 12] != ':' || fields[at + 15] != ':' || fields[at + 18] != ' ')
+        return std::nullopt;
+    const int month = monthNumber(text.substr(at + 1, 3));
+    const int year = digitsAt(fields, at + 5, 4);
+    const int hour = digitsAt(fields, at + 10, 2);
+    const int minute = digitsAt(fields, at + 13, 2);
+    const int second = digitsAt(fields, at + 16, 2);
+    const std::optional<long> offset = zoneOffset(text.substr(dayDigits + 19));
+    if (month == 0 || year < 1970 || year > 2999 || day < 1 || day > daysInMonth(year, month) ||
+        hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 || !offset)
+        return std::nullopt;
+    const std::int64_t seconds =
+        daysFromEpoch(year, month, day) * 86400 + hour * 3600L + minute * 60L + second;
+    return static_cast<std::time_t>(seconds - *offset);
+}
+
 }  // namespace
 
 std::optional<std::time_t> readRfc822Date(const std::string& text) {
+    if (const std::optional<std::time_t> common = readCommonRfc822(text)) return common;
     const std::time_t moment = curl_getdate(text.c_str(), nullptr);
     if (moment == -1) return std::nullopt;
     return moment;

@@ -262,7 +262,7 @@ std::string TxmlObjectMaster::cleanTagContent(const std::string& name) const {
 
 // --- Dates -------------------------------------------------------------------------------------
 
-std::string TxmlObjectMaster::date(bool fallback) const {
+std::string TxmlObjectMaster::date(bool fallback, bool quiet) const {
     if (!m_current) return {};
     if (m_atom) {
         const TxmlObject* updated = nullptr;
@@ -272,7 +272,7 @@ std::string TxmlObjectMaster::date(bool fallback) const {
         if (!updated) return {};
         std::string problem;
         std::string text = rfc3339CompactDate(trimmed(removeCdata(updated->m_content)), problem);
-        if (!problem.empty()) m_ui.message(problem);
+        if (!problem.empty() && !quiet) m_ui.message(problem);
         return text;
     }
     auto rfc822 = [this](const char* name) -> std::optional<std::time_t> {

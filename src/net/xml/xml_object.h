@@ -117,8 +117,9 @@ public:
     // first of its `updated`, `published`, `dc:date` (Atom 0.3: `modified`, `issued`,
     // `created`) as written (the offset is checked, not applied). RSS: the later of `pubDate`
     // and `lastBuildDate` in local time, else `dc:date`; with `fallback` then the feed's own
-    // date text (" [xml]") or the file date + " [file]".
-    std::string date(bool fallback) const;
+    // date text (" [xml]") or the file date + " [file]". `quiet`: an Atom date that cannot be
+    // read shows no message.
+    std::string date(bool fallback, bool quiet = false) const;
 
     // --- Feed operations (feed_items.cpp) -----------------------------------------------------
 

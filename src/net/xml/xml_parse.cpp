@@ -245,6 +245,7 @@ int xmlParseText(Ui& ui, std::string_view text, const std::string& path, std::ti
     XmlTag tag;
     FeedPrefixes prefixes;
     int count = 0;
+    const int maxElements = xmlMaxElements();
     size_t depth = declared ? 0 : 1;        // of the current element; the root is at 1
     const TxmlObject* openStart = nullptr;  // the start tag just listed, while still open
     while (tokens.next(tag)) {
@@ -265,10 +266,10 @@ int xmlParseText(Ui& ui, std::string_view text, const std::string& path, std::ti
             openStart = nullptr;
             continue;
         }
-        if (count == kXmlMaxElements)
+        if (count == maxElements)
             return refuse(ui, om,
-                          "too many elements (more than " + std::to_string(kXmlMaxElements) +
-                              ") in \r\r" + path);
+                          "too many elements (more than " + std::to_string(maxElements) +
+                              ") in \r\r" + path + "\r\r" + feedCapHint());
         if (depth == static_cast<size_t>(kXmlMaxDepth))
             return refuse(ui, om,
                           "nested too deep (more than " + std::to_string(kXmlMaxDepth) +
@@ -301,10 +302,10 @@ int xmlParse(Ui& ui, const std::string& path, std::vector<std::string>* listing,
     if (::stat(osPath.c_str(), &st) != 0) return -1;
     if (master) master->clear();
     if (listing) listing->clear();
-    if (st.st_size > kXmlMaxFileBytes) {
+    if (st.st_size > feedMaxBytes()) {
         ui.beep();
-        ui.message("file too large (more than " + std::to_string(kXmlMaxFileBytes >> 20) +
-                   " MB) in \r\r" + path);
+        ui.message("file too large (more than " + std::to_string(feedMaxBytes() >> 20) +
+                   " MB) in \r\r" + path + "\r\r" + feedCapHint());
         return 0;
     }
     std::string text;

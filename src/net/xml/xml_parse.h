@@ -9,16 +9,16 @@
 #include <string_view>
 #include <vector>
 
+#include "net/xml/feed_limits.h"
 #include "net/xml/xml_object.h"
 #include "platform/ui.h"
 
 namespace quib {
 
-// Files larger than this, deeper nested or with more elements are refused with a message:
-// a hostile download must not take the program's memory or stack.
-inline constexpr std::int64_t kXmlMaxFileBytes = 64LL * 1024 * 1024;
+// Files larger than feedMaxBytes(), deeper nested than this or with more than xmlMaxElements()
+// elements are refused with a message: a hostile download must not take the program's memory
+// or stack.
 inline constexpr int kXmlMaxDepth = 512;
-inline constexpr int kXmlMaxElements = 1000000;
 
 // Reads the file at `path` (Windows-1252) and returns the number of start elements read
 // (declaration and comments included); -1 when the file does not exist; 0 when it is
