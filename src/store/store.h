@@ -131,6 +131,9 @@ public:
     // inserted, changed or deleted, with its text before the first change since the last
     // takeStringChanges(). False when they cannot be made.
     bool logStringChanges();
+    // The log and its triggers go again (the index was switched off or deleted): nothing
+    // gathers changes nobody will take.
+    void stopLoggingStringChanges();
     struct StringChange {
         int32_t sx = 0;
         std::optional<std::string> before;  // the text the index holds; none: not indexed

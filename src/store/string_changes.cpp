@@ -37,6 +37,18 @@ bool Store::logStringChanges() {
     return true;
 }
 
+void Store::stopLoggingStringChanges() {
+    if (!m_logsStringChanges || !isOpen() || inTransaction()) return;
+    m_db.exec(
+        "DROP TRIGGER IF EXISTS temp.quib_string_added;"
+        "DROP TRIGGER IF EXISTS temp.quib_string_changed;"
+        "DROP TRIGGER IF EXISTS temp.quib_string_deleted;"
+        "DROP TABLE IF EXISTS temp.quib_string_log;");
+    m_statements.finalizeAll();
+    m_statements.prepareAll(m_db.get());
+    m_logsStringChanges = false;
+}
+
 int64_t Store::dataVersion() {
     store::Statement query;
     if (!isOpen() || query.prepare(m_db.get(), "PRAGMA main.data_version;") != SQLITE_OK ||

@@ -57,6 +57,7 @@ void SideIndex::setEnabled(bool on) {
         m_builder.reset();
         m_file.close();
         m_current = false;
+        store->stopLoggingStringChanges();
     }
 }
 
@@ -203,6 +204,7 @@ bool SideIndex::deleteIndexFile() {
     m_builder.reset();
     m_file.close();
     m_current = false;
+    if (m_store) m_store->stopLoggingStringChanges();
     return m_indexPath.empty() || removeSideIndex(m_indexPath);
 }
 

@@ -56,5 +56,19 @@ TEST_F(SessionIndexTest, it_stays_current_through_edits_a_save_and_a_reopen) {
     EXPECT_EQ(found("garden"), 2u);
 }
 
+TEST_F(SessionIndexTest, switched_off_it_logs_nothing_and_switched_on_it_catches_up) {
+    open({"Root", "\tgarden plan", "\tbudget"});
+    index().setEnabled(true);
+    index().attach(store());
+    ASSERT_TRUE(current()) << index().statusText();
+    index().setEnabled(false);
+    edit(root()->child(1), "garden budget");  // written with no log
+    EXPECT_FALSE(index().isCurrent());
+    EXPECT_EQ(found("garden"), 2u);  // the scan
+    index().setEnabled(true);
+    ASSERT_TRUE(current()) << index().statusText();
+    EXPECT_EQ(index().candidates("garden")->size(), 2u);
+}
+
 }  // namespace
 }  // namespace quib::test

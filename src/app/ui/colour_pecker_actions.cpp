@@ -5,21 +5,21 @@
 #include <QMouseEvent>
 #include <QTreeView>
 
-#include "app/txp1.h"
 #include "app/ui/colour_pecker.h"
 #include "app/ui/image_panel.h"
 #include "app/ui/translation.h"
 #include "app/ui/tree_model.h"
 #include "images/colour_sample.h"
 #include "model/type_ids.h"
+#include "session/store_session.h"
 
 namespace quib::ui {
 
-ColourPeckerActions::ColourPeckerActions(Txp1& core, Desktop& desktop, QMenu* tools,
+ColourPeckerActions::ColourPeckerActions(StoreSession& session, Desktop& desktop, QMenu* tools,
                                          ImagePanel* panel, QTreeView* tree, TreeModel* model,
                                          QWidget* window)
     : QObject(window),
-      m_core(core),
+      m_session(session),
       m_desktop(desktop),
       m_tree(tree),
       m_model(model),
@@ -51,7 +51,7 @@ bool ColourPeckerActions::openOnDoubleClick(QEvent* event) {
     if (!index.isValid() || !m_tree->visualRect(index).contains(at)) return false;
     TreeNode* node = m_model->nodeAt(index);
     if (!node || node->type() == txFile || !isColourSample(node->text())) return false;
-    if (node != m_core.session().tree().selected()) m_core.session().nodeSelected(node);
+    if (node != m_session.tree().selected()) m_session.nodeSelected(node);
     m_window->raise();
     m_window->activateWindow();
     open();
@@ -59,23 +59,23 @@ bool ColourPeckerActions::openOnDoubleClick(QEvent* event) {
 }
 
 void ColourPeckerActions::open() {
-    if (!m_pecker) m_pecker = new ColourPecker(m_core.session().ui(), &m_desktop, false, m_window);
-    if (TreeNode* selected = m_core.session().tree().selected())
+    if (!m_pecker) m_pecker = new ColourPecker(m_session.ui(), &m_desktop, false, m_window);
+    if (TreeNode* selected = m_session.tree().selected())
         m_pecker->takeSampleText(selected->text());
     m_pecker->show();
     m_pecker->raise();
 }
 
 void ColourPeckerActions::showNextSample() {
-    TreeNode* selected = m_core.session().tree().selected();
+    TreeNode* selected = m_session.tree().selected();
     TreeNode* next = selected ? selected->nextSibling() : nullptr;
     if (!next) {
-        m_core.session().ui().beep();
+        m_session.ui().beep();
         return;
     }
-    m_core.session().tree().select(next);
+    m_session.tree().select(next);
     if (!isColourSample(next->text())) {
-        m_core.session().ui().beep();
+        m_session.ui().beep();
         return;
     }
     open();

@@ -12,7 +12,7 @@ class QWidget;
 
 namespace quib {
 class Desktop;
-class Txp1;
+class StoreSession;
 }  // namespace quib
 
 namespace quib::ui {
@@ -25,7 +25,7 @@ class ColourPeckerActions : public QObject {
     Q_OBJECT
 public:
     // Every reference outlives this object (a child of `window`).
-    ColourPeckerActions(Txp1& core, Desktop& desktop, QMenu* tools, ImagePanel* panel,
+    ColourPeckerActions(StoreSession& session, Desktop& desktop, QMenu* tools, ImagePanel* panel,
                         QTreeView* tree, TreeModel* model, QWidget* window);
 
     // Shows the pecker; the selected item's colour sample, when it is one, is taken.
@@ -40,7 +40,7 @@ protected:
 private:
     bool openOnDoubleClick(QEvent* event);
 
-    Txp1& m_core;
+    StoreSession& m_session;
     Desktop& m_desktop;
     QTreeView* m_tree;
     TreeModel* m_model;

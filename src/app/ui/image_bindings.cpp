@@ -5,7 +5,6 @@
 #include <QWidget>
 
 #include "app/exec_commands.h"
-#include "app/txp1.h"
 #include "app/ui/file_viewer.h"
 #include "app/ui/image_panel.h"
 #include "app/ui/image_windows.h"
@@ -13,23 +12,24 @@
 #include "app/ui/translation.h"
 #include "editing/paste/paste_in_proc.h"
 #include "images/desktop_picture.h"
+#include "session/store_session.h"
+#include "settings/data_folders.h"
 #include "util/cp1252.h"
 
 namespace quib::ui {
 
-ImageBindings::ImageBindings(Txp1& core, ExecCommands& exec, Pictures& pictures, FileViewer* viewer,
-                             QWidget* window)
-    : QObject(window), m_core(core) {
-    Ui& ui = core.session().ui();
-    const std::string settings = core.folders().userSettings;
-    m_windows = std::make_unique<ImageWindows>(ui, pictures, m_desktop, settings,
-                                               core.folders().userData + "/quIb - image shows");
+ImageBindings::ImageBindings(StoreSession& session, ExecCommands& exec, Pictures& pictures,
+                             FileViewer* viewer, QWidget* window)
+    : QObject(window) {
+    Ui& ui = session.ui();
+    // The folders come with foldersKnown(), once start-up has read them.
+    m_windows = std::make_unique<ImageWindows>(ui, pictures, m_desktop, "", "");
     ImageWindowHost& host = m_windows->host();
-    host.searchFor = [&core, window](const std::string& path) {
+    host.searchFor = [&session, window](const std::string& path) {
         window->showNormal();
         window->raise();
         window->activateWindow();
-        core.session().search().searchFor(path);
+        session.search().searchFor(path);
     };
     host.openFile = [&exec](const std::string& path) { exec.openAddress(path); };
     host.chooseSave = [window](const std::string& folder, const std::string& name) {
@@ -41,11 +41,11 @@ ImageBindings::ImageBindings(Txp1& core, ExecCommands& exec, Pictures& pictures,
             QFileDialog::DontConfirmOverwrite);
         return pathToCore(chosen);
     };
-    host.downloadFolder = [&core] { return core.settings().down; };
-    host.addFileItem = [&core](const std::string& path) {
-        TreeNode* selected = core.session().tree().selected();
-        return selected && core.session().paster().wi_pasteInProc(PasteList{{path}, true}, selected,
-                                                                  false, false, false);
+    host.downloadFolder = [&session] { return session.settings().down; };
+    host.addFileItem = [&session](const std::string& path) {
+        TreeNode* selected = session.tree().selected();
+        return selected && session.paster().wi_pasteInProc(PasteList{{path}, true}, selected, false,
+                                                           false, false);
     };
     exec.executor().setCollectionOpener(
         [this](const std::string& path) { m_windows->openCollection(path); });
@@ -54,8 +54,8 @@ ImageBindings::ImageBindings(Txp1& core, ExecCommands& exec, Pictures& pictures,
     ImagePanelActions& actions = panel->actions();
     actions.openWindow = [this](const std::string& path) { m_windows->openFromPanel(path); };
     actions.executeFile = [&exec, panel] { exec.openAddress(panel->path()); };
-    actions.desktopPicture = [this, &ui, &pictures, panel, settings](Placement placement,
-                                                                     std::optional<Bounds> part) {
+    actions.desktopPicture = [this, &ui, &pictures, panel](Placement placement,
+                                                           std::optional<Bounds> part) {
         m_windows->stopShows();
         DesktopPictureRequest request;
         request.path = toOsPath(panel->path());
@@ -63,7 +63,7 @@ ImageBindings::ImageBindings(Txp1& core, ExecCommands& exec, Pictures& pictures,
         request.placement = placement;
         const QSize screen = panel->screen()->geometry().size();
         request.screen = {screen.width(), screen.height()};
-        setDesktopPicture(request, settings, pictures, m_desktop, ui);
+        setDesktopPicture(request, m_windows->settingsFolder(), pictures, m_desktop, ui);
     };
     actions.desktopColour = [this, &ui](const Rgb& colour) {
         m_windows->stopShows();
@@ -75,8 +75,7 @@ ImageBindings::ImageBindings(Txp1& core, ExecCommands& exec, Pictures& pictures,
 
 ImageBindings::~ImageBindings() = default;
 
-void ImageBindings::foldersKnown() {
-    const DataFolders& folders = m_core.folders();
+void ImageBindings::foldersKnown(const DataFolders& folders) {
     m_windows->setFolders(folders.userSettings, folders.userData + "/quIb - image shows");
 }
 

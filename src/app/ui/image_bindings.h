@@ -7,9 +7,10 @@
 #include "platform/desktop.h"
 
 namespace quib {
-class Pictures;
-class Txp1;
+struct DataFolders;
 class ExecCommands;
+class Pictures;
+class StoreSession;
 }  // namespace quib
 
 namespace quib::ui {
@@ -21,16 +22,15 @@ class ImageBindings : public QObject {
     Q_OBJECT
 public:
     // Every reference outlives this object (a child of `window`).
-    ImageBindings(Txp1& core, ExecCommands& exec, Pictures& pictures, FileViewer* viewer,
+    ImageBindings(StoreSession& session, ExecCommands& exec, Pictures& pictures, FileViewer* viewer,
                   QWidget* window);
     ~ImageBindings() override;
     ImageWindows& windows() { return *m_windows; }
     // The program's folders were read (they are not known when the window is made).
-    void foldersKnown();
+    void foldersKnown(const DataFolders& folders);
     Desktop& desktop() { return m_desktop; }
 
 private:
-    Txp1& m_core;
     GnomeDesktop m_desktop;
     std::unique_ptr<ImageWindows> m_windows;
 };

@@ -50,6 +50,7 @@ public:
     ImageWindowHost& host() { return m_host; }
     // Where image show folders are written (core form).
     const std::string& showBase() const { return m_showBase; }
+    const std::string& settingsFolder() const { return m_settingsFolder; }
     // The folders are known once the program has read where its settings and data live,
     // after the window was made.
     void setFolders(std::string settingsFolder, std::string showBase);

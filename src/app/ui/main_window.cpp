@@ -114,11 +114,11 @@ MainWindow::MainWindow(const QString& icons, QWidget* parent)
     m_widgets.markMenu = m_historyMenus->markMenu();
     m_widgets.centreSplitter = [this] { windowCommand(901); };
     new ExecBindings(core, m_parts->exec(), m_widgets, this);
-    m_images = new ImageBindings(*m_core, m_parts->exec(), m_pictures, m_viewer, this);
+    m_images = new ImageBindings(m_core->session(), m_parts->exec(), m_pictures, m_viewer, this);
     m_toolsMenu->addAction(uiText("Image Show ..."), this,
                            [this] { showImageShow(m_images->windows()); });
-    new ColourPeckerActions(*m_core, m_images->desktop(), m_toolsMenu, m_viewer->pictureLabel(),
-                            m_treeView, m_model.get(), this);
+    new ColourPeckerActions(m_core->session(), m_images->desktop(), m_toolsMenu,
+                            m_viewer->pictureLabel(), m_treeView, m_model.get(), this);
     new TargetBox(core, m_parts->targets(), m_parts->backup(), m_widgets, this);
     new MusicMenu(core, m_parts->music(), m_targetBox->findChild<QMenu*>(), this, this);
     new IconChooserPanel(core, m_parts->targets(), m_icons, m_widgets, this);
@@ -174,7 +174,7 @@ MainWindow::~MainWindow() {
 
 bool MainWindow::start(const std::string& startPath) {
     if (m_core->prepareStart(startPath) == StartResult::Close) return false;
-    m_images->foldersKnown();
+    m_images->foldersKnown(m_core->folders());
     applyOptions();
     m_core->openStartStore();
     if (m_core->session().tree().selected())
@@ -214,7 +214,7 @@ void MainWindow::startSearchFromBox() {
 
 bool MainWindow::startShown(const std::string& startPath) {
     if (m_core->prepareStart(startPath) == StartResult::Close) return false;
-    m_images->foldersKnown();
+    m_images->foldersKnown(m_core->folders());
     applyOptions();
     show();
     // Input waits until the store is open; painting may go on. A window manager maps the
